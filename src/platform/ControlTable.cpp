@@ -1,0 +1,173 @@
+#include "platform/ControlTable.h"
+
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+QFont makeFont(const FontSpec& spec, const QFont& base)
+{
+    QFont font = base;
+    if (!spec.family.isEmpty()) {
+        font.setFamily(spec.family);
+    }
+    if (spec.points > 0) {
+        font.setPointSizeF(spec.points);
+    }
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+namespace {
+
+void setColours(QWidget* widget, const ControlRow& row)
+{
+    QPalette colours = widget->palette();
+    if (row.foreground.isValid()) {
+        colours.setColor(QPalette::WindowText, row.foreground);
+        colours.setColor(QPalette::Text, row.foreground);
+        colours.setColor(QPalette::ButtonText, row.foreground);
+    }
+    if (row.background.isValid()) {
+        colours.setColor(QPalette::Window, row.background);
+        colours.setColor(QPalette::Base, row.background);
+        colours.setColor(QPalette::Button, row.background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(colours);
+}
+
+QWidget* makeWidget(const ControlRow& row, QWidget* parent)
+{
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(row.caption, parent);
+        label->setAlignment(row.alignment);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        if (row.border) {
+            label->setFrameShape(QFrame::Box);
+        }
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(row.caption, parent);
+        return edit;
+    }
+    case ControlKind::MultiLineTextBox: {
+        auto* edit = new QPlainTextEdit(row.caption, parent);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    case ControlKind::ComboBox:
+    case ControlKind::DropDownList: {
+        auto* combo = new QComboBox(parent);
+        if (row.kind == ControlKind::ComboBox) {
+            combo->setEditable(true);
+            combo->setCompleter(nullptr);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setEditText(row.caption);
+        }
+        return combo;
+    }
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(row.caption, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(row.caption, parent);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(row.caption, parent);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::Image:
+    case ControlKind::Panel: {
+        auto* picture = new PictureBox(parent);
+        picture->setPicture(row.picture);
+        picture->setBorder(row.border);
+        if (row.kind == ControlKind::Panel && row.background.isValid()) {
+            picture->setFill(row.background);
+        }
+        return picture;
+    }
+    case ControlKind::Cover:
+        return new Cover(parent);
+    case ControlKind::Shape:
+    case ControlKind::Line: {
+        const bool descending = (row.twips.width() >= 0) == (row.twips.height() >= 0);
+        auto* shape = new ShapeOutline(row.kind == ControlKind::Line, descending, parent);
+        shape->setColour(row.foreground.isValid() ? row.foreground : QColor(Qt::black));
+        shape->setLineWidth(row.lineWidth);
+        return shape;
+    }
+    }
+    return new QWidget(parent);
+}
+
+QRect placeOf(const ControlRow& row)
+{
+    if (row.kind != ControlKind::Line) {
+        return twips::toPixels(row.twips);
+    }
+    // A line is given by its two ends; its widget covers them with the pen's width around.
+    const QRect ends = twips::toPixels(row.twips).normalized();
+    const int pad = std::max(1, row.lineWidth);
+    return QRect(ends.x() - pad / 2, ends.y() - pad / 2, std::max(ends.width(), 0) + pad,
+                 std::max(ends.height(), 0) + pad);
+}
+
+} // namespace
+
+void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow> rows)
+{
+    for (const ControlRow& row : rows) {
+        QWidget* parent = row.parent.isEmpty() ? panel : controls[row.parent];
+        if (!parent) {
+            parent = panel;
+        }
+        QWidget* widget = makeWidget(row, parent);
+        widget->setObjectName(row.name);
+        widget->setGeometry(placeOf(row));
+        widget->setFont(makeFont(row.font, parent->font()));
+        if (row.kind != ControlKind::Panel && row.kind != ControlKind::Image) {
+            setColours(widget, row);
+        }
+        if (row.kind != ControlKind::Shape && row.kind != ControlKind::Line) {
+            // A control without a handler swallows what the mouse does over it.
+            widget->setAttribute(Qt::WA_NoMousePropagation);
+            if (auto* view = qobject_cast<QAbstractScrollArea*>(widget)) {
+                view->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+            }
+        }
+        if (row.hand) {
+            widget->setCursor(Qt::PointingHandCursor);
+        }
+        if (!row.toolTip.isEmpty()) {
+            widget->setToolTip(row.toolTip);
+        }
+        if (row.kind == ControlKind::Panel) {
+            widget->setMouseTracking(true);
+        }
+        widget->setVisible(row.visible);
+        controls.insert(row.name, widget);
+    }
+}
+
+Controls buildControls(QWidget* panel, std::span<const ControlRow> rows)
+{
+    Controls controls;
+    addControls(controls, panel, rows);
+    return controls;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <span>
+
+enum class ControlKind {
+    Label,
+    TextBox,           // QLineEdit
+    MultiLineTextBox,  // QPlainTextEdit, Tab moves the focus
+    ComboBox,          // editable QComboBox: no completer, no insertion on Enter
+    DropDownList,      // QComboBox that only chooses
+    ListBox,           // QListWidget
+    OptionButton,      // QRadioButton
+    CheckBox,
+    CommandButton,     // QPushButton that never acts as a default button
+    Image,             // a picture (SVG resource) that may take the mouse
+    Panel,             // a picture box: a container with a background
+    Cover,             // a transparent area that takes the mouse for the pictures under it
+    Shape,             // a rectangle outline; never takes the mouse
+    Line,              // a line from the rectangle's top-left to its bottom-right; never takes the mouse
+};
+
+struct FontSpec {
+    QString family;     // empty: the window's font
+    double points = 0;  // 0: the family's default size
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// One control of a window: its name (also its objectName), its kind and its place in twips
+// relative to its parent (the main panel unless `parent` names another control of the table).
+struct ControlRow {
+    QString name;
+    ControlKind kind = ControlKind::Label;
+    QRect twips;
+    QString caption = {};
+    QString picture = {};      // resource path of the picture of an Image or Panel
+    FontSpec font = {};
+    QColor foreground = {};    // invalid: the style's colour
+    QColor background = {};    // invalid: transparent
+    bool visible = true;
+    bool hand = false;         // hand-shaped pointer
+    QString parent = {};
+    QString toolTip = {};
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool border = false;       // single border on a Panel, Label or Image
+    int lineWidth = 1;         // Shape and Line, in pixels
+};
+
+// The controls of a built window, by name.
+class Controls
+{
+public:
+    QWidget* operator[](const QString& name) const { return m_byName.value(name); }
+    template <typename T> T* get(const QString& name) const { return qobject_cast<T*>(m_byName.value(name)); }
+    bool contains(const QString& name) const { return m_byName.contains(name); }
+    void insert(const QString& name, QWidget* widget) { m_byName.insert(name, widget); }
+    const QHash<QString, QWidget*>& all() const { return m_byName; }
+
+private:
+    QHash<QString, QWidget*> m_byName;
+};
+
+QFont makeFont(const FontSpec& spec, const QFont& base);
+
+// Builds the controls of a table on a panel, in table order (later rows lie on top). Every control
+// keeps mouse events to itself: a control without a handler must not pass a press or a move on to
+// its panel. Shapes and lines let the mouse through to the panel.
+Controls buildControls(QWidget* panel, std::span<const ControlRow> rows);
+inline Controls buildControls(QWidget* panel, std::initializer_list<ControlRow> rows)
+{
+    return buildControls(panel, std::span<const ControlRow>(rows.begin(), rows.size()));
+}
+// Adds rows to controls built before.
+void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow> rows);

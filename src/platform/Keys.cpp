@@ -1,0 +1,143 @@
+#include "platform/Keys.h"
+
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTimer>
+
+int keyCodeOf(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            return key - Qt::Key_A + 1;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+        return 0;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).unicode() < 32) {
+        return 0;
+    }
+    const QChar c = text.at(0);
+    if (c.unicode() < 128) {
+        return c.unicode();
+    }
+    QStringEncoder encoder("windows-1252");
+    const QByteArray bytes = encoder.encode(QString(c));
+    if (encoder.hasError() || bytes.size() != 1) {
+        return 256 + c.unicode();
+    }
+    return static_cast<unsigned char>(bytes.at(0));
+}
+
+namespace {
+
+QString characterOf(int code)
+{
+    if (code >= 256) {
+        return QString(QChar(char16_t(code - 256)));
+    }
+    QStringDecoder decoder("windows-1252");
+    return decoder.decode(QByteArray(1, char(code)));
+}
+
+void insertText(QObject* input, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+        edit->insert(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+        plain->insertPlainText(text);
+    }
+}
+
+QObject* keyTarget(QWidget* input)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(input)) {
+        if (combo->lineEdit()) {
+            return combo->lineEdit();
+        }
+    }
+    return input;
+}
+
+class KeyRuleFilter : public QObject
+{
+public:
+    KeyRuleFilter(QObject* target, KeyRule rule)
+        : QObject(target)
+        , m_rule(std::move(rule))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = keyCodeOf(*key);
+        if (code == 0) {
+            return false;
+        }
+        const int result = m_rule(code);
+        if (result == code) {
+            return false;
+        }
+        if (result != 0 && result >= 32) {
+            insertText(watched, characterOf(result));
+        }
+        return true;
+    }
+
+private:
+    KeyRule m_rule;
+};
+
+} // namespace
+
+void onKeyPress(QWidget* input, KeyRule rule)
+{
+    QObject* target = keyTarget(input);
+    target->installEventFilter(new KeyRuleFilter(target, std::move(rule)));
+}
+
+void enterMovesOn(QWidget* input)
+{
+    onKeyPress(input, [input](int code) {
+        if (code == 13) {
+            QTimer::singleShot(0, input, [input] {
+                if (QWidget* window = input->window()) {
+                    // The window moves the focus as Tab would.
+                    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                    QCoreApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &tab);
+                }
+            });
+        }
+        return code;
+    });
+}
+
+void capitalsOnly(QWidget* input)
+{
+    onKeyPress(input, [](int code) {
+        if (code >= 'a' && code <= 'z') {
+            return code - 32;
+        }
+        return code;
+    });
+}

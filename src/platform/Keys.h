@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <functional>
+
+// The character code a key press makes, as the windows' key rules count them: Ctrl+letter 1 to
+// 26, Backspace 8, Enter 13, Escape 27, a character its Windows-1252 code (a character outside
+// Windows-1252 gives 256 and up, its Unicode value). 0 for keys that make no character (arrows,
+// Delete, Home, End, function keys).
+int keyCodeOf(const QKeyEvent& event);
+
+// A key rule of an input: gets the code of each key press and returns the code to let through
+// (the same one), another character to insert instead, or 0 to drop the key.
+using KeyRule = std::function<int(int code)>;
+void onKeyPress(QWidget* input, KeyRule rule);
+
+// Enter moves the focus to the next control of the tab order once the key has been handled; the
+// Enter itself is not consumed.
+void enterMovesOn(QWidget* input);
+
+// Typed letters a to z become capitals (the text of the key event is rewritten, nothing else).
+void capitalsOnly(QWidget* input);

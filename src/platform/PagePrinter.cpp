@@ -1,0 +1,207 @@
+#include "platform/PagePrinter.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+void PagePrinter::setStartOfJob(int)
+{
+    check();
+    // Every job starts clean: twips, origin on the printable area's edge, top of a new page.
+    m_font = Font{};
+    m_scaleMode = 1;
+    m_leftOffset = 0;
+    m_x = 0;
+    m_y = 0;
+    m_page = 1;
+    m_lineHasText = false;
+    beginJob();
+}
+
+void PagePrinter::setScaleMode(int mode)
+{
+    check();
+    m_scaleMode = mode;
+}
+
+void PagePrinter::setLeftOffset(double twips)
+{
+    check();
+    m_leftOffset = twips;
+}
+
+double PagePrinter::pageWidth()
+{
+    check();
+    return printableWidth();
+}
+
+void PagePrinter::setFontName(const QString& name)
+{
+    check();
+    m_font.name = name;
+}
+
+void PagePrinter::setFontSize(double points)
+{
+    check();
+    m_font.size = points;
+}
+
+void PagePrinter::setBold(bool on)
+{
+    check();
+    m_font.bold = on;
+}
+
+void PagePrinter::setItalic(bool on)
+{
+    check();
+    m_font.italic = on;
+}
+
+void PagePrinter::setUnderline(bool on)
+{
+    check();
+    m_font.underline = on;
+}
+
+void PagePrinter::setCurrentX(double twips)
+{
+    check();
+    m_x = twips;
+}
+
+double PagePrinter::textWidth(const QString& text)
+{
+    check();
+    return measure(text);
+}
+
+void PagePrinter::printLine(const QString& text)
+{
+    check();
+    printText(text, 0);
+    lineEnd();
+}
+
+void PagePrinter::printWithoutLineEnd(const QString& text)
+{
+    check();
+    printText(text, 0);
+}
+
+void PagePrinter::printAtTab(int column, const QString& text)
+{
+    check();
+    tabTo(column);
+    printText(text, column);
+    lineEnd();
+}
+
+void PagePrinter::printTableRow(int columnA, const QString& textA, int columnB, const QString& textB)
+{
+    check();
+    tabTo(columnA);
+    printText(textA, columnA);
+    tabTo(columnB);
+    printText(textB, columnB);
+    lineEnd();
+}
+
+void PagePrinter::printTwoTexts(const QString& first, const QString& second)
+{
+    check();
+    printText(first, 0);
+    printText(second, 0);
+    lineEnd();
+}
+
+void PagePrinter::endDocument()
+{
+    check();
+    finishJob();
+}
+
+void PagePrinter::tabTo(int column)
+{
+    m_x = std::max(0, column - 1) * averageCharWidth();
+}
+
+void PagePrinter::printText(const QString& text, int tab)
+{
+    // CR LF inside a text ends the line there; the rest goes on at x = 0 of the next line.
+    const QStringList pieces = text.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            lineEnd();
+            tab = 0;
+        }
+        printPiece(pieces.at(i), tab);
+    }
+}
+
+void PagePrinter::printPiece(QString piece, int tab)
+{
+    if (piece.isEmpty()) {
+        return;
+    }
+    const double margin = -m_leftOffset;
+    const double right = printableWidth();
+    // Nothing is cut off at the right edge: what would pass it goes on at the left margin.
+    while (true) {
+        const double start = m_x - m_leftOffset;
+        const double width = measure(piece);
+        if (start + width <= right || piece.size() <= 1) {
+            makeRoomForLine();
+            draw(piece, start, m_y, m_page, tab);
+            m_lineHasText = true;
+            m_x += width;
+            return;
+        }
+        qsizetype fit = 0;
+        while (fit < piece.size() && start + measure(piece.left(fit + 1)) <= right) {
+            ++fit;
+        }
+        qsizetype cut = piece.lastIndexOf(u' ', fit);
+        if (cut <= 0) {
+            // No blank to break at: the whole text moves to the next line, unless it already
+            // stands at the margin of an empty line, where only a hard split can help.
+            const bool atMargin = !m_lineHasText && start <= margin;
+            cut = atMargin ? std::max<qsizetype>(fit, 1) : 0;
+        }
+        if (cut > 0) {
+            makeRoomForLine();
+            draw(piece.left(cut), start, m_y, m_page, tab);
+            m_lineHasText = true;
+        }
+        lineEnd();
+        tab = 0;
+        piece = piece.mid(cut);
+        while (piece.startsWith(u' ')) {
+            piece.remove(0, 1);
+        }
+        if (piece.isEmpty()) {
+            return;
+        }
+    }
+}
+
+void PagePrinter::makeRoomForLine()
+{
+    if (m_y > 0 && m_y + lineHeight() > printableHeight()) {
+        ++m_page;
+        m_y = 0;
+    }
+}
+
+void PagePrinter::lineEnd()
+{
+    if (!m_lineHasText) {
+        makeRoomForLine();
+        draw(QString(), -m_leftOffset, m_y, m_page, 0);
+    }
+    m_x = 0;
+    m_y += lineHeight();
+    m_lineHasText = false;
+}

@@ -1,0 +1,105 @@
+#include "platform/Pictures.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QSvgRenderer* rendererFor(const QString& path)
+{
+    static QHash<QString, QSvgRenderer*> cache;
+    auto found = cache.constFind(path);
+    if (found != cache.constEnd()) {
+        return *found;
+    }
+    auto* renderer = new QSvgRenderer(path);
+    cache.insert(path, renderer);
+    return renderer;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void PictureBox::setPicture(const QString& resourcePath)
+{
+    m_picture = resourcePath;
+    update();
+}
+
+void PictureBox::setBorder(bool border)
+{
+    m_border = border;
+    update();
+}
+
+void PictureBox::setFill(const QColor& colour)
+{
+    m_fill = colour;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_fill.isValid()) {
+        painter.fillRect(rect(), m_fill);
+    }
+    if (!m_picture.isEmpty()) {
+        QSvgRenderer* renderer = rendererFor(m_picture);
+        if (renderer->isValid()) {
+            renderer->render(&painter, QRectF(rect()));
+        }
+    }
+    if (m_border) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+Cover::Cover(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+ShapeOutline::ShapeOutline(bool line, bool descending, QWidget* parent)
+    : QWidget(parent)
+    , m_line(line)
+    , m_descending(descending)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeOutline::setColour(const QColor& colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void ShapeOutline::setLineWidth(int width)
+{
+    m_width = width;
+    update();
+}
+
+void ShapeOutline::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QPen pen(m_colour, m_width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const qreal inset = m_width / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    if (!m_line) {
+        painter.drawRect(area);
+    } else if (m_descending) {
+        painter.drawLine(area.topLeft(), area.bottomRight());
+    } else {
+        painter.drawLine(area.bottomLeft(), area.topRight());
+    }
+}

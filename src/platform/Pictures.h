@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// A picture drawn from an SVG resource, scaled to the control. Pictures are parsed once and shared.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QString& resourcePath);
+    const QString& picture() const { return m_picture; }
+    void setBorder(bool border);
+    void setFill(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_picture;
+    QColor m_fill;
+    bool m_border = false;
+};
+
+// A transparent area over pictures that takes the mouse for them.
+class Cover : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Cover(QWidget* parent = nullptr);
+};
+
+// A rectangle outline or a line: decoration only, the mouse passes through to the panel.
+class ShapeOutline : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ShapeOutline(bool line, bool descending, QWidget* parent = nullptr);
+    void setColour(const QColor& colour);
+    void setLineWidth(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_colour = Qt::black;
+    int m_width = 1;
+    bool m_line = false;
+    bool m_descending = true;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Any failure of a printer operation. It ends the page where it happens; the command that started
+// the print catches it and shows its printer-error message.
+class PrinterError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The page-description printer every printed page goes through. Positions and widths are in
+// twips, font sizes in points. A job starts with setStartOfJob(1), which also clears whatever a
+// failed job left behind, and is sent to the printer only by endDocument(). Every operation may
+// throw PrinterError.
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+
+    virtual void setStartOfJob(int value) = 0;
+    // 1: twips with the origin at the top-left corner of the printable area; 0: keep units/origin.
+    virtual void setScaleMode(int mode) = 0;
+    virtual void setLeftOffset(double twips) = 0;
+    virtual double leftOffset() const = 0;
+    virtual double pageWidth() = 0;
+
+    virtual void setFontName(const QString& name) = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual void setBold(bool on) = 0;
+    virtual void setItalic(bool on) = 0;
+    virtual void setUnderline(bool on) = 0;
+
+    virtual void setCurrentX(double twips) = 0;
+    virtual double textWidth(const QString& text) = 0;
+
+    // Prints at the print position, then ends the line. CR LF inside the text ends the line too.
+    virtual void printLine(const QString& text = QString()) = 0;
+    // Prints at the print position and stays on the line, just after the text.
+    virtual void printWithoutLineEnd(const QString& text) = 0;
+    // Moves to tab column n (column 1 at x = 0), prints, ends the line.
+    virtual void printAtTab(int column, const QString& text) = 0;
+    // Tab column a, first text, tab column b, second text, line end.
+    virtual void printTableRow(int columnA, const QString& textA, int columnB, const QString& textB) = 0;
+    // The first text without a line end, the second with one.
+    virtual void printTwoTexts(const QString& first, const QString& second) = 0;
+
+    virtual void endDocument() = 0;
+};

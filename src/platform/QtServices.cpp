@@ -1,0 +1,108 @@
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+MessageAnswer QtMessageBoxes::show(const QString& text, MessageCode code, const QString& title)
+{
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    switch (code) {
+    case MessageCode::YesNoQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageCode::OkExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageCode::OkInformation:
+    case MessageCode::OkCancelInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    QPushButton* first = nullptr;
+    QPushButton* second = nullptr;
+    if (code == MessageCode::YesNoQuestion) {
+        first = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        second = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    } else {
+        first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        if (code == MessageCode::OkCancel || code == MessageCode::OkCancelInformation) {
+            second = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        }
+    }
+    box.setDefaultButton(first);
+    box.setEscapeButton(second ? second : first);
+    box.exec();
+    const bool firstChosen = box.clickedButton() == first;
+    if (code == MessageCode::YesNoQuestion) {
+        return firstChosen ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    return firstChosen || !second ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+void QtMessageBoxes::beep()
+{
+    QApplication::beep();
+}
+
+HtmlHelp::HtmlHelp(QString helpFile)
+    : m_helpFile(std::move(helpFile))
+{
+}
+
+void HtmlHelp::showTopic(int topic)
+{
+    if (!m_window) {
+        m_window = new QTextBrowser;
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->setObjectName(QStringLiteral("HelpWindow"));
+        m_window->setWindowTitle(QStringLiteral("Guida di Vernubo 3.0"));
+        m_window->setOpenExternalLinks(true);
+        m_window->resize(640, 520);
+    }
+    if (QFileInfo::exists(m_helpFile)) {
+        QUrl url = QUrl::fromLocalFile(m_helpFile);
+        url.setFragment(QStringLiteral("topic%1").arg(topic));
+        m_window->setSource(url);
+        m_window->scrollToAnchor(url.fragment());
+    } else {
+        m_window->setHtml(QStringLiteral("<h3>Guida non disponibile</h3><p>Impossibile trovare il file "
+                                         "della guida:</p><p><tt>%1</tt></p>")
+                              .arg(m_helpFile.toHtmlEscaped()));
+    }
+    m_window->show();
+    m_window->raise();
+}
+
+bool QtClipboard::setText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        return false;
+    }
+    clipboard->clear();
+    clipboard->setText(text);
+    return clipboard->text() == text;
+}
+
+void QtWebBrowser::open(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}

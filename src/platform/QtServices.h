@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+#include "platform/Help.h"
+#include "platform/MessageBoxes.h"
+#include "platform/WebBrowser.h"
+
+#include <QPointer>
+
+#include <QTextBrowser>
+
+class QtMessageBoxes : public MessageBoxes
+{
+public:
+    MessageAnswer show(const QString& text, MessageCode code, const QString& title) override;
+    void beep() override;
+};
+
+// The program's own help window, opened on the help file beside the executable.
+class HtmlHelp : public Help
+{
+public:
+    explicit HtmlHelp(QString helpFile);
+    void showTopic(int topic) override;
+    QTextBrowser* window() const { return m_window; }
+
+private:
+    QString m_helpFile;
+    QPointer<QTextBrowser> m_window;
+};
+
+class QtClipboard : public Clipboard
+{
+public:
+    bool setText(const QString& text) override;
+};
+
+class QtWebBrowser : public WebBrowser
+{
+public:
+    void open(const QString& address) override;
+};
+
+// "MS Sans Serif" has no metric twin on Linux; it is drawn with Liberation Sans.
+void installFontSubstitutions();

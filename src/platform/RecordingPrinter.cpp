@@ -1,0 +1,70 @@
+#include "platform/RecordingPrinter.h"
+
+void RecordingPrinter::failAt(int k)
+{
+    m_failAt = k > 0 ? m_operations + k : 0;
+}
+
+QStringList RecordingPrinter::lastTexts() const
+{
+    QStringList texts;
+    if (!m_documents.isEmpty()) {
+        for (const Text& text : m_documents.last()) {
+            texts.append(text.text);
+        }
+    }
+    return texts;
+}
+
+void RecordingPrinter::reset()
+{
+    m_documents.clear();
+    m_pending.clear();
+    m_operations = 0;
+    m_failAt = 0;
+    m_unavailable = false;
+}
+
+void RecordingPrinter::check()
+{
+    ++m_operations;
+    if (m_unavailable) {
+        throw PrinterError("no printer");
+    }
+    if (m_failAt != 0 && m_operations == m_failAt) {
+        m_failAt = 0;
+        throw PrinterError("printer failure");
+    }
+}
+
+void RecordingPrinter::beginJob()
+{
+    m_pending.clear();
+}
+
+double RecordingPrinter::measure(const QString& text)
+{
+    return text.size() * averageCharWidth();
+}
+
+double RecordingPrinter::averageCharWidth()
+{
+    return font().size * 10;
+}
+
+double RecordingPrinter::lineHeight()
+{
+    return font().size * 24;
+}
+
+void RecordingPrinter::draw(const QString& text, double x, double y, int page, int tab)
+{
+    const Font& f = font();
+    m_pending.append({text, x, y, page, tab, f.name, f.size, f.bold, f.italic, f.underline});
+}
+
+void RecordingPrinter::finishJob()
+{
+    m_documents.append(m_pending);
+    m_pending.clear();
+}

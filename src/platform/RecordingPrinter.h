@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/PagePrinter.h"
+
+#include <QList>
+#include <QStringList>
+
+// A printer for tests: records every printed text with its place and font, measures with a fixed
+// metric so that wrapping is the same on every machine, and can be told to fail.
+//
+// Metric: a character is size × 10 twips wide (120 twips at 12 points), a line is size × 24 twips
+// high (288 twips at 12 points); the printable area is 11,000 × 16,000 twips.
+class RecordingPrinter : public PagePrinter
+{
+public:
+    struct Text {
+        QString text;   // empty for a line that holds nothing
+        double x = 0;   // twips from the printable area's left edge
+        double y = 0;   // twips from the top of the page's printable area
+        int page = 1;
+        int tab = 0;    // the tab column it was printed at, 0 for none
+        QString fontName;
+        double size = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+    };
+    using Document = QList<Text>;
+
+    static constexpr double PrintableWidth = 11000;
+    static constexpr double PrintableHeight = 16000;
+
+    // The k-th operation from now (1 = the next one) throws PrinterError; 0 = never.
+    void failAt(int k);
+    // Every operation throws, as with no printer installed.
+    void setUnavailable(bool unavailable) { m_unavailable = unavailable; }
+
+    // Documents released by endDocument(), oldest first.
+    const QList<Document>& documents() const { return m_documents; }
+    // The job being composed (not yet released).
+    const Document& pending() const { return m_pending; }
+    // The last released document's texts, one string per recorded text.
+    QStringList lastTexts() const;
+    int operationCount() const { return m_operations; }
+    void reset();
+
+protected:
+    void check() override;
+    void beginJob() override;
+    double measure(const QString& text) override;
+    double averageCharWidth() override;
+    double lineHeight() override;
+    double printableWidth() override { return PrintableWidth; }
+    double printableHeight() override { return PrintableHeight; }
+    void draw(const QString& text, double x, double y, int page, int tab) override;
+    void finishJob() override;
+
+private:
+    QList<Document> m_documents;
+    Document m_pending;
+    int m_operations = 0;
+    int m_failAt = 0;
+    bool m_unavailable = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+
+#include <functional>
+
+class ArchiveLocation;
+class Clipboard;
+class Help;
+class MessageBoxes;
+class Printer;
+class WebBrowser;
+
+// The platform services a window works with. The program hands in the real ones; tests hand in
+// doubles (ScriptedMessageBoxes, RecordingPrinter, FakeClipboard, a fixed date).
+struct Services {
+    MessageBoxes& messages;
+    Help& help;
+    Clipboard& clipboard;
+    WebBrowser& browser;
+    Printer& printer;
+    ArchiveLocation& archive;
+    std::function<QDate()> today;
+};

@@ -1,0 +1,117 @@
+#include "platform/VernuboWindow.h"
+
+#include "platform/Centring.h"
+#include "platform/Help.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+VernuboWindow::VernuboWindow(Windows& windows, WindowSpec spec, QWidget* parent)
+    : QWidget(parent, spec.kind == WindowKind::FullScreen
+                          ? Qt::Window
+                          : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                | Qt::MSWindowsFixedSizeDialogHint)
+    , m_windows(windows)
+    , m_spec(std::move(spec))
+{
+    setObjectName(m_spec.name);
+    setWindowTitle(m_spec.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, m_spec.background);
+    setPalette(background);
+
+    if (m_spec.kind == WindowKind::FullScreen) {
+        m_panel = new QWidget(this);
+        m_panel->setObjectName(m_spec.panelName);
+        m_panel->setFixedSize(twips::toPixels(m_spec.size.width()), twips::toPixels(m_spec.size.height()));
+        m_panel->setMouseTracking(true);
+        m_panel->setAutoFillBackground(true);
+        QPalette panelColours = m_panel->palette();
+        panelColours.setColor(QPalette::Window, m_spec.panelBackground);
+        m_panel->setPalette(panelColours);
+        resize(m_panel->size());
+    } else {
+        m_panel = this;
+        setFixedSize(twips::toPixels(m_spec.size.width()), twips::toPixels(m_spec.size.height()));
+    }
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { services().help.showTopic(m_spec.helpTopic); });
+}
+
+Services& VernuboWindow::services()
+{
+    return m_windows.services();
+}
+
+void VernuboWindow::showWindow()
+{
+    switch (m_spec.kind) {
+    case WindowKind::FullScreen:
+        showMaximized();
+        centrePanel();
+        break;
+    case WindowKind::Dialog:
+        if (windowState() == Qt::WindowNoState && screen()) {
+            const QRect area = screen()->geometry();
+            const QPoint origin = centredDialogOrigin(
+                QSize(twips::fromPixels(area.width()), twips::fromPixels(area.height())),
+                QSize(twips::fromPixels(width()), twips::fromPixels(height())));
+            move(area.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
+        }
+        show();
+        break;
+    case WindowKind::PlacedBySystem:
+        show();
+        break;
+    }
+}
+
+void VernuboWindow::sendF1()
+{
+    QTimer::singleShot(0, this, [this] { services().help.showTopic(m_spec.helpTopic); });
+}
+
+void VernuboWindow::centrePanel()
+{
+    if (m_spec.kind != WindowKind::FullScreen) {
+        return;
+    }
+    const QPoint offset = centredPanelOffset(QSize(twips::fromPixels(width()), twips::fromPixels(height())),
+                                             m_spec.size);
+    m_panel->move(twips::toPixels(offset.x()), twips::toPixels(offset.y()));
+}
+
+void VernuboWindow::formUnload()
+{
+    if (m_spec.returnsToMain) {
+        m_windows.show(QStringLiteral("frmVernubo"));
+    }
+}
+
+void VernuboWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    centrePanel();
+}
+
+void VernuboWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        // The slot is emptied first, so that whatever the unload shows meets a fresh window.
+        m_windows.release(m_spec.name);
+        formUnload();
+        emit closed();
+    }
+    event->accept();
+}

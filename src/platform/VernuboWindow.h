@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class Windows;
+struct Services;
+
+enum class WindowKind {
+    FullScreen,     // maximized, sizable; the main panel is kept centred on every resize
+    Dialog,         // fixed border; centres itself on the screen when it loads in the normal state
+    PlacedBySystem, // a dialog that runs no placing code of its own
+};
+
+struct WindowSpec {
+    QString name;
+    QString caption;
+    WindowKind kind = WindowKind::Dialog;
+    int helpTopic = 0;
+    QSize size;             // twips: the main panel of a full-screen window, the inner size of a dialog
+    QColor background = Qt::white;
+    QString panelName = QStringLiteral("Picture1");
+    QColor panelBackground = Qt::white;
+    bool returnsToMain = false; // shows the main window again when it closes
+};
+
+// The ground of every window: its slot, its kind, its help topic, F1, the centred main panel and
+// the return to the main window.
+class VernuboWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VernuboWindow(Windows& windows, WindowSpec spec, QWidget* parent = nullptr);
+
+    const WindowSpec& spec() const { return m_spec; }
+    Windows& windows() { return m_windows; }
+    Services& services();
+
+    // The main panel that holds the controls: the centred panel of a full-screen window, the
+    // window itself for a dialog.
+    QWidget* panel() const { return m_panel; }
+
+    // Shows the window as its kind wants: maximized, or centred in the normal state.
+    void showWindow();
+
+    // Queues the F1 keystroke: the help opens at the window's topic once the handler returns.
+    void sendF1();
+
+    void centrePanel();
+
+signals:
+    void closed();
+
+protected:
+    // Runs as the window closes, whatever closed it. The default shows the main window again when
+    // the window was opened through a door.
+    virtual void formUnload();
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Windows& m_windows;
+    WindowSpec m_spec;
+    QWidget* m_panel = nullptr;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ArchiveLocation.h"
+#include "platform/Clipboard.h"
+#include "platform/Help.h"
+#include "platform/RecordingPrinter.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "platform/Services.h"
+#include "platform/VernuboWindow.h"
+#include "platform/WebBrowser.h"
+#include "platform/Windows.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+// Doubles of every platform service, a temporary archive folder, a fixed date and the window slots
+// with a modal runner that only shows the modal window, so that a test can drive it and close it.
+struct TestServices {
+    ScriptedMessageBoxes messages;
+    RecordingHelp help;
+    FakeClipboard clipboard;
+    RecordingWebBrowser browser;
+    RecordingPrinter printer;
+    QTemporaryDir folder;
+    FixedArchiveLocation archive{folder.path() + QStringLiteral("/data")};
+    QDate date{2026, 12, 12};
+    Services services{messages, help, clipboard, browser, printer, archive, [this] { return date; }};
+    Windows windows{services};
+
+    TestServices()
+    {
+        windows.setModalRunner([](QWidget& window) {
+            if (auto* vernubo = qobject_cast<VernuboWindow*>(&window)) {
+                vernubo->showWindow();
+            } else {
+                window.show();
+            }
+        });
+    }
+    ~TestServices()
+    {
+        windows.closeAll();
+        QApplication::processEvents();
+    }
+};

@@ -1,0 +1,126 @@
+#include "common/TestServices.h"
+
+#include "platform/ControlTable.h"
+#include "platform/Keys.h"
+#include "platform/MouseHandlers.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+WindowSpec dialogSpec(const QString& name)
+{
+    WindowSpec spec;
+    spec.name = name;
+    spec.caption = name;
+    spec.kind = WindowKind::Dialog;
+    spec.helpTopic = 1013;
+    spec.size = QSize(3000, 1500);
+    return spec;
+}
+
+} // namespace
+
+TEST(WindowSlots, OneWindowPerClassCreatedAtFirstUseAndFreshAfterClose)
+{
+    TestServices t;
+    int created = 0;
+    t.windows.registerWindow(QStringLiteral("Elenco"), [&](Windows& windows) {
+        ++created;
+        return new VernuboWindow(windows, dialogSpec(QStringLiteral("Elenco")));
+    });
+
+    EXPECT_EQ(t.windows.find(QStringLiteral("Elenco")), nullptr);
+    QWidget* first = t.windows.use(QStringLiteral("Elenco"));
+    EXPECT_EQ(t.windows.use(QStringLiteral("Elenco")), first);
+    EXPECT_TRUE(t.windows.show(QStringLiteral("Elenco")));
+    EXPECT_EQ(created, 1);
+
+    first->close();
+    EXPECT_EQ(t.windows.find(QStringLiteral("Elenco")), nullptr);
+    QWidget* second = t.windows.use(QStringLiteral("Elenco"));
+    EXPECT_EQ(created, 2);
+    EXPECT_NE(second, nullptr);
+    EXPECT_FALSE(t.windows.show(QStringLiteral("frmNonCostruita")));
+}
+
+TEST(WindowSlots, AWindowOpenedThroughADoorReturnsToTheMainWindow)
+{
+    TestServices t;
+    t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
+        return new VernuboWindow(windows, dialogSpec(QStringLiteral("frmVernubo")));
+    });
+    t.windows.registerWindow(QStringLiteral("frmEuro"), [](Windows& windows) {
+        WindowSpec spec = dialogSpec(QStringLiteral("frmEuro"));
+        spec.returnsToMain = true;
+        return new VernuboWindow(windows, spec);
+    });
+    t.windows.show(QStringLiteral("frmEuro"));
+    t.windows.find(QStringLiteral("frmEuro"))->close();
+    QWidget* main = t.windows.find(QStringLiteral("frmVernubo"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST(PictureButtons, AReleaseAwayFromTheButtonStillActs)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    Controls controls = buildControls(window.panel(), {
+        {QStringLiteral("cvrBtn"), ControlKind::Cover, QRect(150, 150, 1500, 600)},
+    });
+    QStringList events;
+    onMouse(controls[QStringLiteral("cvrBtn")], {
+        .down = [&] { events << QStringLiteral("down"); },
+        .up = [&] { events << QStringLiteral("up"); },
+        .click = [&] { events << QStringLiteral("click"); },
+    });
+    window.show();
+    QWidget* cover = controls[QStringLiteral("cvrBtn")];
+    QTest::mousePress(cover, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(cover, Qt::LeftButton, {}, QPoint(500, 500));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("down"), QStringLiteral("up")}));
+    QTest::mousePress(cover, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(cover, Qt::RightButton, {}, QPoint(6, 6));
+    EXPECT_EQ(events.last(), QStringLiteral("click"));
+}
+
+TEST(Keys, EnterMovesToTheNextFieldAndCodesFollowTheKeyRules)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    Controls controls = buildControls(window.panel(), {
+        {QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300)},
+        {QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300)},
+    });
+    auto* first = controls.get<QLineEdit>(QStringLiteral("txtUno"));
+    auto* second = controls.get<QLineEdit>(QStringLiteral("txtDue"));
+    enterMovesOn(first);
+    capitalsOnly(second);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClicks(second, QStringLiteral("mi1"));
+    EXPECT_EQ(second->text(), QStringLiteral("MI1"));
+
+    QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    EXPECT_EQ(keyCodeOf(ctrlC), 3);
+    QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("€"));
+    EXPECT_EQ(keyCodeOf(euro), 0x80);
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(keyCodeOf(arrow), 0);
+}
+
+TEST(MessageTitles, FollowTheTitleRule)
+{
+    EXPECT_EQ(messageTitle(), QStringLiteral("Vernubo 3.0"));
+    EXPECT_EQ(messageTitle(QStringLiteral("Dati insufficienti")), QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
+    EXPECT_EQ(int(MessageCode::OkCancelInformation), 65);
+    EXPECT_EQ(defaultAnswer(MessageCode::YesNoQuestion), MessageAnswer::Yes);
+}
