@@ -1,0 +1,85 @@
+#include "euro/EuroConversion.h"
+
+#include "euro/GeneralNumber.h"
+#include "euro/LenientNumber.h"
+#include "platform/BlankTrim.h"
+#include "platform/MessageBoxes.h"
+
+namespace {
+
+// The rate as the divisor of cents: (lire x 10000) / (1936.27 x 100) = lire x 10000 / 193627.
+constexpr long long centDivisor = 193627;
+
+} // namespace
+
+double Lire(long long euroTenThousandths)
+{
+    const double euro = static_cast<double>(euroTenThousandths) / 10000.0;
+    return euro * lireRate;
+}
+
+long long EURO(long long lireTenThousandths)
+{
+    const long long cents = lireTenThousandths / centDivisor;
+    const long long remainder = lireTenThousandths % centDivisor;
+    return 2 * remainder >= centDivisor ? cents + 1 : cents;
+}
+
+QString centsText(long long cents, const QString& decimalSeparator)
+{
+    const long long whole = cents / 100;
+    const long long part = cents % 100;
+    QString text = QString::number(whole);
+    if (part == 0) {
+        return text;
+    }
+    text += decimalSeparator;
+    if (part % 10 == 0) {
+        return text + QString::number(part / 10);
+    }
+    return text + QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0'));
+}
+
+ConversionOutcome convertEntry(Conversion conversion, const QString& text, const QString& decimalSeparator)
+{
+    if (isBlank(text)) {
+        return { Refusal::Empty, {} };
+    }
+    const LenientNumber amount = LenientNumber::read(text);
+    if (amount.isBeyondDoubleRange() || amount.isGreaterThan(entryLimit)) {
+        return { Refusal::TooLarge, {} };
+    }
+    if (amount.isNegative()) {
+        return { Refusal::Negative, {} };
+    }
+    // Within the limit the amount always fits four decimal places in 64 bits.
+    const long long tenThousandths = amount.scaledRoundedHalfEven(4).value_or(0);
+    if (conversion == Conversion::EuroToLire) {
+        return { Refusal::None, generalNumber(Lire(tenThousandths), decimalSeparator) + QStringLiteral(" Lire.") };
+    }
+    return { Refusal::None, centsText(EURO(tenThousandths), decimalSeparator) + QStringLiteral(" Euro.") };
+}
+
+QString refusalText(Conversion conversion, Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::Empty:
+        return conversion == Conversion::EuroToLire
+            ? QStringLiteral("E' necessario immettere un valore in Euro nella casella di testo prima di "
+                             "premere questo pulsante.")
+            : QStringLiteral("E' necessario immettere un valore in Lire nella casella di testo prima di "
+                             "premere questo pulsante.");
+    case Refusal::TooLarge:
+        return QStringLiteral("Il valore immesso non può essere superiore a 922337203685000.");
+    case Refusal::Negative:
+        return QStringLiteral("Il valore immesso non può essere inferiore a 0.");
+    case Refusal::None:
+        break;
+    }
+    return QString();
+}
+
+QString refusalTitle()
+{
+    return messageTitle(QStringLiteral("Valore non valido"));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Windows;
+
+// The converter "frmEuro" and the euro information window "frmInfoEuro".
+void registerEuroWindows(Windows& windows);

@@ -1,0 +1,366 @@
+#include "euro/frmEuro.h"
+
+#include "euro/IconAboveCaption.h"
+#include "platform/BlankTrim.h"
+#include "platform/Clipboard.h"
+#include "platform/Keys.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MouseHandlers.h"
+#include "platform/Services.h"
+#include "platform/Windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString euroToLirePlaceholder = QStringLiteral("Risultato in Lire");
+const QString lireToEuroPlaceholder = QStringLiteral("Risultato in Euro");
+const QString goingBack = QStringLiteral("Indietro");
+const QString goingToInfo = QStringLiteral("Info");
+
+WindowSpec converterSpec()
+{
+    WindowSpec spec;
+    spec.name = QStringLiteral("frmEuro");
+    spec.caption = QStringLiteral("Vernubo 3.0 - Convertitore Euro/Lire");
+    spec.kind = WindowKind::Dialog;
+    spec.helpTopic = 1009;
+    spec.size = QSize(7650, 5490);
+    spec.background = QColor(192, 192, 192);
+    return spec;
+}
+
+constexpr double resultPoints = 12;
+constexpr double smallestPoints = 5;
+const FontSpec entryFont { QStringLiteral("Times New Roman"), resultPoints };
+
+const ControlRow converterControls[] = {
+    { .name = QStringLiteral("imgFrame01"),
+        .kind = ControlKind::Image,
+        .twips = { 180, 180, 7305, 1245 },
+        .picture = QStringLiteral(":/euro/banner.svg") },
+
+    { .name = QStringLiteral("picToEuro"),
+        .kind = ControlKind::Panel,
+        .twips = { 180, 1620, 3660, 3240 },
+        .picture = QStringLiteral(":/euro/panel-to-euro.svg") },
+    { .name = QStringLiteral("Text2"),
+        .kind = ControlKind::TextBox,
+        .twips = { 300, 720, 2775, 375 },
+        .font = entryFont,
+        .parent = QStringLiteral("picToEuro") },
+    { .name = QStringLiteral("lblLire"),
+        .kind = ControlKind::Label,
+        .twips = { 3180, 900, 255, 195 },
+        .caption = QStringLiteral("Lire"),
+        .parent = QStringLiteral("picToEuro") },
+    { .name = QStringLiteral("Command2"),
+        .kind = ControlKind::CommandButton,
+        .twips = { 1020, 1440, 1635, 915 },
+        .caption = QStringLiteral("Converti in Euro"),
+        .parent = QStringLiteral("picToEuro") },
+    { .name = QStringLiteral("imgNewEuro"),
+        .kind = ControlKind::Image,
+        .twips = { 420, 1800, 240, 225 },
+        .picture = QStringLiteral(":/euro/new.svg"),
+        .hand = true,
+        .parent = QStringLiteral("picToEuro"),
+        .toolTip = QStringLiteral(" Nuovo ") },
+    { .name = QStringLiteral("imgCopyEuro"),
+        .kind = ControlKind::Image,
+        .twips = { 2940, 1800, 240, 225 },
+        .picture = QStringLiteral(":/euro/copy.svg"),
+        .hand = true,
+        .parent = QStringLiteral("picToEuro"),
+        .toolTip = QStringLiteral(" Copia ") },
+    { .name = QStringLiteral("Label2"),
+        .kind = ControlKind::Label,
+        .twips = { 1095, 2640, 1515, 285 },
+        .caption = lireToEuroPlaceholder,
+        .font = entryFont,
+        .foreground = QColor(192, 0, 0),
+        .background = Qt::white,
+        .parent = QStringLiteral("picToEuro"),
+        .alignment = Qt::AlignCenter },
+
+    { .name = QStringLiteral("picToLire"),
+        .kind = ControlKind::Panel,
+        .twips = { 3840, 1620, 3660, 3240 },
+        .picture = QStringLiteral(":/euro/panel-to-lire.svg") },
+    { .name = QStringLiteral("Text1"),
+        .kind = ControlKind::TextBox,
+        .twips = { 300, 720, 2715, 375 },
+        .font = entryFont,
+        .parent = QStringLiteral("picToLire") },
+    { .name = QStringLiteral("lblEuro"),
+        .kind = ControlKind::Label,
+        .twips = { 3120, 900, 330, 195 },
+        .caption = QStringLiteral("Euro"),
+        .parent = QStringLiteral("picToLire") },
+    { .name = QStringLiteral("Command1"),
+        .kind = ControlKind::CommandButton,
+        .twips = { 1020, 1440, 1635, 915 },
+        .caption = QStringLiteral("Converti in Lire"),
+        .parent = QStringLiteral("picToLire") },
+    { .name = QStringLiteral("imgNewLire"),
+        .kind = ControlKind::Image,
+        .twips = { 420, 1800, 240, 225 },
+        .picture = QStringLiteral(":/euro/new.svg"),
+        .hand = true,
+        .parent = QStringLiteral("picToLire"),
+        .toolTip = QStringLiteral(" Nuovo ") },
+    { .name = QStringLiteral("imgCopyLire"),
+        .kind = ControlKind::Image,
+        .twips = { 2940, 1800, 240, 225 },
+        .picture = QStringLiteral(":/euro/copy.svg"),
+        .hand = true,
+        .parent = QStringLiteral("picToLire"),
+        .toolTip = QStringLiteral(" Copia ") },
+    { .name = QStringLiteral("Label1"),
+        .kind = ControlKind::Label,
+        .twips = { 1140, 2640, 1425, 285 },
+        .caption = euroToLirePlaceholder,
+        .font = entryFont,
+        .foreground = QColor(0, 0, 255),
+        .background = Qt::white,
+        .parent = QStringLiteral("picToLire"),
+        .alignment = Qt::AlignCenter },
+
+    { .name = QStringLiteral("imgGuida"),
+        .kind = ControlKind::Image,
+        .twips = { 240, 4920, 480, 480 },
+        .picture = QStringLiteral(":/euro/help.svg"),
+        .hand = true,
+        .toolTip = QStringLiteral(" Guida ") },
+    { .name = QStringLiteral("cmdChiudi"),
+        .kind = ControlKind::CommandButton,
+        .twips = { 3240, 4980, 1275, 375 },
+        .caption = QStringLiteral("Chiudi") },
+    { .name = QStringLiteral("lblTieni"),
+        .kind = ControlKind::Label,
+        .twips = { 4800, 5040, 45, 195 },
+        .visible = false },
+    { .name = QStringLiteral("imgInfoEur"),
+        .kind = ControlKind::Image,
+        .twips = { 6960, 4920, 480, 480 },
+        .picture = QStringLiteral(":/euro/info.svg"),
+        .hand = true,
+        .toolTip = QStringLiteral(" Informazioni sull'Euro ") },
+};
+
+// The image buttons act on the release of any mouse button, wherever the pointer then is.
+MouseHandlers onRelease(std::function<void()> action)
+{
+    MouseHandlers handlers;
+    handlers.up = std::move(action);
+    return handlers;
+}
+
+// A result wider than its label is drawn in a smaller size rather than cut off or broken over two
+// lines, so that every digit stays readable.
+void showCaption(QLabel* label, const QString& text)
+{
+    QFont font = label->font();
+    font.setPointSizeF(resultPoints);
+    const int room = label->width() - 4;
+    while (font.pointSizeF() > smallestPoints && QFontMetrics(font).horizontalAdvance(text) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
+    label->setText(text);
+}
+
+// The euro box takes digits and the point: decimals of a euro are typed as on a calculator.
+int euroKey(
+    int code, const std::function<void(const QString&, const QString&)>& inform, const std::function<void()>& enter)
+{
+    if (code == ',') {
+        inform(QStringLiteral("Utilizzare il punto (e NON la virgola) per separare i centesimi di Euro, come in "
+                              "una comune calcolatrice."),
+            QStringLiteral("Attenzione!"));
+        return 0;
+    }
+    if (code == '.' || code == 8) {
+        return code;
+    }
+    if (code == 13) {
+        enter();
+        return code;
+    }
+    if (code >= '0' && code <= '9') {
+        return code;
+    }
+    inform(QStringLiteral("Digitare solo caratteri numerici."), QStringLiteral("Dati non validi"));
+    return 0;
+}
+
+// The lire box takes whole numbers only.
+int lireKey(
+    int code, const std::function<void(const QString&, const QString&)>& inform, const std::function<void()>& enter)
+{
+    if (code == ',' || code == '.') {
+        inform(QStringLiteral("Digitare solo caratteri numerici e utilizzare unicamente numeri interi."),
+            QStringLiteral("Attenzione!"));
+        return 0;
+    }
+    if (code == 13) {
+        enter();
+        return code;
+    }
+    if (code == 8 || (code >= '0' && code <= '9')) {
+        return code;
+    }
+    inform(QStringLiteral("Digitare solo caratteri numerici."), QStringLiteral("Dati non validi"));
+    return 0;
+}
+
+} // namespace
+
+frmEuro::frmEuro(Windows& windows, QString decimalSeparator, QWidget* parent)
+    : VernuboWindow(windows, converterSpec(), parent)
+    , m_separator(std::move(decimalSeparator))
+{
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_controls = buildControls(panel(), converterControls);
+    // The unit labels stand on the system's window colour, not on the panel picture.
+    m_controls.get<QLabel>(QStringLiteral("lblLire"))->setAutoFillBackground(true);
+    m_controls.get<QLabel>(QStringLiteral("lblEuro"))->setAutoFillBackground(true);
+    buildPanels();
+    for (const ConverterPanel* side : { &m_toLire, &m_toEuro }) {
+        side->result->setWordWrap(false);
+    }
+
+    auto* chiudi = m_controls.get<QPushButton>(QStringLiteral("cmdChiudi"));
+    connect(chiudi, &QPushButton::clicked, this, [this] { leave(goingBack); });
+    onMouse(m_controls[QStringLiteral("imgInfoEur")], onRelease([this] { leave(goingToInfo); }));
+    onMouse(m_controls[QStringLiteral("imgGuida")], onRelease([this] { sendF1(); }));
+
+    setTabOrder(m_toEuro.entry, m_controls[QStringLiteral("Command2")]);
+    setTabOrder(m_controls[QStringLiteral("Command2")], m_toLire.entry);
+    setTabOrder(m_toLire.entry, m_controls[QStringLiteral("Command1")]);
+    setTabOrder(m_controls[QStringLiteral("Command1")], chiudi);
+    m_toEuro.entry->setFocus();
+}
+
+void frmEuro::buildPanels()
+{
+    m_toLire = {
+        .conversion = Conversion::EuroToLire,
+        .entry = m_controls.get<QLineEdit>(QStringLiteral("Text1")),
+        .result = m_controls.get<QLabel>(QStringLiteral("Label1")),
+        .placeholder = euroToLirePlaceholder,
+        .nothingToCopy = QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in Lire "
+                                        "corrente."),
+        .copied = QStringLiteral("Il risultato della conversione in Lire è stato copiato negli Appunti di Windows "
+                                 "con successo."),
+        .copyFailed = QStringLiteral("Impossibile copiare negli Appunti di Windows. Il risultato della conversione "
+                                     "in Lire non è stato copiato."),
+    };
+    m_toEuro = {
+        .conversion = Conversion::LireToEuro,
+        .entry = m_controls.get<QLineEdit>(QStringLiteral("Text2")),
+        .result = m_controls.get<QLabel>(QStringLiteral("Label2")),
+        .placeholder = lireToEuroPlaceholder,
+        .nothingToCopy = QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in Euro "
+                                        "corrente."),
+        .copied = QStringLiteral("Il risultato della conversione in Euro è stato copiato negli Appunti di Windows "
+                                 "con successo."),
+        .copyFailed = QStringLiteral("Impossibile copiare negli Appunti di Windows. Il risultato della conversione "
+                                     "in Euro non è stato copiato."),
+    };
+
+    const auto informer = [this](const QString& text, const QString& subject) { inform(text, subject); };
+    onKeyPress(
+        m_toLire.entry, [this, informer](int code) { return euroKey(code, informer, [this] { Command1_Click(); }); });
+    onKeyPress(
+        m_toEuro.entry, [this, informer](int code) { return lireKey(code, informer, [this] { Command2_Click(); }); });
+
+    auto* command1 = m_controls.get<QPushButton>(QStringLiteral("Command1"));
+    auto* command2 = m_controls.get<QPushButton>(QStringLiteral("Command2"));
+    IconAboveCaption::apply(command1, QStringLiteral(":/euro/convert-to-lire.svg"));
+    IconAboveCaption::apply(command2, QStringLiteral(":/euro/convert-to-euro.svg"));
+    connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    for (const ConverterPanel* side : { &m_toLire, &m_toEuro }) {
+        // A result stops being current as soon as its entry changes, however it changes.
+        connect(side->entry, &QLineEdit::textChanged, this, [side] {
+            if (side->result->text() != side->placeholder) {
+                showCaption(side->result, side->placeholder);
+            }
+        });
+    }
+    onMouse(m_controls[QStringLiteral("imgCopyLire")], onRelease([this] { copyResult(m_toLire); }));
+    onMouse(m_controls[QStringLiteral("imgCopyEuro")], onRelease([this] { copyResult(m_toEuro); }));
+    onMouse(m_controls[QStringLiteral("imgNewLire")], onRelease([this] { clearPanel(m_toLire); }));
+    onMouse(m_controls[QStringLiteral("imgNewEuro")], onRelease([this] { clearPanel(m_toEuro); }));
+}
+
+void frmEuro::Command1_Click()
+{
+    convert(m_toLire);
+}
+
+void frmEuro::Command2_Click()
+{
+    convert(m_toEuro);
+}
+
+void frmEuro::convert(const ConverterPanel& panel)
+{
+    const ConversionOutcome outcome = convertEntry(panel.conversion, panel.entry->text(), m_separator);
+    if (outcome.refusal != Refusal::None) {
+        services().messages.show(
+            refusalText(panel.conversion, outcome.refusal), MessageCode::OkInformation, refusalTitle());
+        panel.entry->setFocus();
+        return;
+    }
+    showCaption(panel.result, outcome.caption);
+}
+
+void frmEuro::copyResult(const ConverterPanel& panel)
+{
+    if (panel.result->text() == panel.placeholder) {
+        inform(panel.nothingToCopy, QStringLiteral("Operazione non applicabile"));
+        return;
+    }
+    if (!services().clipboard.setText(panel.result->text())) {
+        inform(panel.copyFailed, QStringLiteral("Operazione non riuscita"));
+        return;
+    }
+    inform(panel.copied, QString());
+}
+
+void frmEuro::clearPanel(const ConverterPanel& panel)
+{
+    panel.entry->setText(QString());
+    showCaption(panel.result, panel.placeholder);
+    panel.entry->setFocus();
+}
+
+void frmEuro::leave(const QString& where)
+{
+    m_controls.get<QLabel>(QStringLiteral("lblTieni"))->setText(where);
+    close();
+}
+
+void frmEuro::formUnload()
+{
+    const QString flag = m_controls.get<QLabel>(QStringLiteral("lblTieni"))->text();
+    if (flag == goingBack) {
+        windows().show(QStringLiteral("frmVernubo"));
+    }
+    if (trimBlanks(flag).isEmpty()) {
+        windows().show(QStringLiteral("frmVernubo"));
+    }
+    if (flag == goingToInfo) {
+        windows().show(QStringLiteral("frmInfoEuro"));
+    }
+}
+
+void frmEuro::inform(const QString& text, const QString& subject)
+{
+    services().messages.show(text, MessageCode::OkInformation, messageTitle(subject));
+}

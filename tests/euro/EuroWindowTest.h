@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/TestServices.h"
+#include "euro/EuroWindows.h"
+#include "euro/frmEuro.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// The euro windows registered as the program registers them, the converter pinned to the comma
+// separator, and a stand-in main window to come back to.
+class EuroWindowTest : public ::testing::Test {
+protected:
+    EuroWindowTest()
+    {
+        registerEuroWindows(t.windows);
+        t.windows.registerWindow(
+            QStringLiteral("frmEuro"), [](Windows& live) { return new frmEuro(live, QStringLiteral(",")); });
+        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& live) {
+            WindowSpec spec;
+            spec.name = QStringLiteral("frmVernubo");
+            spec.caption = QStringLiteral("Vernubo 3.0 - Zevorizudodezeroza Dazera");
+            spec.size = QSize(3000, 2000);
+            return new VernuboWindow(live, spec);
+        });
+    }
+
+    template <typename T> T* open(const QString& name)
+    {
+        t.windows.show(name);
+        auto* window = t.windows.find<T>(name);
+        if (window) {
+            QApplication::setActiveWindow(window);
+        }
+        return window;
+    }
+
+    static void release(QWidget* control, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint middle = control->rect().center();
+        QTest::mousePress(control, button, Qt::NoModifier, middle);
+        QTest::mouseRelease(control, button, Qt::NoModifier, middle);
+    }
+
+    TestServices t;
+};
