@@ -1,0 +1,430 @@
+#include "legislation/LegislationWindow.h"
+
+#include "legislation/RegulationTexts.h"
+#include "platform/BlankTrim.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MouseHandlers.h"
+#include "platform/Pictures.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+struct LegislationWindow::ChapterRow {
+    QString label;
+    QString cover;
+    QString idlePicture;
+    QString pressedPicture;
+    RegulationChapter chapter;
+    int top;
+    int labelWidth;
+    QString caption;
+};
+
+namespace {
+
+const QColor white(255, 255, 255);
+const QColor red(255, 0, 0);
+const QColor yellow(255, 255, 0);
+
+// The numbers in the control names do not follow the chapter order: the names are the window's own.
+const std::array<LegislationWindow::ChapterRow, 4>& chapterRows();
+
+struct TopicPictures {
+    GuidanceTopic topic;
+    QString word;
+    QString unselected;
+    QString selected;
+};
+
+// The order in which the topic icons are set, every time they are set.
+const std::array<TopicPictures, 4> topicPictures { {
+    { GuidanceTopic::Chi, QStringLiteral("imgChi"), QStringLiteral("imgChiVuoto"), QStringLiteral("imgChiPieno") },
+    { GuidanceTopic::Dove, QStringLiteral("imgDove"), QStringLiteral("imgDoveVuoto"), QStringLiteral("imgDovePieno") },
+    { GuidanceTopic::Quando, QStringLiteral("imgQuando"), QStringLiteral("imgQuandoVuoto"),
+        QStringLiteral("imgQuandoPieno") },
+    { GuidanceTopic::Cosa, QStringLiteral("imgCosa"), QStringLiteral("imgCosaVuoto"), QStringLiteral("imgCosaPieno") },
+} };
+
+const QStringList hoverOrder { QStringLiteral("lblDpr"), QStringLiteral("lblMia"), QStringLiteral("lblCir"),
+    QStringLiteral("lblCapo4") };
+const QStringList panelResetOrder { QStringLiteral("lblDpr"), QStringLiteral("lblCir"), QStringLiteral("lblMia"),
+    QStringLiteral("lblCapo4") };
+// A move over the regulation's title leaves the underline of Capo I alone.
+const QStringList titleResetOrder { QStringLiteral("lblDpr"), QStringLiteral("lblCir"), QStringLiteral("lblMia") };
+
+const QString copiedMessage
+    = QStringLiteral("Il testo corrente è stato copiato negli Appunti di Windows con successo.");
+const QString notCopiedMessage
+    = QStringLiteral("Impossibile copiare negli Appunti di Windows. Il testo corrente non è stato copiato.");
+
+// The text box lays its text out inside a rectangle that starts 20 pixels in from its left and top.
+constexpr int textMargin = 20;
+
+QString picture(const char* file)
+{
+    return QStringLiteral(":/legislation/") + QLatin1String(file);
+}
+
+WindowSpec guidaSpec()
+{
+    WindowSpec spec;
+    spec.name = QStringLiteral("frmGuida");
+    spec.caption = QStringLiteral("Vernubo 3.0 - Normativa sull'Autocertificazione");
+    spec.kind = WindowKind::FullScreen;
+    spec.helpTopic = 1001;
+    spec.size = QSize(9135, 6435);
+    spec.background = Qt::black;
+    spec.panelName = QStringLiteral("Picture1");
+    spec.panelBackground = Qt::black;
+    spec.returnsToMain = true;
+    return spec;
+}
+
+ControlRow line(const char* name, int x1, int y1, int x2, int y2, QColor colour = white)
+{
+    ControlRow row { QString::fromLatin1(name), ControlKind::Line, QRect(x1, y1, x2 - x1, y2 - y1) };
+    row.foreground = colour;
+    return row;
+}
+
+ControlRow image(const char* name, QRect twips, const char* file, bool visible = true, bool hand = false)
+{
+    ControlRow row { QString::fromLatin1(name), ControlKind::Image, twips };
+    row.picture = picture(file);
+    row.visible = visible;
+    row.hand = hand;
+    return row;
+}
+
+std::vector<ControlRow> guidaControls()
+{
+    std::vector<ControlRow> rows {
+        image("Image1", QRect(60, 60, 1710, 1845), "emblem.svg"),
+        image("imgBreve", QRect(1500, 120, 1920, 330), "heading_breve.svg"),
+        image("imgChiVuoto", QRect(2400, 540, 540, 525), "topic_ring.svg", true, true),
+        image("imgChiPieno", QRect(2400, 540, 540, 525), "topic_ring_selected.svg", false, true),
+        image("imgChi", QRect(3120, 600, 825, 435), "word_chi.svg", true, true),
+        image("imgDoveVuoto", QRect(5940, 540, 540, 525), "topic_ring.svg", true, true),
+        image("imgDovePieno", QRect(5940, 540, 540, 525), "topic_ring_selected.svg", false, true),
+        image("imgDove", QRect(6660, 600, 1380, 450), "word_dove.svg", true, true),
+        image("imgQuandoVuoto", QRect(2400, 1320, 540, 525), "topic_ring.svg", true, true),
+        image("imgQuandoPieno", QRect(2400, 1320, 540, 525), "topic_ring_selected.svg", false, true),
+        image("imgQuando", QRect(3060, 1380, 2145, 450), "word_quando.svg", true, true),
+        image("imgCosaVuoto", QRect(5940, 1320, 540, 525), "topic_ring.svg", true, true),
+        image("imgCosaPieno", QRect(5940, 1320, 540, 525), "topic_ring_selected.svg", false, true),
+        image("imgCosa", QRect(6660, 1380, 1425, 465), "word_cosa.svg", true, true),
+        image("imgTitle01", QRect(1020, 2340, 7095, 270), "heading_semplificazione.svg"),
+        image("imgTitolo", QRect(1020, 2760, 7155, 450), "title_dpr.svg"),
+    };
+    const FontSpec chapterFont { QStringLiteral("Times New Roman"), 12 };
+    for (const auto& chapter : chapterRows()) {
+        // The diamond and its cover are centred on the label's line.
+        const int pictureTop = chapter.top - 45;
+        ControlRow idle { chapter.idlePicture, ControlKind::Image, QRect(1620, pictureTop, 360, 360) };
+        idle.picture = picture("diamond.svg");
+        ControlRow pressed { chapter.pressedPicture, ControlKind::Image, QRect(1620, pictureTop, 360, 360) };
+        pressed.picture = picture("diamond_lit.svg");
+        pressed.visible = false;
+        ControlRow cover { chapter.cover, ControlKind::Cover, QRect(1620, pictureTop, 375, 375) };
+        cover.hand = true;
+        ControlRow label { chapter.label, ControlKind::Label, QRect(2100, chapter.top, chapter.labelWidth, 285),
+            chapter.caption, {}, chapterFont, white };
+        label.hand = true;
+        rows.insert(rows.end(), { idle, pressed, cover, label });
+    }
+
+    ControlRow text { QStringLiteral("txtExpla"), ControlKind::MultiLineTextBox, QRect(300, 2220, 8655, 3435) };
+    text.font = FontSpec { QStringLiteral("Arial"), 12 };
+    text.foreground = white;
+    text.background = Qt::black;
+    text.visible = false;
+    rows.push_back(text);
+
+    ControlRow print = image("imgPrint", QRect(180, 5820, 480, 480), "clipboard.svg", false, true);
+    print.toolTip = QStringLiteral(" Copia negli Appunti ");
+    rows.push_back(print);
+
+    ControlRow chiudi { QStringLiteral("lblChiudi"), ControlKind::Label, QRect(7740, 5880, 735, 285),
+        QStringLiteral(" Chiudi "), {}, FontSpec { QStringLiteral("Times New Roman"), 12 }, red };
+    chiudi.hand = true;
+    rows.push_back(chiudi);
+    rows.push_back(image("imgOpen", QRect(8520, 5760, 480, 480), "door_open.svg", true, true));
+    rows.push_back(image("imgClosed", QRect(8520, 5760, 480, 480), "door_closed.svg", false));
+
+    rows.insert(rows.end(),
+        {
+            line("Line1", 1980, 480, 1980, 1920),
+            line("Line2", 1980, 1920, 9060, 1920),
+            line("Line3", 9060, 420, 9060, 1920),
+            line("Line4", 3540, 420, 9060, 420),
+            line("Line5", 5520, 420, 5520, 1920),
+            line("Line6", 1980, 1200, 9060, 1200),
+            line("Line7", 180, 2100, 9060, 2100),
+            line("Line8", 180, 2100, 180, 5700),
+            line("Line9", 180, 5700, 9060, 5700, QColor(224, 224, 224)),
+            line("Line10", 9060, 2100, 9060, 5700),
+        });
+    return rows;
+}
+
+const std::array<LegislationWindow::ChapterRow, 4>& chapterRows()
+{
+    static const std::array<LegislationWindow::ChapterRow, 4> rows { {
+        { QStringLiteral("lblCapo4"), QStringLiteral("cvr04"), QStringLiteral("imgRec04a"), QStringLiteral("imgRec04b"),
+            RegulationChapter::CapoI, 3480, 5265,
+            QStringLiteral("Capo I - Disposizioni in materia di dichiarazioni sostitutive.") },
+        { QStringLiteral("lblDpr"), QStringLiteral("cvr01"), QStringLiteral("imgRec01a"), QStringLiteral("imgRec01b"),
+            RegulationChapter::CapoII, 4020, 4560,
+            QStringLiteral("Capo II - Acquisizione ed esibizione di documenti.") },
+        { QStringLiteral("lblMia"), QStringLiteral("cvr02"), QStringLiteral("imgRec02a"), QStringLiteral("imgRec02b"),
+            RegulationChapter::CapoIII, 4560, 6060,
+            QStringLiteral("Capo III - Attestazioni di soggetti privati e certificati non sostituibili.") },
+        { QStringLiteral("lblCir"), QStringLiteral("cvr03"), QStringLiteral("imgRec03a"), QStringLiteral("imgRec03b"),
+            RegulationChapter::CapoIV, 5100, 2625, QStringLiteral("Capo IV - Disposizioni finali.") },
+    } };
+    return rows;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+void setUnderline(QLabel* label, bool underline)
+{
+    QFont font = label->font();
+    font.setUnderline(underline);
+    label->setFont(font);
+}
+
+} // namespace
+
+LegislationWindow::LegislationWindow(Windows& windows)
+    : VernuboWindow(windows, guidaSpec())
+{
+    const std::vector<ControlRow> rows = guidaControls();
+    m_controls = buildControls(panel(), rows);
+    // Restored, the window's inner area is a little larger than the panel.
+    resize(twips::toPixels(9420), twips::toPixels(6750));
+
+    m_text = m_controls.get<QPlainTextEdit>(QStringLiteral("txtExpla"));
+    // Only the program writes the box, so what is copied is always what is shown.
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->document()->setDocumentMargin(textMargin);
+    // White on black is the text's colouring, not the scroll bar's.
+    m_text->verticalScrollBar()->setPalette(QApplication::palette(m_text->verticalScrollBar()));
+
+    // The close label shows its yellow ground only while it is hovered.
+    auto* chiudi = label(QStringLiteral("lblChiudi"));
+    QPalette chiudiColours = chiudi->palette();
+    chiudiColours.setColor(QPalette::Window, yellow);
+    chiudi->setPalette(chiudiColours);
+    chiudi->setAutoFillBackground(false);
+    // The captions stand on one line. Their font sets them a little wider than the labels were
+    // drawn for, so a label grows to its caption rather than cut it.
+    QList<QLabel*> captions { chiudi };
+    for (const auto& chapter : chapterRows()) {
+        captions.append(label(chapter.label));
+    }
+    for (QLabel* caption : captions) {
+        caption->setWordWrap(false);
+        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    }
+
+    wireMouse();
+}
+
+QLabel* LegislationWindow::label(const QString& name) const
+{
+    return m_controls.get<QLabel>(name);
+}
+
+void LegislationWindow::wireMouse()
+{
+    onMouse(this, { .move = [this] { resetHover(panelResetOrder); }, .click = [this] { clearDisplay(); } });
+    onMouse(panel(), { .move = [this] { resetHover(panelResetOrder); }, .click = [this] { clearDisplay(); } });
+    onMouse(control(QStringLiteral("Image1")), { .click = [this] { clearDisplay(); } });
+    onMouse(control(QStringLiteral("imgTitolo")), { .move = [this] { resetHover(titleResetOrder); } });
+    onMouse(m_text, { .move = [this] { resetHover({}); } });
+
+    for (const ChapterRow& row : chapterRows()) {
+        const ChapterRow* chapter = &row;
+        onMouse(control(row.label),
+            {
+                .down = [this, chapter] { pressChapter(*chapter); },
+                .move = [this, chapter] { hoverChapter(*chapter); },
+                .up = [this, chapter] { releaseChapter(*chapter); },
+                .click = [this, chapter] { showChapterText(chapter->chapter); },
+            });
+        onMouse(control(row.cover),
+            {
+                .down = [this, chapter] { pressChapter(*chapter); },
+                .move = [this, chapter] { hoverChapter(*chapter); },
+                .up = [this, chapter] { releaseChapter(*chapter); },
+            });
+    }
+
+    for (const TopicPictures& topic : topicPictures) {
+        const GuidanceTopic shown = topic.topic;
+        onMouse(control(topic.word), { .click = [this, shown] { showTopicText(shown); } });
+        onMouse(control(topic.unselected), { .click = [this, shown] { showTopicText(shown); } });
+    }
+
+    onMouse(control(QStringLiteral("lblChiudi")),
+        {
+            .down = [this] { shutDoor(); },
+            .move =
+                [this] {
+                    setChiudiHighlighted(true);
+                    closeIfDoorShut();
+                },
+            .up = [this] { closeIfDoorShut(); },
+        });
+    onMouse(control(QStringLiteral("imgOpen")),
+        {
+            .down = [this] { shutDoor(); },
+            .move = [this] { setChiudiHighlighted(true); },
+        });
+    onMouse(control(QStringLiteral("imgClosed")), { .move = [this] { closeIfDoorShut(); } });
+
+    auto* print = qobject_cast<PictureBox*>(control(QStringLiteral("imgPrint")));
+    onMouse(print,
+        {
+            .down = [print] { print->setBorder(true); },
+            .up =
+                [this, print] {
+                    print->setBorder(false);
+                    copyText();
+                },
+        });
+}
+
+void LegislationWindow::showText(const QString& text)
+{
+    m_shownText = text;
+    m_text->setPlainText(fromCrLf(text));
+}
+
+void LegislationWindow::setTopicPictures(const GuidanceTopic* selected)
+{
+    for (const TopicPictures& topic : topicPictures) {
+        const bool isSelected = selected && *selected == topic.topic;
+        control(topic.selected)->setVisible(isSelected);
+        control(topic.unselected)->setVisible(!isSelected);
+    }
+}
+
+void LegislationWindow::showChapterText(RegulationChapter chapter)
+{
+    m_text->hide();
+    setTopicPictures(nullptr);
+    control(QStringLiteral("imgPrint"))->show();
+    showText(RegulationTexts::chapterText(chapter));
+    m_text->show();
+}
+
+void LegislationWindow::showTopicText(GuidanceTopic topic)
+{
+    m_text->hide();
+    setTopicPictures(&topic);
+    control(QStringLiteral("imgPrint"))->show();
+    showText(RegulationTexts::topicText(topic));
+    m_text->show();
+}
+
+void LegislationWindow::clearDisplay()
+{
+    m_text->hide();
+    showText(QString());
+    setTopicPictures(nullptr);
+    control(QStringLiteral("imgPrint"))->hide();
+}
+
+void LegislationWindow::pressChapter(const ChapterRow& row)
+{
+    setTextColour(label(row.label), red);
+    control(row.pressedPicture)->show();
+}
+
+void LegislationWindow::hoverChapter(const ChapterRow& row)
+{
+    if (label(row.label)->font().underline()) {
+        return;
+    }
+    for (const QString& name : hoverOrder) {
+        setUnderline(label(name), name == row.label);
+    }
+}
+
+void LegislationWindow::releaseChapter(const ChapterRow& row)
+{
+    setTextColour(label(row.label), white);
+    control(row.pressedPicture)->hide();
+    showChapterText(row.chapter);
+}
+
+void LegislationWindow::resetHover(const QStringList& underlinedLabels)
+{
+    setChiudiHighlighted(false);
+    if (doorShut()) {
+        close();
+        return;
+    }
+    for (const QString& name : underlinedLabels) {
+        QLabel* chapter = label(name);
+        if (chapter->font().underline()) {
+            setUnderline(chapter, false);
+        }
+    }
+}
+
+void LegislationWindow::setChiudiHighlighted(bool highlighted)
+{
+    QLabel* chiudi = label(QStringLiteral("lblChiudi"));
+    if (chiudi->autoFillBackground() != highlighted) {
+        chiudi->setAutoFillBackground(highlighted);
+        chiudi->update();
+    }
+}
+
+void LegislationWindow::shutDoor()
+{
+    control(QStringLiteral("imgOpen"))->hide();
+    control(QStringLiteral("imgClosed"))->show();
+}
+
+bool LegislationWindow::doorShut() const
+{
+    return control(QStringLiteral("imgOpen"))->isHidden();
+}
+
+void LegislationWindow::closeIfDoorShut()
+{
+    if (doorShut()) {
+        close();
+    }
+}
+
+void LegislationWindow::copyText()
+{
+    // The clipboard gets the text as it was assigned, CR LF pairs and all; a copy that did not
+    // arrive is said to have failed.
+    if (services().clipboard.setText(m_shownText)) {
+        services().messages.show(copiedMessage, MessageCode::OkInformation, messageTitle());
+    } else {
+        services().messages.show(notCopiedMessage, MessageCode::OkExclamation, messageTitle());
+    }
+}

@@ -1,0 +1,9 @@
+#include "legislation/LegislationWindows.h"
+
+#include "legislation/LegislationWindow.h"
+#include "platform/Windows.h"
+
+void registerLegislationWindows(Windows& windows)
+{
+    windows.registerWindow(QStringLiteral("frmGuida"), [](Windows& owner) { return new LegislationWindow(owner); });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Windows;
+
+// Registers frmGuida, the legislation viewer.
+void registerLegislationWindows(Windows& windows);
