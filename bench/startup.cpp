@@ -1,0 +1,101 @@
+// Starts the program as a user would, on the offscreen platform, and measures the time from the
+// spawn of the process until the program reports that its start screen has been painted, and the
+// peak resident memory of that process. VERNUBO_EXIT_WHEN_SHOWN makes the program report and quit
+// right after the first paint of its start screen.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    long peakKilobytes = 0;
+    bool shown = false;
+};
+
+Run startOnce()
+{
+    int out[2];
+    if (pipe(out) != 0) {
+        return {};
+    }
+    std::vector<std::string> settings { "VERNUBO_EXIT_WHEN_SHOWN=1", "QT_QPA_PLATFORM=offscreen" };
+    std::vector<char*> env;
+    for (std::string& setting : settings) {
+        env.push_back(setting.data());
+    }
+    for (char** inherited = environ; *inherited; ++inherited) {
+        if (std::strncmp(*inherited, "QT_QPA_PLATFORM=", 16) != 0) {
+            env.push_back(*inherited);
+        }
+    }
+    env.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char program[] = VERNUBO_EXECUTABLE;
+    char* argv[] = { program, nullptr };
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    Run run;
+    if (spawned != 0) {
+        close(out[0]);
+        return run;
+    }
+    std::string said;
+    char buffer[256];
+    ssize_t got = 0;
+    while (said.find('\n') == std::string::npos && (got = read(out[0], buffer, sizeof buffer)) > 0) {
+        said.append(buffer, static_cast<size_t>(got));
+    }
+    const auto shown = std::chrono::steady_clock::now();
+    close(out[0]);
+
+    int status = 0;
+    rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(shown - start).count();
+    run.peakKilobytes = usage.ru_maxrss; // kilobytes on Linux
+    run.shown = said.rfind("shown", 0) == 0;
+    return run;
+}
+
+void StartScreenShown(benchmark::State& state)
+{
+    long peak = 0;
+    for (auto _ : state) {
+        const Run run = startOnce();
+        if (!run.shown) {
+            state.SkipWithError("the program did not report its start screen");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakKilobytes);
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+}
+
+} // namespace
+
+BENCHMARK(StartScreenShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+BENCHMARK_MAIN();

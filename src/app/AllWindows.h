@@ -1,0 +1,6 @@
+#pragma once
+
+class Windows;
+
+// Registers every window the program has, folder by folder.
+void registerAllWindows(Windows& windows);

@@ -1,0 +1,81 @@
+#include "shell/frmInfoVNB.h"
+
+#include "platform/MouseHandlers.h"
+#include "platform/Services.h"
+#include "platform/WebBrowser.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+WindowSpec infoBoxSpec()
+{
+    WindowSpec spec;
+    spec.name = u"frmInfoVNB"_s;
+    spec.caption = u"Informazioni su Vernubo 3.0"_s;
+    spec.kind = WindowKind::PlacedBySystem;
+    spec.helpTopic = 1003;
+    spec.size = QSize(5265, 4560);
+    spec.background = QColor(240, 240, 240);
+    return spec;
+}
+
+} // namespace
+
+const QString& frmInfoVNB::webAddress()
+{
+    static const QString address = u"https://www.vernubo.it"_s;
+    return address;
+}
+
+frmInfoVNB::frmInfoVNB(Windows& windows)
+    : VernuboWindow(windows, infoBoxSpec())
+{
+    const ControlRow rows[] = {
+        { .name = u"imgStemma"_s,
+            .kind = ControlKind::Image,
+            .twips = { 60, 60, 5145, 3945 },
+            .picture = u":/shell/info-box.svg"_s },
+        { .name = u"lblSitoWeb"_s,
+            .kind = ControlKind::Label,
+            .twips = { 705, 2880, 3825, 255 },
+            .caption = webAddress(),
+            .font = { .family = u"Arial"_s, .points = 11.25, .underline = true },
+            .hand = true,
+            .alignment = Qt::AlignHCenter | Qt::AlignTop },
+        { .name = u"cmdChiudi"_s,
+            .kind = ControlKind::CommandButton,
+            .twips = { 2220, 4080, 825, 405 },
+            .caption = u"OK"_s,
+            .font = { .family = u"Times New Roman"_s, .points = 12 } },
+    };
+    m_controls = buildControls(panel(), rows);
+
+    onMouse(m_controls[u"lblSitoWeb"_s],
+        {
+            .move = [this] { setLinkColour(QColor(255, 0, 0)); },
+            .up = [this] { OpenWebPage(); },
+        });
+    const auto linkToBlack = [this] { setLinkColour(QColor(0, 0, 0)); };
+    onMouse(this, { .move = linkToBlack });
+    onMouse(m_controls[u"imgStemma"_s], { .move = linkToBlack });
+    onMouse(m_controls[u"cmdChiudi"_s], { .move = linkToBlack });
+    connect(m_controls.get<QPushButton>(u"cmdChiudi"_s), &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmInfoVNB::setLinkColour(const QColor& colour)
+{
+    QWidget* link = m_controls[u"lblSitoWeb"_s];
+    if (link->palette().color(QPalette::WindowText) != colour) {
+        QPalette colours = link->palette();
+        colours.setColor(QPalette::WindowText, colour);
+        link->setPalette(colours);
+    }
+}
+
+void frmInfoVNB::OpenWebPage()
+{
+    services().browser.open(webAddress());
+}

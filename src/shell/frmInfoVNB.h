@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ControlTable.h"
+#include "platform/VernuboWindow.h"
+
+// The information box, shown modally by the archive window: a picture, a link to the program's
+// web page and an OK button. The system places it.
+class frmInfoVNB : public VernuboWindow {
+    Q_OBJECT
+
+public:
+    explicit frmInfoVNB(Windows& windows);
+
+    const Controls& controls() const { return m_controls; }
+
+    static const QString& webAddress();
+
+    // Opens the web page in the system's browser; whatever goes wrong there is not reported and
+    // the box stays open.
+    void OpenWebPage();
+
+private:
+    void setLinkColour(const QColor& colour);
+
+    Controls m_controls;
+};

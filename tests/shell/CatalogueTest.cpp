@@ -1,0 +1,177 @@
+#include "ShellTest.h"
+
+#include "shell/DeclarationCatalogue.h"
+#include "shell/frmVernubo.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CatalogueTest : public ShellTest {
+protected:
+    frmVernubo* openCatalogue()
+    {
+        auto* main = open<frmVernubo>(u"frmVernubo"_s);
+        stoppedTimer(main);
+        click(main->controls()[u"imgModuli"_s]);
+        return main;
+    }
+
+    static QListWidget* list(frmVernubo* main) { return main->controls().get<QListWidget>(u"lstCert"_s); }
+
+    static QStringList texts(QListWidget* list)
+    {
+        QStringList all;
+        for (int row = 0; row < list->count(); ++row) {
+            all << list->item(row)->text();
+        }
+        return all;
+    }
+
+    // A double click at the first row's place, whatever is selected.
+    static void doubleClick(QListWidget* list)
+    {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+};
+
+} // namespace
+
+TEST_F(CatalogueTest, ModulisticaShowsTheThirtyDeclarationsInTheirOrderOnceEachTime)
+{
+    frmVernubo* main = openCatalogue();
+    QListWidget* lstCert = list(main);
+    EXPECT_FALSE(main->controls()[u"frmLista"_s]->isHidden());
+    const QStringList shown = texts(lstCert);
+    ASSERT_EQ(shown.size(), 30);
+    EXPECT_EQ(shown.first(), u" - Nascita"_s);
+    EXPECT_EQ(shown[9], u" - Qualit\u00e0 di legale rappresentante di persone fisiche o giuridiche, ecc."_s);
+    EXPECT_EQ(shown[23], u" - Qualit\u00e0 di vivenza a carico"_s);
+    EXPECT_EQ(shown[26], u" - Dichiarazione generica sostitutiva dell'atto di notoriet\u00e0"_s);
+    EXPECT_EQ(shown[27], u" - Atto di notoriet\u00e0: Conformit\u00e0 di documento all'originale"_s);
+    EXPECT_EQ(shown.last(), u" - Atto di notoriet\u00e0: Iscrizione alla Camera di Commercio"_s);
+    for (const QString& text : shown) {
+        EXPECT_TRUE(text.startsWith(u" - "_s)) << text.toStdString();
+        EXPECT_TRUE(text.isSimpleText()) << text.toStdString();
+        EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C)) << text.toStdString();
+    }
+    EXPECT_TRUE(lstCert->selectedItems().isEmpty());
+
+    lstCert->setCurrentRow(12);
+    click(main->controls()[u"cvrModuli"_s]);
+    EXPECT_EQ(texts(lstCert), shown);
+    EXPECT_TRUE(lstCert->selectedItems().isEmpty());
+}
+
+TEST_F(CatalogueTest, EveryEntryOpensItsOwnWindowByDoubleClickOnTheSelection)
+{
+    const QList<CatalogueEntry>& catalogue = declarationCatalogue();
+    ASSERT_EQ(catalogue.size(), 30);
+    QStringList windowNames;
+    for (const CatalogueEntry& entry : catalogue) {
+        registerWorkingWindow(entry.window);
+        windowNames << entry.window;
+    }
+    windowNames.removeDuplicates();
+    EXPECT_EQ(windowNames.size(), 30);
+
+    for (int row = 0; row < 30; ++row) {
+        const CatalogueEntry& entry = catalogue[row];
+        SCOPED_TRACE(entry.text.toStdString());
+        frmVernubo* main = openCatalogue();
+        QListWidget* lstCert = list(main);
+        ASSERT_EQ(lstCert->item(row)->text(), entry.text);
+        lstCert->setCurrentRow(row);
+        // The pointer is over the first row: the selection decides, not the row under it.
+        doubleClick(lstCert);
+        EXPECT_EQ(t.windows.find(u"frmVernubo"_s), nullptr);
+        ASSERT_TRUE(isOpen(entry.window));
+        for (const QString& other : windowNames) {
+            if (other != entry.window) {
+                EXPECT_EQ(t.windows.find(other), nullptr) << other.toStdString();
+            }
+        }
+        t.windows.find(entry.window)->close();
+        auto* back = t.windows.find<frmVernubo>(u"frmVernubo"_s);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->controls()[u"frmLista"_s]->isHidden());
+        back->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(programEnds, 30);
+}
+
+TEST_F(CatalogueTest, NothingOpensWithoutASelectionByEnterOrForAWindowTheProgramDoesNotHave)
+{
+    registerWorkingWindow(u"frmNascita"_s);
+    frmVernubo* main = openCatalogue();
+    QListWidget* lstCert = list(main);
+
+    doubleClick(lstCert);
+    // The list itself selects the row under the pointer only after the double click was handled.
+    EXPECT_TRUE(isOpen(u"frmVernubo"_s));
+    EXPECT_FALSE(isOpen(u"frmNascita"_s));
+
+    lstCert->setCurrentRow(0);
+    QApplication::setActiveWindow(main);
+    lstCert->setFocus();
+    QTest::keyClick(lstCert, Qt::Key_Return);
+    QTest::keyClick(lstCert, Qt::Key_Enter);
+    EXPECT_TRUE(isOpen(u"frmVernubo"_s));
+    EXPECT_FALSE(isOpen(u"frmNascita"_s));
+
+    lstCert->setCurrentRow(1); // " - Residenza": no such window yet
+    doubleClick(lstCert);
+    EXPECT_TRUE(isOpen(u"frmVernubo"_s));
+    EXPECT_FALSE(main->controls()[u"frmLista"_s]->isHidden());
+    EXPECT_TRUE(main->controls().get<QLabel>(u"lblNewForm"_s)->text().isEmpty());
+}
+
+TEST_F(CatalogueTest, TheCloseTipFollowsThePointerAndTheCloseBoxHidesThePanel)
+{
+    frmVernubo* main = openCatalogue();
+    const Controls& c = main->controls();
+    EXPECT_FALSE(c[u"lblCroce"_s]->isHidden());
+    move(c[u"lstCert"_s]->findChild<QWidget*>(u"qt_scrollarea_viewport"_s));
+    EXPECT_TRUE(c[u"lblCroce"_s]->isHidden());
+    move(c[u"Image1"_s]);
+    EXPECT_FALSE(c[u"lblCroce"_s]->isHidden());
+    move(c[u"frmLista"_s]);
+    EXPECT_TRUE(c[u"lblCroce"_s]->isHidden());
+
+    // The panel leaves the small items usable beside it.
+    move(c[u"lblGuida"_s]);
+    EXPECT_TRUE(c[u"lblGuida"_s]->autoFillBackground());
+    move(c[u"frmLista"_s]);
+    EXPECT_FALSE(c[u"lblGuida"_s]->autoFillBackground());
+
+    click(c[u"Image1"_s]);
+    EXPECT_TRUE(c[u"frmLista"_s]->isHidden());
+    main->ShowCatalogue();
+    click(c[u"lblCroce"_s]);
+    EXPECT_TRUE(c[u"frmLista"_s]->isHidden());
+}
+
+TEST(DeclarationCatalogue, ComparesTheChosenTextExactly)
+{
+    struct Row {
+        QString chosen;
+        QString window;
+    };
+    const Row rows[] = {
+        { u" - Esistenza in vita"_s, u"frmVita"_s },
+        { u" - Atto di notoriet\u00e0: Casellario giudiziale"_s, u"frmGiudizio"_s },
+        { u" - Atto di notorieta\u0300: Casellario giudiziale"_s, {} }, // a decomposed accent is another text
+        { u" - esistenza in vita"_s, {} },
+        { u"Esistenza in vita"_s, {} },
+        { u" - Nascita "_s, {} },
+        { {}, {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.chosen.toStdString());
+        EXPECT_EQ(declarationWindowFor(row.chosen), row.window);
+    }
+}
