@@ -146,7 +146,6 @@ void PagePrinter::printPiece(QString piece, int tab)
     if (piece.isEmpty()) {
         return;
     }
-    const double margin = -m_leftOffset;
     const double right = printableWidth();
     // Nothing is cut off at the right edge: what would pass it goes on at the left margin.
     while (true) {
@@ -166,9 +165,8 @@ void PagePrinter::printPiece(QString piece, int tab)
         qsizetype cut = piece.lastIndexOf(u' ', fit);
         if (cut <= 0) {
             // No blank to break at: the whole text moves to the next line, unless it already
-            // stands at the margin of an empty line, where only a hard split can help.
-            const bool atMargin = !m_lineHasText && start <= margin;
-            cut = atMargin ? std::max<qsizetype>(fit, 1) : 0;
+            // is the first thing on its line, where only a hard split can help.
+            cut = m_lineHasText ? 0 : std::max<qsizetype>(fit, 1);
         }
         if (cut > 0) {
             makeRoomForLine();
@@ -176,6 +174,8 @@ void PagePrinter::printPiece(QString piece, int tab)
             m_lineHasText = true;
         }
         lineEnd();
+        // The rest goes on at the page's left margin, whichever origin the page has set.
+        m_x = ContinuationMargin + m_leftOffset;
         tab = 0;
         piece = piece.mid(cut);
         while (piece.startsWith(u' ')) {

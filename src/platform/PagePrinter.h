@@ -39,6 +39,9 @@ public:
     void printTwoTexts(const QString& first, const QString& second) override;
     void endDocument() override;
 
+    // Where a line that would pass the right edge goes on: the 600-twip margin of every page.
+    static constexpr double ContinuationMargin = 600;
+
     const Font& font() const { return m_font; }
     int scaleMode() const { return m_scaleMode; }
 

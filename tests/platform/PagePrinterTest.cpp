@@ -106,3 +106,21 @@ TEST(PagePrinter, AFailedJobIsDiscardedAndTheNextStartsClean)
     EXPECT_EQ(doc[0].x, 0);
     EXPECT_EQ(doc[0].y, 0);
 }
+
+TEST(PagePrinter, AnOverWideWordInTheWrappedSetUpGoesOnAtTheMargin)
+{
+    RecordingPrinter printer;
+    fixedSetUp(printer, 10);
+    printer.setScaleMode(0);
+    printer.setLeftOffset(0);
+    printer.setCurrentX(600);
+    const QString word(150, u'x'); // 15,000 twips: wider than the page
+    printer.printLine(word);
+    printer.endDocument();
+    const auto& doc = printer.documents().at(0);
+    ASSERT_EQ(doc.size(), 2);
+    EXPECT_EQ(doc[0].x, 600);
+    EXPECT_EQ(doc[0].text.size(), 104);
+    EXPECT_EQ(doc[1].x, 600);
+    EXPECT_EQ(doc[0].text + doc[1].text, word);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "archive/FileOperations.h"
+#include "archive/RubricaRecord.h"
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ArchiveLocation;
+
+// Record numbers are real numbers until a record is read or written; then they are rounded to the
+// nearest whole number, halves to the even neighbour (2.5 is record 2, 3.5 record 4).
+qint64 wholeRecordNumber(double number);
+
+// One opening of the archive file, for one operation: closed when it goes out of scope.
+//
+// Only whole records are ever read: a length that is not a multiple of 1442 leaves a partial tail
+// that belongs to no record, and the next append writes over it.
+class ArchiveSession {
+public:
+    explicit ArchiveSession(std::unique_ptr<QFile> file);
+
+    // The file's length divided by 1442, not rounded.
+    double count() const { return double(m_size) / RubricaRecord::Size; }
+    qint64 wholeRecords() const { return m_size / RubricaRecord::Size; }
+    qint64 size() const { return m_size; }
+
+    // Reads record `number` (rounded). Fails for a number below 1 and for a record the file does
+    // not hold whole.
+    bool read(double number, RubricaRecord& into);
+
+    // Rewrites record `number` in place. Fails (and writes nothing) for a number outside 1 to the
+    // count, for a record the file does not hold whole, and for a record that cannot be stored.
+    // True only once the bytes are written and flushed.
+    bool rewrite(double number, const RubricaRecord& record);
+
+    // Appends the record at the first whole position (over a partial tail) and returns its number,
+    // once written and flushed. On failure the file is put back to its former length.
+    std::optional<qint64> append(const RubricaRecord& record);
+
+    // Visits the whole records from number 1 in file order, the raw bytes of each, until the
+    // visitor returns false. False when the file could not be read.
+    bool scan(const std::function<bool(qint64 number, const char* bytes)>& visit);
+
+private:
+    std::unique_ptr<QFile> m_file;
+    qint64 m_size = 0;
+};
+
+// The archive file Rubrica.edb in the archive folder, and the operations on the file as a whole.
+// Every operation builds the path afresh and opens the file for itself.
+class ArchiveFile {
+public:
+    enum class DeleteResult { Deleted, OutOfRange, Failed };
+
+    explicit ArchiveFile(const ArchiveLocation& location, FileOperations& files = FileOperations::real());
+
+    // Empty when the archive folder cannot be resolved or created.
+    QString path() const;
+    QString temporaryPath() const;
+
+    // Opens the archive for reading and writing, creating it empty when it is missing; nullptr
+    // when it cannot be opened.
+    std::unique_ptr<ArchiveSession> open() const;
+
+    // Removes record `number` and closes the gap. The shorter archive is written whole to
+    // Rubrica.tmp and then replaces Rubrica.edb in one step, so a failure anywhere leaves the
+    // archive as it was and takes the temporary file away. A number outside 1 to the count is
+    // refused. A partial tail is not carried over.
+    DeleteResult deleteRecord(double number) const;
+
+    // Deletes Rubrica.edb. False when it does not exist or cannot be deleted.
+    bool removeArchive() const;
+
+    // The file's length in bytes, without creating a missing file.
+    std::optional<qint64> sizeInBytes() const;
+
+private:
+    QString folder() const;
+
+    const ArchiveLocation& m_location;
+    FileOperations& m_files;
+};

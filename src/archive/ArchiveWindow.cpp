@@ -1,0 +1,1062 @@
+#include "archive/ArchiveWindow.h"
+
+#include "archive/ProvinceList.h"
+#include "archive/RecordMarker.h"
+#include "archive/Windows1252.h"
+#include "platform/BlankTrim.h"
+#include "platform/Keys.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MouseHandlers.h"
+#include "platform/Pictures.h"
+#include "platform/Printer.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <vector>
+
+namespace {
+
+using F = RubricaRecord;
+
+struct DataControl {
+    const char* control;
+    const char* label;
+    const char16_t* caption;
+    F::Field field;
+    bool facts; // on picFatti
+    QRect twips;
+};
+
+// The 25 data controls in tab order, with their labels 240 twips above them.
+const std::vector<DataControl>& dataControls()
+{
+    static const std::vector<DataControl> table = {
+        { "txtCognome", "lblCognome", u"Cognome", F::Cognome, false, { 240, 900, 3735, 315 } },
+        { "txtNome", "lblNome", u"Nome", F::Nome, false, { 240, 1620, 3735, 315 } },
+        { "txtLuogoNasc", "lnlLuogoNasc", u"Luogo di Nascita", F::LuogoNasc, false, { 240, 2340, 2355, 315 } },
+        { "txtDataNasc", "lblDataNasc", u"Data di Nascita", F::DataNasc, false, { 2640, 2340, 1335, 315 } },
+        { "txtIndirizzo", "lblIndirizzo", u"Indirizzo di Residenza", F::Indirizzo, false, { 240, 3060, 2895, 315 } },
+        { "txtNum", "lblNum", u"N°", F::Num, false, { 3180, 3060, 795, 315 } },
+        { "txtCitta", "lblCitta", u"Città", F::Citta, false, { 240, 3780, 3735, 315 } },
+        { "txtProv", "Label1", u"Prov.", F::Prov, false, { 240, 4500, 855, 315 } },
+        { "txtCAP", "lblCAP", u"CAP", F::CodPostale, false, { 1140, 4500, 915, 315 } },
+        { "txtStato", "lblStato", u"Stato", F::Stato, false, { 2100, 4500, 1875, 315 } },
+        { "txtCodFisc", "lblCodFisc", u"Codice Fiscale", F::CodFisc, false, { 4320, 900, 3015, 315 } },
+        { "txtIVA", "lblIVA", u"Partita IVA", F::IVA, false, { 4320, 1620, 3015, 315 } },
+        { "txtTelCasa", "lblTelCasa", u"Tel. Casa", F::TelCasa, false, { 4320, 2340, 1455, 315 } },
+        { "txtTelUff", "lblTelUff", u"Tel. Ufficio", F::TelUff, false, { 5880, 2340, 1455, 315 } },
+        { "txtFax", "lblFax", u"Fax", F::Fax, false, { 4320, 3060, 1455, 315 } },
+        { "txtCello", "lblCello", u"Tel. Cellulare", F::Cello, false, { 5880, 3060, 1455, 315 } },
+        { "txtEMail", "lblEMail", u"E-Mail", F::EMail, false, { 4320, 3780, 3015, 315 } },
+        { "txtWeb", "lblWeb", u"Pagina WEB", F::Web, false, { 4320, 4500, 3015, 315 } },
+        { "txtCivile", "lblCivile", u"Stato Civile", F::Civile, true, { 240, 780, 3315, 735 } },
+        { "txtFamiglia", "lblFamiglia", u"Stato di Famiglia", F::Famiglia, true, { 240, 1920, 3315, 1875 } },
+        { "txtStudio", "lblStudio", u"Titolo di Studio", F::Studio, true, { 240, 4200, 3315, 735 } },
+        { "txtLeva", "lblLeva", u"Obblighi di Leva", F::Leva, true, { 4020, 780, 3315, 735 } },
+        { "txtAlbo", "lblAlbo", u"Albi o Elenchi Pubblici", F::Albo, true, { 4020, 1920, 3315, 735 } },
+        { "txtAssocia", "lblAssocia", u"Associazioni o Formazioni Sociali", F::Associa, true,
+            { 4020, 3060, 3315, 735 } },
+        { "txtPensione", "lblPensione", u"Categoria di Pensione", F::Pensione, true, { 4020, 4200, 3315, 735 } },
+    };
+    return table;
+}
+
+const DataControl* controlOf(F::Field field)
+{
+    for (const DataControl& data : dataControls()) {
+        if (data.field == field) {
+            return &data;
+        }
+    }
+    return nullptr;
+}
+
+// The order in which the new-record command empties the controls.
+const F::Field clearingOrder[] = {
+    F::Cognome,
+    F::Nome,
+    F::Associa,
+    F::CodPostale,
+    F::Cello,
+    F::Citta,
+    F::Civile,
+    F::CodFisc,
+    F::DataNasc,
+    F::EMail,
+    F::Famiglia,
+    F::Fax,
+    F::Indirizzo,
+    F::IVA,
+    F::Leva,
+    F::LuogoNasc,
+    F::Num,
+    F::Pensione,
+    F::Prov,
+    F::Stato,
+    F::Studio,
+    F::TelCasa,
+    F::TelUff,
+    F::Web,
+    F::Albo,
+};
+
+struct ToolbarButton {
+    const char* picture;
+    const char* label;
+    QPoint rest;
+};
+
+const ToolbarButton toolbar[] = {
+    { "imgGuida", "lblGuida", { 7800, 180 } },
+    { "imgNuovo", "lblNuovo", { 8580, 180 } },
+    { "imgSalva", "lblSalva", { 8580, 1080 } },
+    { "imgStampa", "lblStampa", { 8580, 1920 } },
+    { "imgTrova", "lblTrova", { 8580, 2880 } },
+    { "imgVuoto", "lblElimina", { 8580, 3840 } },
+    { "imgOpen", "lblChiudi", { 8580, 4800 } },
+    { "imgIndietro", nullptr, { 8100, 5700 } },
+    { "imgAvanti", nullptr, { 8700, 5700 } },
+};
+
+const char* const captionLabels[]
+    = { "lblGuida", "lblNuovo", "lblSalva", "lblStampa", "lblTrova", "lblElimina", "lblChiudi" };
+
+const QColor red(255, 0, 0);
+const QColor white(255, 255, 255);
+
+QColor textColour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
+}
+
+// The province box completes on the release of a letter key.
+class ProvinceTypeAhead : public QObject {
+public:
+    explicit ProvinceTypeAhead(QComboBox* box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyRelease) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() || key->key() < Qt::Key_A || key->key() > Qt::Key_Z) {
+            return false;
+        }
+        QStringList items;
+        for (int i = 0; i < m_box->count(); ++i) {
+            items.append(m_box->itemText(i));
+        }
+        QLineEdit* edit = m_box->lineEdit();
+        const QString typed = edit->text();
+        const int found = provinceTypeAhead(items, typed);
+        if (found >= 0) {
+            m_box->setUpdatesEnabled(false);
+            const QString item = items.at(found);
+            m_box->setCurrentIndex(found);
+            edit->setText(item);
+            edit->setSelection(int(typed.size()), int(item.size() - typed.size()));
+            m_box->setUpdatesEnabled(true);
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_box;
+};
+
+} // namespace
+
+ArchiveWindow::ArchiveWindow(Windows& windows, QWidget* parent)
+    : VernuboWindow(windows,
+        WindowSpec { .name = QStringLiteral("frmArchivio"),
+            .caption = QStringLiteral("Vernubo 3.0 - Archivio Dati"),
+            .kind = WindowKind::FullScreen,
+            .helpTopic = 1007,
+            .size = QSize(9255, 6255),
+            .background = Qt::black,
+            .panelName = QStringLiteral("Picture1"),
+            .panelBackground = Qt::black,
+            .returnsToMain = true },
+        parent)
+{
+    setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25, true }, font()));
+    buildControls();
+    buildMenus();
+    connectFeedback();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(10);
+    connect(m_timer1, &QTimer::timeout, this, [this] { timer1Tick(); });
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(200);
+    connect(m_timer2, &QTimer::timeout, this, [this] { timer2Tick(); });
+    m_timer1->start();
+}
+
+ArchiveFile ArchiveWindow::archive() const
+{
+    return ArchiveFile(const_cast<ArchiveWindow*>(this)->services().archive);
+}
+
+QLabel* ArchiveWindow::label(const char* name) const
+{
+    return m_controls.get<QLabel>(QString::fromLatin1(name));
+}
+
+void ArchiveWindow::buildControls()
+{
+    const FontSpec times12 { QStringLiteral("Times New Roman"), 12 };
+    const FontSpec caption { QStringLiteral("MS Sans Serif"), 8.25, true };
+    std::vector<ControlRow> rows = {
+        { .name = "lblPosizione",
+            .kind = ControlKind::Label,
+            .twips = QRect(7680, 1380, 1200, 285),
+            .font = times12,
+            .foreground = white },
+        { .name = "picAnagrafe", .kind = ControlKind::Panel, .twips = QRect(180, 1020, 7575, 5175) },
+        { .name = "imgSfondo01",
+            .kind = ControlKind::Image,
+            .twips = QRect(0, 0, 7575, 5175),
+            .picture = ":/archive/sfondo_anagrafe.svg",
+            .parent = "picAnagrafe" },
+        { .name = "picFatti", .kind = ControlKind::Panel, .twips = QRect(180, 1020, 7575, 5175), .visible = false },
+        { .name = "imgSfondo02",
+            .kind = ControlKind::Image,
+            .twips = QRect(0, 0, 7575, 5175),
+            .picture = ":/archive/sfondo_fatti.svg",
+            .parent = "picFatti" },
+        { .name = "lblCallFatti",
+            .kind = ControlKind::Label,
+            .twips = QRect(3120, 60, 3015, 315),
+            .hand = true,
+            .parent = "picAnagrafe" },
+        { .name = "lblCallAnagrafe",
+            .kind = ControlKind::Label,
+            .twips = QRect(60, 60, 3015, 315),
+            .hand = true,
+            .parent = "picFatti" },
+    };
+    for (const DataControl& data : dataControls()) {
+        const QString page = data.facts ? QStringLiteral("picFatti") : QStringLiteral("picAnagrafe");
+        const QRect at = data.twips;
+        rows.push_back({ .name = data.label,
+            .kind = ControlKind::Label,
+            .twips = QRect(at.x(), at.y() - 240, at.width(), 240),
+            .caption = QString::fromUtf16(data.caption),
+            .foreground = QColor(192, 0, 0),
+            .parent = page });
+        const ControlKind kind = data.field == F::Prov ? ControlKind::ComboBox
+            : data.facts                               ? ControlKind::MultiLineTextBox
+                                                       : ControlKind::TextBox;
+        rows.push_back(
+            { .name = data.control, .kind = kind, .twips = at, .foreground = QColor(0, 0, 128), .parent = page });
+    }
+    const std::pair<const char*, const char*> pictures[] = {
+        { "imgGuida", ":/archive/guida.svg" },
+        { "imgNuovo", ":/archive/nuovo.svg" },
+        { "imgSalva", ":/archive/salva.svg" },
+        { "imgStampa", ":/archive/stampa.svg" },
+        { "imgTrova", ":/archive/trova.svg" },
+        { "imgVuoto", ":/archive/cestino_vuoto.svg" },
+        { "imgOpen", ":/archive/porta_aperta.svg" },
+        { "imgIndietro", ":/archive/indietro.svg" },
+        { "imgAvanti", ":/archive/avanti.svg" },
+    };
+    for (const auto& [name, picture] : pictures) {
+        const ToolbarButton* button = nullptr;
+        for (const ToolbarButton& b : toolbar) {
+            if (qstrcmp(b.picture, name) == 0) {
+                button = &b;
+            }
+        }
+        rows.push_back({ .name = name,
+            .kind = ControlKind::Image,
+            .twips = QRect(button->rest, QSize(480, 480)),
+            .picture = picture,
+            .hand = true });
+    }
+    rows.push_back({ .name = "imgPieno",
+        .kind = ControlKind::Image,
+        .twips = QRect(8580, 3840, 480, 480),
+        .picture = ":/archive/cestino_pieno.svg",
+        .visible = false });
+    rows.push_back({ .name = "imgClosed",
+        .kind = ControlKind::Image,
+        .twips = QRect(8580, 4800, 480, 480),
+        .picture = ":/archive/porta_chiusa.svg",
+        .visible = false,
+        .hand = true });
+    const std::tuple<const char*, const char16_t*, QPoint> captions[] = {
+        { "lblGuida", u"Guida", { 7830, 720 } },
+        { "lblNuovo", u"Nuovo", { 8565, 720 } },
+        { "lblSalva", u"Salva", { 8580, 1620 } },
+        { "lblStampa", u"Stampa", { 8520, 2460 } },
+        { "lblTrova", u"Trova", { 8580, 3420 } },
+        { "lblElimina", u"Elimina", { 8535, 4380 } },
+        { "lblChiudi", u"Chiudi", { 8565, 5340 } },
+    };
+    for (const auto& [name, text, at] : captions) {
+        rows.push_back({ .name = name,
+            .kind = ControlKind::Label,
+            .twips = QRect(at, QSize(600, 195)),
+            .caption = QString::fromUtf16(text),
+            .font = caption,
+            .foreground = white,
+            .hand = true,
+            .alignment = Qt::AlignHCenter | Qt::AlignTop });
+    }
+    rows.push_back({ .name = "lblScorri",
+        .kind = ControlKind::Label,
+        .twips = QRect(8400, 6000, 600, 225),
+        .caption = " Scorri ",
+        .font = caption,
+        .foreground = QColor(Qt::black),
+        .background = QColor(255, 255, 0),
+        .visible = false,
+        .hand = true,
+        .alignment = Qt::AlignHCenter | Qt::AlignTop,
+        .border = true });
+    rows.push_back({ .name = "imgLibri",
+        .kind = ControlKind::Image,
+        .twips = QRect(540, -600, 855, 750),
+        .picture = ":/archive/libri.svg" });
+    rows.push_back({ .name = "imgLibri2",
+        .kind = ControlKind::Image,
+        .twips = QRect(540, 60, 855, 750),
+        .picture = ":/archive/libri_luce.svg",
+        .visible = false });
+    rows.push_back({ .name = "Image2",
+        .kind = ControlKind::Image,
+        .twips = QRect(1575, 0, 5535, 810),
+        .picture = ":/archive/titolo.svg" });
+    m_controls = ::buildControls(panel(), rows);
+
+    for (const auto& [name, text, at] : captions) {
+        QLabel* l = label(name);
+        l->setWordWrap(false);
+        l->adjustSize();
+    }
+    label("lblPosizione")->setText(QString());
+    label("lblPosizione")->lower(); // the pages cover its leading blank
+    label("lblScorri")->setWordWrap(false);
+
+    // Stretch the page backgrounds to their pages.
+    m_controls[QStringLiteral("imgSfondo01")]->resize(m_controls[QStringLiteral("picAnagrafe")]->size());
+    m_controls[QStringLiteral("imgSfondo02")]->resize(m_controls[QStringLiteral("picFatti")]->size());
+
+    QWidget* previous = nullptr;
+    for (const DataControl& data : dataControls()) {
+        QWidget* input = m_controls[QString::fromLatin1(data.control)];
+        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+            edit->setMaxLength(F::width(data.field));
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        guardInput(input, data.field == F::Prov ? 0 : F::width(data.field));
+        if (previous) {
+            setTabOrder(previous, input);
+        }
+        previous = input;
+    }
+
+    auto* province = m_controls.get<QComboBox>(QStringLiteral("txtProv"));
+    province->clear();
+    province->addItems(sortedProvinceList());
+    province->setCurrentIndex(-1);
+    province->setEditText(QString());
+    enterMovesOn(province);
+    capitalsOnly(province);
+    province->lineEdit()->installEventFilter(new ProvinceTypeAhead(province));
+}
+
+void ArchiveWindow::guardInput(QWidget* input, int width)
+{
+    // What the archive cannot hold is refused as it is typed or pasted: a character outside
+    // Windows-1252, or more characters than the field (a line break counting two).
+    const auto check = [this, input, width](const QString& text) {
+        const bool fits = width == 0 || toCrLf(text).size() <= width;
+        if (windows1252::canHold(text) && fits) {
+            m_acceptedTexts.insert(input, text);
+            return;
+        }
+        const QString accepted = m_acceptedTexts.value(input);
+        services().messages.beep();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            const QSignalBlocker hold(plain);
+            const int at = plain->textCursor().position();
+            plain->setPlainText(accepted);
+            QTextCursor cursor = plain->textCursor();
+            cursor.setPosition(std::min<int>(at, int(accepted.size())));
+            plain->setTextCursor(cursor);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+            const QSignalBlocker hold(edit);
+            edit->setText(accepted);
+        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+            const QSignalBlocker hold(combo->lineEdit());
+            combo->lineEdit()->setText(accepted);
+        }
+    };
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+        connect(plain, &QPlainTextEdit::textChanged, this, [plain, check] { check(plain->toPlainText()); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+        connect(edit, &QLineEdit::textChanged, this, check);
+    } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+        connect(combo, &QComboBox::editTextChanged, this, check);
+    }
+}
+
+void ArchiveWindow::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    m_menuBar->setNativeMenuBar(false);
+    // The window is black; the menu bar keeps the system's own colours.
+    QPalette system = QApplication::palette(m_menuBar);
+    for (const QPalette::ColorRole role : { QPalette::Window, QPalette::WindowText, QPalette::Button,
+             QPalette::ButtonText, QPalette::Base, QPalette::Text }) {
+        system.setColor(role, system.color(role)); // set explicitly, so the black window does not show through
+    }
+    m_menuBar->setPalette(system);
+    m_menuBar->setAutoFillBackground(true);
+    const auto menu = [this](const char* name, const QString& title) {
+        QMenu* m = m_menuBar->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    const auto item = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& keys,
+                          std::function<void()> command) {
+        QAction* action = m->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) {
+            action->setShortcut(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        connect(action, &QAction::triggered, this, [command] { command(); });
+        return action;
+    };
+    const auto separator
+        = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    QMenu* functions = menu("mnuFunzioni", QStringLiteral("&Funzioni"));
+    item(functions, "mnuNuovo", QStringLiteral("&Nuovo"), QKeySequence(Qt::CTRL | Qt::Key_N),
+        [this] { clearForNewRecord(); });
+    item(functions, "mnuSalva", QStringLiteral("&Salva"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveRecord(); });
+    item(functions, "mnuStampa", QStringLiteral("Stam&pa"), QKeySequence(Qt::CTRL | Qt::Key_P),
+        [this] { printPersonalDataSheet(); });
+    separator(functions, "mnuLine01");
+    item(functions, "mnuElimina", QStringLiteral("E&limina"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        [this] { deleteCurrentRecord(); });
+    separator(functions, "mnuLine02");
+    item(functions, "mnuChiudi", QStringLiteral("C&hiudi"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { close(); });
+
+    QMenu* view = menu("mnuVisualizza", QStringLiteral("Visuali&zza"));
+    item(view, "mnuDimensioni", QStringLiteral("&Dimensioni Archivio"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        [this] { showArchiveSize(); });
+    separator(view, "mnuLinea03");
+    item(view, "mnuPrecedente", QStringLiteral("Record P&recedente"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        [this] { showPreviousRecord(); });
+    item(view, "mnuSuccessivo", QStringLiteral("Record Successiv&o"), QKeySequence(Qt::CTRL | Qt::Key_O),
+        [this] { showNextRecord(); });
+    separator(view, "mnuLinea04");
+    item(view, "mnuPrimo", QStringLiteral("Pri&mo Record"), QKeySequence(Qt::CTRL | Qt::Key_M),
+        [this] { showFirstRecord(); });
+    item(view, "mnuUltimo", QStringLiteral("&Ultimo Record"), QKeySequence(Qt::CTRL | Qt::Key_U),
+        [this] { showLastRecord(); });
+    separator(view, "mnuLinea05");
+    item(view, "mnuTrova", QStringLiteral("&Trova Record"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        [this] { showRecordList(); });
+    separator(view, "mnuLinea06");
+    item(view, "mnuCaput", QStringLiteral("Elimina Archivio"), QKeySequence(), [this] { deleteArchiveFile(); });
+
+    QMenu* help = menu("mnuHelp", QStringLiteral("&?"));
+    item(help, "mnuHowTo", QStringLiteral("Guida di in linea") + QString(21, u' ') + QStringLiteral("F1"),
+        QKeySequence(), [this] { sendF1(); });
+    separator(help, "mnuLine07");
+    item(help, "mnuInfo", QStringLiteral("Informazioni su..."), QKeySequence(), [this] { showProgramInformation(); });
+}
+
+void ArchiveWindow::resizeEvent(QResizeEvent* event)
+{
+    VernuboWindow::resizeEvent(event);
+    if (m_menuBar) {
+        m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
+    }
+}
+
+// --- Record data in the controls -------------------------------------------------------------
+
+QString ArchiveWindow::controlText(RubricaRecord::Field field) const
+{
+    const DataControl* data = controlOf(field);
+    QWidget* input = data ? m_controls[QString::fromLatin1(data->control)] : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+        return edit->text();
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+        return toCrLf(plain->toPlainText());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(input)) {
+        return combo->currentText();
+    }
+    return QString();
+}
+
+void ArchiveWindow::setControlText(RubricaRecord::Field field, const QString& text)
+{
+    const DataControl* data = controlOf(field);
+    QWidget* input = data ? m_controls[QString::fromLatin1(data->control)] : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+        edit->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+        plain->setPlainText(fromCrLf(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+        combo->setEditText(text);
+    }
+}
+
+QString ArchiveWindow::marker() const
+{
+    return label("lblPosizione")->text();
+}
+
+void ArchiveWindow::setMarker(const QString& text)
+{
+    QLabel* position = label("lblPosizione");
+    position->setText(text);
+    position->adjustSize();
+}
+
+void ArchiveWindow::setCurrentCaption(const QString& prefix, bool trimmed)
+{
+    QString nome = controlText(F::Nome);
+    QString cognome = controlText(F::Cognome);
+    if (trimmed) {
+        nome = trimBlanks(nome);
+        cognome = trimBlanks(cognome);
+    }
+    setWindowTitle(prefix + nome + u' ' + cognome);
+}
+
+bool ArchiveWindow::allBlank() const
+{
+    for (const DataControl& data : dataControls()) {
+        if (!isBlank(controlText(data.field))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ArchiveWindow::fillBufferFromControls()
+{
+    for (const DataControl& data : dataControls()) {
+        m_buffer.setField(data.field, controlText(data.field));
+    }
+}
+
+void ArchiveWindow::showBuffer()
+{
+    for (const DataControl& data : dataControls()) {
+        setControlText(data.field, m_buffer.trimmed(data.field));
+    }
+}
+
+// --- New record and saving --------------------------------------------------------------------
+
+void ArchiveWindow::clearForNewRecord()
+{
+    for (F::Field field : clearingOrder) {
+        setControlText(field, QString());
+    }
+    setMarker(QString());
+    setWindowTitle(QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+    m_controls[QStringLiteral("picAnagrafe")]->show();
+    m_controls[QStringLiteral("picFatti")]->hide();
+    m_controls[QStringLiteral("txtCognome")]->setFocus();
+}
+
+void ArchiveWindow::saveFailed()
+{
+    services().messages.beep();
+    services().messages.show(
+        QStringLiteral(
+            "Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file di archivio "
+            "(RUBRICA.EDB) sia presente nella directory di Windows e che non abbia attributi di protezione."),
+        MessageCode::Ok, messageTitle(QStringLiteral("Messaggio di Errore")));
+}
+
+void ArchiveWindow::saveRecord()
+{
+    MessageBoxes& messages = services().messages;
+    if (allBlank()) {
+        messages.show(QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
+            messageTitle(QStringLiteral("Salvataggio non applicabile")));
+        return;
+    }
+    const QString current = marker();
+    if (!current.isEmpty()) {
+        const double number = recordMarker::value(current);
+        std::unique_ptr<ArchiveSession> session = archive().open();
+        if (!session) {
+            saveFailed();
+            return;
+        }
+        if (number < 1 || number > session->count() || wholeRecordNumber(number) > session->wholeRecords()) {
+            session.reset();
+            messages.beep();
+            messages.show(QStringLiteral("Impossibile salvare le modifiche."), MessageCode::OkExclamation,
+                messageTitle(QStringLiteral("Messaggio di Errore")));
+            clearForNewRecord();
+            return;
+        }
+        // The record keeps its own reserved fields, whatever record the buffer held before.
+        RubricaRecord stored;
+        if (!session->read(number, stored)) {
+            session.reset();
+            saveFailed();
+            return;
+        }
+        for (F::Field reserved : { F::Riserva1, F::Riserva2, F::Riserva3 }) {
+            m_buffer.setField(reserved, stored.field(reserved));
+        }
+        fillBufferFromControls();
+        if (!session->rewrite(number, m_buffer)) {
+            session.reset();
+            saveFailed();
+            return;
+        }
+        session.reset();
+        messages.show(QStringLiteral("Le modifiche apportate al Record N. ") + current
+                + QStringLiteral(" sono state inserite in archivio."),
+            MessageCode::OkInformation, messageTitle(QStringLiteral("Salvataggio terminato")));
+        setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record corrente: "), false);
+        return;
+    }
+
+    std::unique_ptr<ArchiveSession> session = archive().open();
+    if (!session) {
+        saveFailed();
+        return;
+    }
+    m_buffer = RubricaRecord();
+    fillBufferFromControls();
+    const std::optional<qint64> number = session->append(m_buffer);
+    session.reset();
+    if (!number) {
+        // The window stays in new-record mode with everything typed.
+        saveFailed();
+        return;
+    }
+    setMarker(recordMarker::text(double(*number)));
+    messages.show(QStringLiteral("Il Record N. ") + marker() + QStringLiteral(" è stato inserito in archivio."),
+        MessageCode::OkInformation, messageTitle(QStringLiteral("Salvataggio terminato")));
+    setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record corrente: "), false);
+}
+
+// --- Navigation -----------------------------------------------------------------------------
+
+void ArchiveWindow::navigate(double target, bool bounded, bool markerFirst, bool lastRecord)
+{
+    std::unique_ptr<ArchiveSession> session = archive().open();
+    bool shown = false;
+    if (session) {
+        if (lastRecord) {
+            target = session->count();
+        }
+        if (bounded) {
+            if (target < 1) {
+                target = 1;
+            }
+            if (target > session->count()) {
+                target = session->count();
+            }
+        }
+        if (markerFirst) {
+            setMarker(recordMarker::text(target));
+        }
+        if (session->read(target, m_buffer)) {
+            showBuffer();
+            if (!markerFirst) {
+                setMarker(recordMarker::text(target));
+            }
+            shown = true;
+        }
+    }
+    session.reset();
+    if (!shown) {
+        setMarker(QString());
+        clearForNewRecord();
+        return;
+    }
+    setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record corrente: "), true);
+}
+
+void ArchiveWindow::showNextRecord()
+{
+    navigate(recordMarker::value(marker()) + 1, true, true, false);
+}
+
+void ArchiveWindow::showPreviousRecord()
+{
+    navigate(recordMarker::value(marker()) - 1, true, true, false);
+}
+
+void ArchiveWindow::showFirstRecord()
+{
+    navigate(1, false, false, false);
+}
+
+void ArchiveWindow::showLastRecord()
+{
+    navigate(0, false, false, true);
+}
+
+void ArchiveWindow::showListedRecord(const RubricaRecord& record, qint64 number)
+{
+    for (const DataControl& data : dataControls()) {
+        setControlText(data.field, record.trimmed(data.field));
+    }
+    setMarker(recordMarker::text(double(number)));
+    setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record selezionato: "), true);
+}
+
+// --- Deletion and archive maintenance ---------------------------------------------------------
+
+void ArchiveWindow::deleteCurrentRecord()
+{
+    MessageBoxes& messages = services().messages;
+    const QString current = marker();
+    if (current.isEmpty()) {
+        messages.show(QStringLiteral("La cancellazione può essere effettuata soltanto su un Record già presente in "
+                                     "archivio.\r\n\r\nSe si vuole semplicemente vuotare tutti i campi di testo, fare "
+                                     "clic su Nuovo."),
+            MessageCode::OkInformation, messageTitle(QStringLiteral("Nessun Record corrente")));
+        return;
+    }
+    if (messages.show(QStringLiteral("Si vuole proprio cancellare il Record N. ") + current + u'?',
+            MessageCode::YesNoQuestion, messageTitle(QStringLiteral("Elimina Record")))
+        != MessageAnswer::Yes) {
+        return;
+    }
+    if (archive().deleteRecord(recordMarker::value(current)) != ArchiveFile::DeleteResult::Deleted) {
+        messages.beep();
+        messages.show(QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che il file di "
+                                     "archivio (RUBRICA.EDB) sia presente nella directory di Windows e che non abbia "
+                                     "attributi di protezione."),
+            MessageCode::OkInformation, messageTitle(QStringLiteral("Impossibile cancellare il Record")));
+        return;
+    }
+    showPreviousRecord();
+    QWidget* empty = m_controls[QStringLiteral("imgVuoto")];
+    QWidget* full = m_controls[QStringLiteral("imgPieno")];
+    empty->hide();
+    full->show();
+    messages.show(QStringLiteral("La cancellazione è terminata con successo."), MessageCode::OkInformation,
+        messageTitle(QStringLiteral("Record eliminato")));
+    empty->show();
+    full->hide();
+}
+
+void ArchiveWindow::deleteArchiveFile()
+{
+    MessageBoxes& messages = services().messages;
+    if (messages.show(QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti "
+                                     "i dati. \r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno "
+                                     "nuovo?"),
+            MessageCode::YesNoQuestion, messageTitle(QStringLiteral("Eliminazione Archivio")))
+        != MessageAnswer::Yes) {
+        return;
+    }
+    if (!archive().removeArchive()) {
+        messages.beep();
+        messages.show(QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\nIl file potrebbe non "
+                                     "esistere o essere protetto."),
+            MessageCode::OkExclamation, messageTitle(QStringLiteral("Cancellazione impedita")));
+        return;
+    }
+    messages.show(QStringLiteral("Il nuovo archivio verrà creato automaticamente salvando il primo Record."),
+        MessageCode::OkInformation, messageTitle(QStringLiteral("Cancellazione terminata")));
+    clearForNewRecord();
+}
+
+void ArchiveWindow::showArchiveSize()
+{
+    MessageBoxes& messages = services().messages;
+    const ArchiveFile file = archive();
+    const std::optional<qint64> size = file.sizeInBytes();
+    std::unique_ptr<ArchiveSession> session = size ? file.open() : nullptr;
+    if (!session) {
+        messages.show(QStringLiteral("Impossibile misurare il file di archivio."), MessageCode::OkExclamation,
+            messageTitle(QStringLiteral("Accesso negato")));
+        return;
+    }
+    const double count = session->count();
+    session.reset();
+    messages.show(QStringLiteral("Il file di archivio misura ") + QString::number(*size)
+            + QStringLiteral(" byte e contiene ") + recordMarker::plainNumber(count)
+            + QStringLiteral(" Record.\r\n\r\nIl suo percorso è ") + file.path().toUpper() + u'.',
+        MessageCode::OkInformation, messageTitle());
+}
+
+// --- Data sheet, record list, information -------------------------------------------------------
+
+void ArchiveWindow::printPersonalDataSheet()
+{
+    MessageBoxes& messages = services().messages;
+    if (allBlank()) {
+        messages.show(QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
+            messageTitle(QStringLiteral("Stampa non applicabile")));
+        return;
+    }
+    if (messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
+            messageTitle(QStringLiteral("Stampa Record N.") + marker()))
+        != MessageAnswer::Ok) {
+        return;
+    }
+    PersonTexts texts;
+    for (const DataControl& data : dataControls()) {
+        texts[data.field] = controlText(data.field);
+    }
+    try {
+        composeDataSheet(services().printer, texts);
+    } catch (const PrinterError&) {
+        messages.show(QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."),
+            MessageCode::OkExclamation, messageTitle());
+    }
+}
+
+void ArchiveWindow::showRecordList()
+{
+    windows().showModal(QStringLiteral("Elenco"));
+}
+
+void ArchiveWindow::showProgramInformation()
+{
+    windows().showModal(QStringLiteral("frmInfoVNB"));
+}
+
+// --- Pointer feedback, page switch and animation ------------------------------------------------
+
+void ArchiveWindow::highlightToolbarItem(const QString& labelName)
+{
+    QWidget* marked = m_controls[labelName];
+    if (textColour(marked) == red) {
+        return;
+    }
+    for (const char* name : captionLabels) {
+        QWidget* l = label(name);
+        setTextColour(l, l == marked ? red : white);
+    }
+    label("lblScorri")->hide();
+}
+
+void ArchiveWindow::showScrollHint(const QString& text)
+{
+    QLabel* hint = label("lblScorri");
+    if (!hint->isHidden() && hint->text() == text) {
+        return;
+    }
+    for (const char* name : captionLabels) {
+        setTextColour(label(name), white);
+    }
+    hint->setText(text);
+    hint->adjustSize();
+    hint->show();
+    hint->raise();
+}
+
+void ArchiveWindow::resetToolbarHighlight()
+{
+    bool anyMarked = false;
+    for (const char* name : captionLabels) {
+        anyMarked = anyMarked || textColour(label(name)) != white;
+    }
+    if (anyMarked) {
+        for (const char* name : captionLabels) {
+            setTextColour(label(name), white);
+        }
+    }
+    if (!label("lblScorri")->isHidden()) {
+        label("lblScorri")->hide();
+    }
+    closeIfDoorShut();
+}
+
+void ArchiveWindow::pressPicture(const QString& picture, bool pressed)
+{
+    for (const ToolbarButton& button : toolbar) {
+        if (picture == QLatin1String(button.picture)) {
+            const QPoint rest(twips::toPixels(button.rest.x()), twips::toPixels(button.rest.y()));
+            m_controls[picture]->move(rest + (pressed ? QPoint(1, 1) : QPoint()));
+        }
+    }
+}
+
+void ArchiveWindow::shutDoor()
+{
+    m_controls[QStringLiteral("imgOpen")]->hide();
+    m_controls[QStringLiteral("imgClosed")]->show();
+}
+
+void ArchiveWindow::closeIfDoorShut()
+{
+    if (m_controls[QStringLiteral("imgOpen")]->isHidden()) {
+        close();
+    }
+}
+
+void ArchiveWindow::switchPage(bool toFacts)
+{
+    QWidget* facts = m_controls[QStringLiteral("picFatti")];
+    QWidget* personal = m_controls[QStringLiteral("picAnagrafe")];
+    (toFacts ? facts : personal)->show();
+    (toFacts ? personal : facts)->hide();
+    if (!m_timer2->isActive()) {
+        m_timer2->start();
+    }
+}
+
+void ArchiveWindow::timer1Tick()
+{
+    QWidget* books = m_controls[QStringLiteral("imgLibri")];
+    const int top = twips::fromPixels(books->y());
+    if (top < 60) {
+        books->move(books->x(), twips::toPixels(top + 30));
+    }
+    if (twips::fromPixels(books->y()) >= 60) {
+        books->move(books->x(), twips::toPixels(60));
+        m_timer1->stop();
+        if (!m_timer2->isActive()) {
+            m_timer2->start();
+        }
+    }
+}
+
+void ArchiveWindow::timer2Tick()
+{
+    QWidget* books = m_controls[QStringLiteral("imgLibri")];
+    QWidget* gleam = m_controls[QStringLiteral("imgLibri2")];
+    if (gleam->isHidden()) {
+        books->hide();
+        gleam->show();
+    } else if (books->isHidden()) {
+        books->show();
+        gleam->hide();
+        m_timer2->stop();
+    }
+}
+
+void ArchiveWindow::gleamOnRequest()
+{
+    if (twips::fromPixels(m_controls[QStringLiteral("imgLibri")]->y()) == 60 && !m_timer2->isActive()) {
+        m_timer2->start();
+    }
+}
+
+void ArchiveWindow::connectFeedback()
+{
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        { "imgGuida", [this] { sendF1(); } },
+        { "imgNuovo", [this] { clearForNewRecord(); } },
+        { "imgSalva", [this] { saveRecord(); } },
+        { "imgStampa", [this] { printPersonalDataSheet(); } },
+        { "imgTrova", [this] { showRecordList(); } },
+        { "imgVuoto", [this] { deleteCurrentRecord(); } },
+    };
+    for (const auto& [picture, command] : commands) {
+        const ToolbarButton* button = nullptr;
+        for (const ToolbarButton& b : toolbar) {
+            if (qstrcmp(b.picture, picture) == 0) {
+                button = &b;
+            }
+        }
+        const QString pictureName = QString::fromLatin1(picture);
+        const QString labelName = QString::fromLatin1(button->label);
+        const MouseHandlers handlers {
+            .down = [this, pictureName] { pressPicture(pictureName, true); },
+            .move = [this, labelName] { highlightToolbarItem(labelName); },
+            .up = [this, pictureName] { pressPicture(pictureName, false); },
+            .click = command,
+        };
+        onMouse(m_controls[pictureName], handlers);
+        onMouse(m_controls[labelName], handlers);
+    }
+
+    const auto arrow = [this](const QString& picture, const QString& hint, std::function<void()> command) {
+        onMouse(m_controls[picture],
+            { .down = [this, picture] { pressPicture(picture, true); },
+                .move = [this, hint] { showScrollHint(hint); },
+                .up = [this, picture] { pressPicture(picture, false); },
+                .click = command });
+    };
+    arrow(QStringLiteral("imgIndietro"), QStringLiteral(" Indietro "), [this] { showPreviousRecord(); });
+    arrow(QStringLiteral("imgAvanti"), QStringLiteral(" Avanti "), [this] { showNextRecord(); });
+    const auto hintArrow = [this]() -> QString {
+        const QString caption = label("lblScorri")->text();
+        if (caption == QLatin1String(" Indietro ")) {
+            return QStringLiteral("imgIndietro");
+        }
+        if (caption == QLatin1String(" Avanti ")) {
+            return QStringLiteral("imgAvanti");
+        }
+        return QString();
+    };
+    onMouse(label("lblScorri"),
+        { .down = [this, hintArrow] { pressPicture(hintArrow(), true); },
+            .up = [this, hintArrow] { pressPicture(hintArrow(), false); },
+            .click =
+                [this, hintArrow] {
+                    const QString arrowName = hintArrow();
+                    if (arrowName == QLatin1String("imgIndietro")) {
+                        showPreviousRecord();
+                    } else if (arrowName == QLatin1String("imgAvanti")) {
+                        showNextRecord();
+                    }
+                } });
+
+    onMouse(m_controls[QStringLiteral("imgOpen")],
+        { .down = [this] { shutDoor(); }, .move = [this] { highlightToolbarItem(QStringLiteral("lblChiudi")); } });
+    onMouse(label("lblChiudi"),
+        { .down = [this] { shutDoor(); },
+            .move = [this] { highlightToolbarItem(QStringLiteral("lblChiudi")); },
+            .up = [this] { closeIfDoorShut(); } });
+    onMouse(m_controls[QStringLiteral("imgClosed")], { .move = [this] { closeIfDoorShut(); } });
+    onMouse(this, { .move = [this] { closeIfDoorShut(); } });
+    for (const char* surface : { "picAnagrafe", "picFatti", "imgSfondo01", "imgSfondo02" }) {
+        onMouse(m_controls[QString::fromLatin1(surface)], { .move = [this] { resetToolbarHighlight(); } });
+    }
+    onMouse(panel(), { .move = [this] { resetToolbarHighlight(); } });
+
+    onMouse(label("lblCallFatti"), { .click = [this] { switchPage(true); } });
+    onMouse(label("lblCallAnagrafe"), { .click = [this] { switchPage(false); } });
+    onMouse(m_controls[QStringLiteral("imgLibri")], { .click = [this] { gleamOnRequest(); } });
+    onMouse(m_controls[QStringLiteral("Image2")], { .click = [this] { gleamOnRequest(); } });
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "archive/ArchiveFile.h"
+#include "archive/DataSheetPage.h"
+#include "platform/ControlTable.h"
+#include "platform/VernuboWindow.h"
+
+#include <QHash>
+
+class QLabel;
+class QMenuBar;
+class QTimer;
+
+// The archive window frmArchivio: one person at a time on two pages of fields, browsed, saved,
+// deleted and printed through the picture buttons on the right, the arrows, the menus and their
+// shortcuts. The current-record marker lblPosizione decides whether saving appends (empty) or
+// rewrites the record it names.
+class ArchiveWindow : public VernuboWindow {
+    Q_OBJECT
+
+public:
+    explicit ArchiveWindow(Windows& windows, QWidget* parent = nullptr);
+
+    const Controls& controls() const { return m_controls; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+
+    // The commands, each with one entry whatever starts it.
+    void clearForNewRecord();
+    void saveRecord();
+    void showFirstRecord();
+    void showPreviousRecord();
+    void showNextRecord();
+    void showLastRecord();
+    void deleteCurrentRecord();
+    void deleteArchiveFile();
+    void showArchiveSize();
+    void printPersonalDataSheet();
+    void showRecordList();
+    void showProgramInformation();
+
+    // Writes a record chosen in the record list into the window as its current record.
+    void showListedRecord(const RubricaRecord& record, qint64 number);
+
+    // The decorative animation, one tick at a time.
+    void timer1Tick();
+    void timer2Tick();
+
+    QString marker() const;
+    // The text of the control that shows a field, as saving takes it (line breaks as CR LF).
+    QString controlText(RubricaRecord::Field field) const;
+    void setControlText(RubricaRecord::Field field, const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectFeedback();
+    void guardInput(QWidget* input, int width);
+
+    ArchiveFile archive() const;
+    void setMarker(const QString& text);
+    void setCurrentCaption(const QString& prefix, bool trimmed);
+    bool allBlank() const;
+    void fillBufferFromControls();
+    void showBuffer();
+    void navigate(double target, bool bounded, bool markerFirst, bool lastRecord);
+    void saveFailed();
+
+    // Feedback.
+    QLabel* label(const char* name) const;
+    void highlightToolbarItem(const QString& labelName);
+    void showScrollHint(const QString& text);
+    void resetToolbarHighlight();
+    void pressPicture(const QString& picture, bool pressed);
+    void shutDoor();
+    void closeIfDoorShut();
+    void switchPage(bool toFacts);
+    void gleamOnRequest();
+
+    Controls m_controls;
+    QMenuBar* m_menuBar = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer2 = nullptr;
+    RubricaRecord m_buffer;
+    QHash<QWidget*, QString> m_acceptedTexts;
+};

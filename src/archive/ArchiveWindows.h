@@ -1,0 +1,6 @@
+#pragma once
+
+class Windows;
+
+// Registers the archive window "frmArchivio" and its record list "Elenco".
+void registerArchiveWindows(Windows& windows);

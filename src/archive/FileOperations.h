@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+// The file operations the archive is made of. The program uses the real ones; tests hand in a
+// subclass that fails at a chosen step, to show that no failure leaves a half-done archive.
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+
+    // The file opened in the given mode, or nullptr when it cannot be opened.
+    virtual std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode);
+    // Replaces `to` by `from` in one step (POSIX rename): a reader sees the old file or the new
+    // one, never a mixture.
+    virtual bool replace(const QString& from, const QString& to);
+    virtual bool remove(const QString& path);
+    virtual bool exists(const QString& path) const;
+
+    static FileOperations& real();
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "declarations/template/DeclarationPage.h"
+#include "platform/ControlTable.h"
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// A caption that an option sets: its masculine and feminine text.
+struct GenderedCaption {
+    QString control;
+    QString masculine;
+    QString feminine;
+};
+
+// A pair of options in a frame on the sheet ("Sesso" with "M" over "F"): choosing one sets the
+// gendered captions. Neither option is chosen when the window opens.
+struct OptionGroup {
+    QString frame = QStringLiteral("frmSesso");
+    QString frameCaption = QStringLiteral("Sesso");
+    QPoint position { 7080, 120 }; // twips on the sheet; the frame is 735 by 855
+    QString masculine = QStringLiteral("optMaschio");
+    QString feminine = QStringLiteral("optFemmina");
+    QList<GenderedCaption> captions;
+    bool focusesSurname = true; // the choice puts the focus in txtCognome
+};
+
+// The declarant's sex: "Il sottoscritto" / "La sottoscritta" and the window's birth wording.
+OptionGroup sexOptions(
+    const QString& masculineBirth = QStringLiteral("nato a"), const QString& feminineBirth = QStringLiteral("nata a"));
+
+// The print command's messages. The defaults are the certification declarations'.
+struct PrintMessages {
+    QString incompleteFirst
+        = QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.");
+    QString confirmationSubject = QStringLiteral("Stampa Autocertificazione");
+    QString printerErrorFirst = QStringLiteral("Impossibile stampare l'autocertificazione corrente.");
+    QString printerErrorSecond = QStringLiteral("La stampante potrebbe non essere configurata correttamente.");
+    bool cancelFocusesSurname = true; // Cancel on the incomplete-data message puts the focus in txtCognome
+};
+
+// The eleven inputs every declaration window has, in the order the print command tests them and
+// in the order "Vuota" empties them.
+QStringList commonRequiredInputs();
+QStringList commonResetInputs();
+// The tab order of the certification windows: the identity block as the sheet reads it, the
+// window's own inputs (placed after txtNum), then the place and date of signing.
+QStringList commonTabOrder(const QStringList& ownInputs = {});
+
+// One declaration window: its texts, its sheet and its printed pages, as data. The template builds
+// the window from it; a window that really differs adds a subclass of DeclarationWindow.
+struct DeclarationDescription {
+    QString name; // frmNascita
+    QString caption = QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione");
+    int helpTopic = 1005;
+    QSize panelSize { 9255, 6315 }; // Picture2, twips
+
+    QList<ControlRow> sheet; // the controls on the white sheet Picture1, in twips on the sheet
+    QList<OptionGroup> optionGroups { sexOptions() };
+    QStringList tabOrder = commonTabOrder();
+    QStringList capitals { QStringLiteral("txtProv") }; // typed a to z become capitals
+    QHash<QString, int> maxLengths { { QStringLiteral("txtProv"), 2 } };
+    QStringList multiLineEnterMovesOn; // multi-line inputs where Enter moves on instead of breaking the line
+
+    QPoint closePosition { 8400, 5535 }; // the two door pictures, on Picture2
+    int closedDoorSize = 495;
+    QPoint closeCaptionPosition { 8370, 6030 };
+
+    QList<QStringList> requiredGroups { commonRequiredInputs() }; // each group tested in turn
+    QStringList resetList = commonResetInputs();
+    PrintMessages messages;
+
+    DeclarationPage page;
+
+    // "Keep" and the window's name without "frm": how the record picker knows where to copy.
+    QString callerTag() const { return QStringLiteral("Keep") + name.mid(3); }
+};

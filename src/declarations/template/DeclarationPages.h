@@ -1,0 +1,20 @@
+#pragma once
+
+#include "declarations/template/DeclarationPage.h"
+
+class Printer;
+
+// The two printed pages of a declaration, each one print job on the printer. Neither catches a
+// failure: a PrinterError ends the page where it happens, before the end of the document, and goes
+// to the print command, which reports it.
+
+// The declaration filled in with the window's texts and captions.
+void PrintFilledDeclaration(Printer& printer, const DeclarationPage& page, const FieldValues& values);
+
+// The model to fill in by hand: a fixed page that reads nothing from the window.
+void PrintBlankModel(Printer& printer, const DeclarationPage& page);
+
+// The fixed-lines set-up (scale mode 1, the 600-twip left margin) and the wrapped set-up used around
+// each word-wrapped paragraph.
+void setFixedLines(Printer& printer);
+void printWrapped(Printer& printer, const QString& text);

@@ -1,0 +1,506 @@
+#include "declarations/template/DeclarationWindow.h"
+
+#include "declarations/template/DeclarationPages.h"
+#include "platform/BlankTrim.h"
+#include "platform/Keys.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MouseHandlers.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <exception>
+
+namespace {
+
+const QColor Highlighted(0xFF, 0x00, 0x00);
+const QColor Plain(0x00, 0x00, 0x00);
+const QColor Grey(0xC0, 0xC0, 0xC0);
+const QString Separator = QStringLiteral("\r\n\r\n");
+constexpr int PressOffset = 20; // twips: one pixel right and down while a button is held
+
+WindowSpec specOf(const DeclarationDescription& description)
+{
+    WindowSpec spec;
+    spec.name = description.name;
+    spec.caption = description.caption;
+    spec.kind = WindowKind::FullScreen;
+    spec.helpTopic = description.helpTopic;
+    spec.size = description.panelSize;
+    spec.background = QColor(0xF0, 0xF0, 0xF0);
+    spec.panelName = QStringLiteral("Picture2");
+    spec.panelBackground = Grey;
+    spec.returnsToMain = true;
+    return spec;
+}
+
+void setColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QColor colourOf(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+// A long title keeps to its box on the sheet: its type is made smaller until the whole title fits,
+// rather than running into the legal basis under it or losing its last words.
+void fitInside(QLabel* label)
+{
+    QFont font = label->font();
+    const QRect box(0, 0, label->width(), 100000);
+    while (font.pointSizeF() > 8
+        && QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, label->text()).height() > label->height()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
+}
+
+} // namespace
+
+DeclarationWindow::DeclarationWindow(Windows& windows, DeclarationDescription description, QWidget* parent)
+    : VernuboWindow(windows, specOf(description), parent)
+    , m_description(std::move(description))
+{
+    setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    buildSheet();
+    buildOptions();
+    buildCommandBar();
+    applyTabOrder();
+
+    // The window's background, the sheet and the panel reset the bar when the pointer crosses them.
+    addBackground(this);
+    addBackground(panel());
+    addBackground(m_controls[QStringLiteral("Picture1")]);
+
+    // Form_Load: the date of signing is today's.
+    if (auto* today = m_controls.get<QLineEdit>(QStringLiteral("txtOggi"))) {
+        today->setText(services().today().toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    focusSurname();
+}
+
+void DeclarationWindow::buildSheet()
+{
+    ControlRow sheetRow { QStringLiteral("Picture1"), ControlKind::Panel, QRect(0, 0, 8055, 6255) };
+    sheetRow.background = Qt::white;
+    m_controls = buildControls(panel(), std::span<const ControlRow>(&sheetRow, 1));
+    addControlRows(m_description.sheet);
+    if (auto* title = m_controls.get<QLabel>(QStringLiteral("lblTitolo"))) {
+        fitInside(title);
+    }
+}
+
+void DeclarationWindow::addControlRows(std::span<const ControlRow> rows, const QString& parent)
+{
+    QList<ControlRow> placed(rows.begin(), rows.end());
+    for (ControlRow& row : placed) {
+        if (row.parent.isEmpty()) {
+            row.parent = parent;
+        }
+    }
+    addControls(m_controls, panel(), placed);
+    applyInputRules(placed);
+}
+
+void DeclarationWindow::buildOptions()
+{
+    QWidget* sheet = m_controls[QStringLiteral("Picture1")];
+    for (const OptionGroup& group : m_description.optionGroups) {
+        auto* frame = new QGroupBox(group.frameCaption, sheet);
+        frame->setObjectName(group.frame);
+        frame->setGeometry(twips::toPixels(QRect(group.position, QSize(735, 855))));
+        QFont small(QStringLiteral("MS Sans Serif"));
+        small.setPointSizeF(8.25);
+        small.setBold(true);
+        frame->setFont(small);
+        frame->setAttribute(Qt::WA_NoMousePropagation);
+        QPalette white = frame->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        frame->setPalette(white);
+        frame->setAutoFillBackground(true);
+        m_controls.insert(group.frame, frame);
+
+        auto* buttons = new QButtonGroup(frame);
+        buttons->setExclusive(true);
+        const QList<std::pair<QString, bool>> options { { group.masculine, true }, { group.feminine, false } };
+        int top = 240;
+        for (const auto& [name, masculine] : options) {
+            auto* option = new QRadioButton(masculine ? QStringLiteral("M") : QStringLiteral("F"), frame);
+            option->setObjectName(name);
+            option->setGeometry(twips::toPixels(QRect(150, top, 495, 240)));
+            option->setFont(small);
+            QPalette red = option->palette();
+            red.setColor(QPalette::WindowText, Highlighted);
+            red.setColor(QPalette::ButtonText, Highlighted);
+            option->setPalette(red);
+            option->setAttribute(Qt::WA_NoMousePropagation);
+            buttons->addButton(option);
+            m_controls.insert(name, option);
+            enterMovesOn(option);
+            connect(option, &QRadioButton::clicked, this,
+                [this, group, masculine = masculine] { optionChosen(group, masculine); });
+            top += 240;
+        }
+    }
+}
+
+void DeclarationWindow::optionChosen(const OptionGroup& group, bool masculine)
+{
+    for (const GenderedCaption& caption : group.captions) {
+        if (auto* label = m_controls.get<QLabel>(caption.control)) {
+            label->setText(masculine ? caption.masculine : caption.feminine);
+        }
+    }
+    if (group.focusesSurname) {
+        focusSurname();
+    }
+}
+
+void DeclarationWindow::buildCommandBar()
+{
+    const FontSpec captionFont { QStringLiteral("MS Sans Serif"), 8.25, true, false, true };
+    const auto icon = [](const QString& name, const QString& picture, QPoint at, int size = 480) {
+        ControlRow row { name, ControlKind::Image, QRect(at, QSize(size, size)) };
+        row.picture = QStringLiteral(":/declarations/") + picture;
+        row.hand = true;
+        return row;
+    };
+    const auto caption = [&](const QString& name, const QString& text, QRect at, QColor colour = {}) {
+        ControlRow row { name, ControlKind::Label, at, text };
+        row.font = captionFont;
+        row.foreground = colour;
+        row.alignment = Qt::AlignHCenter | Qt::AlignTop;
+        row.hand = true;
+        return row;
+    };
+    const QPoint door = m_description.closePosition;
+    ControlRow closedDoor
+        = icon(QStringLiteral("picClose02"), QStringLiteral("close02.svg"), door, m_description.closedDoorSize);
+    closedDoor.visible = false;
+    closedDoor.hand = false;
+    const QList<ControlRow> bar {
+        icon(QStringLiteral("picDati"), QStringLiteral("dati.svg"), { 8400, 120 }),
+        caption(QStringLiteral("lblDati"), QStringLiteral("Importa Dati"), { 8115, 600, 1065, 195 }, Plain),
+        icon(QStringLiteral("picStampa"), QStringLiteral("stampa.svg"), { 8400, 1680 }),
+        caption(QStringLiteral("lblStampa"), QStringLiteral("Stampa"), { 8310, 2160, 675, 195 }),
+        icon(QStringLiteral("picVuota"), QStringLiteral("vuota.svg"), { 8400, 3000 }),
+        caption(QStringLiteral("lblVuota"), QStringLiteral("Vuota"), { 8385, 3480, 525, 195 }),
+        icon(QStringLiteral("picGuida"), QStringLiteral("guida.svg"), { 8400, 4320 }),
+        caption(QStringLiteral("lblGuida"), QStringLiteral("Guida"), { 8385, 4800, 525, 195 }),
+        icon(QStringLiteral("picClose01"), QStringLiteral("close01.svg"), door),
+        closedDoor,
+        caption(QStringLiteral("lblClose"), QStringLiteral("Chiudi"),
+            QRect(m_description.closeCaptionPosition, QSize(555, 195))),
+    };
+    addControls(m_controls, panel(), bar);
+    for (const QString& name : { QStringLiteral("lblDati"), QStringLiteral("lblStampa"), QStringLiteral("lblVuota"),
+             QStringLiteral("lblGuida"), QStringLiteral("lblClose") }) {
+        m_captions.append(m_controls.get<QLabel>(name));
+    }
+
+    connectBarButton(
+        { QStringLiteral("picDati"), QStringLiteral("lblDati"), { 8400, 120 } }, [this] { picDati_Click(); });
+    connectBarButton(
+        { QStringLiteral("picStampa"), QStringLiteral("lblStampa"), { 8400, 1680 } }, [this] { lblStampa_Click(); });
+    connectBarButton(
+        { QStringLiteral("picVuota"), QStringLiteral("lblVuota"), { 8400, 3000 } }, [this] { picVuota_Click(); });
+    connectBarButton(
+        { QStringLiteral("picGuida"), QStringLiteral("lblGuida"), { 8400, 4320 } }, [this] { picGuida_Click(); });
+    connectCloseButton();
+}
+
+void DeclarationWindow::connectBarButton(const BarButton& button, std::function<void()> command)
+{
+    QLabel* caption = m_controls.get<QLabel>(button.caption);
+    const QPoint pressed = button.rest + QPoint(PressOffset, PressOffset);
+    // The icon and its caption answer alike; a click on either runs the command once the icon is
+    // back at rest.
+    for (const QString& part : { button.icon, button.caption }) {
+        MouseHandlers handlers;
+        handlers.down = [this, icon = button.icon, pressed] { setIconPosition(icon, pressed); };
+        handlers.move = [this, caption] { highlight(caption); };
+        handlers.up = [this, icon = button.icon, rest = button.rest] { setIconPosition(icon, rest); };
+        handlers.click = command;
+        onMouse(m_controls[part], handlers);
+    }
+}
+
+void DeclarationWindow::connectCloseButton()
+{
+    QLabel* caption = m_controls.get<QLabel>(QStringLiteral("lblClose"));
+    QWidget* openDoor = m_controls[QStringLiteral("picClose01")];
+    MouseHandlers onCaption;
+    onCaption.down = [this] { armClose(); };
+    onCaption.move = [this, caption] { highlight(caption); };
+    // The release reaches the caption wherever the pointer is: an armed close always ends here.
+    onCaption.up = [this, openDoor] {
+        if (openDoor->isHidden()) {
+            close();
+        }
+    };
+    onMouse(caption, onCaption);
+
+    MouseHandlers onOpenDoor;
+    onOpenDoor.down = [this] { armClose(); };
+    onOpenDoor.move = [this, caption] { highlight(caption); };
+    onOpenDoor.click = [this] { close(); };
+    onMouse(openDoor, onOpenDoor);
+
+    MouseHandlers onClosedDoor;
+    onClosedDoor.move = [this] { close(); };
+    onMouse(m_controls[QStringLiteral("picClose02")], onClosedDoor);
+}
+
+void DeclarationWindow::highlight(QLabel* caption)
+{
+    // A caption is written only when the hover really changes, not on every move.
+    if (colourOf(caption) == Highlighted) {
+        return;
+    }
+    for (QLabel* other : m_captions) {
+        setColour(other, other == caption ? Highlighted : Plain);
+    }
+}
+
+void DeclarationWindow::resetCaptions()
+{
+    const bool allPlain
+        = std::all_of(m_captions.begin(), m_captions.end(), [](QLabel* caption) { return colourOf(caption) == Plain; });
+    if (!allPlain) {
+        for (QLabel* caption : m_captions) {
+            setColour(caption, Plain);
+        }
+    }
+}
+
+bool DeclarationWindow::closeIfArmed()
+{
+    if (m_controls[QStringLiteral("picClose02")]->isVisible()) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void DeclarationWindow::addBackground(QWidget* control)
+{
+    MouseHandlers background;
+    background.move = [this, control] { backgroundMoved(control); };
+    onMouse(control, background);
+}
+
+void DeclarationWindow::backgroundMoved(QWidget*)
+{
+    if (!closeIfArmed()) {
+        resetCaptions();
+    }
+}
+
+void DeclarationWindow::setIconPosition(const QString& icon, QPoint twips)
+{
+    m_controls[icon]->move(twips::toPixels(twips.x()), twips::toPixels(twips.y()));
+}
+
+void DeclarationWindow::armClose()
+{
+    // Once the door is shut there is no way back: the window closes at the next chance.
+    m_controls[QStringLiteral("picClose01")]->hide();
+    m_controls[QStringLiteral("picClose02")]->show();
+}
+
+void DeclarationWindow::applyInputRules(const QList<ControlRow>& rows)
+{
+    for (const ControlRow& row : rows) {
+        QWidget* widget = m_controls[row.name];
+        const bool singleLine = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
+        if (singleLine || m_description.multiLineEnterMovesOn.contains(row.name)) {
+            enterMovesOn(widget);
+        }
+        if (m_description.capitals.contains(row.name)) {
+            capitalsOnly(widget);
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            line->setFrame(false);
+            if (m_description.maxLengths.contains(row.name)) {
+                line->setMaxLength(m_description.maxLengths.value(row.name));
+            }
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+            text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+    }
+}
+
+void DeclarationWindow::applyTabOrder()
+{
+    QList<QWidget*> order;
+    for (const QString& name : m_description.tabOrder) {
+        if (QWidget* input = m_controls[name]) {
+            order.append(input);
+        }
+    }
+    for (const OptionGroup& group : m_description.optionGroups) {
+        order.append(m_controls[group.masculine]);
+        order.append(m_controls[group.feminine]);
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order.at(i - 1), order.at(i));
+    }
+}
+
+void DeclarationWindow::focusSurname()
+{
+    if (QWidget* surname = m_controls[QStringLiteral("txtCognome")]) {
+        surname->setFocus();
+    }
+}
+
+QString DeclarationWindow::controlText(const QString& name) const
+{
+    QWidget* control = m_controls[name];
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        return line->text();
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        return plain->toPlainText();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        return combo->currentText();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    return QString();
+}
+
+FieldValues DeclarationWindow::fieldValues() const
+{
+    FieldValues values;
+    for (auto it = m_controls.all().cbegin(); it != m_controls.all().cend(); ++it) {
+        QWidget* widget = it.value();
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
+            || qobject_cast<QComboBox*>(widget)) {
+            values.insert(it.key(), controlText(it.key()));
+        }
+    }
+    for (const OptionGroup& group : m_description.optionGroups) {
+        for (const GenderedCaption& caption : group.captions) {
+            values.insert(caption.control, controlText(caption.control));
+        }
+    }
+    for (const QString& caption : { QStringLiteral("lblIo"), QStringLiteral("lblNasc") }) {
+        if (m_controls.contains(caption)) {
+            values.insert(caption, controlText(caption));
+        }
+    }
+    return values;
+}
+
+void DeclarationWindow::picDati_Click()
+{
+    // Any failure on the way to the picker ends the command silently; the inputs stay as they were.
+    try {
+        const QString picker = QStringLiteral("FindCity");
+        if (!windows().isRegistered(picker)) {
+            return;
+        }
+        QWidget* findCity = windows().use(picker);
+        if (!findCity) {
+            return;
+        }
+        if (QObject* memory = findCity->findChild<QObject*>(QStringLiteral("lblMemory"))) {
+            memory->setProperty("text", m_description.callerTag());
+        }
+        windows().showModal(picker);
+    } catch (const std::exception&) {
+    }
+}
+
+bool DeclarationWindow::anyBlank(const QStringList& inputs) const
+{
+    return std::any_of(
+        inputs.begin(), inputs.end(), [this](const QString& name) { return isBlank(controlText(name)); });
+}
+
+void DeclarationWindow::lblStampa_Click()
+{
+    MessageBoxes& messages = services().messages;
+    const PrintMessages& texts = m_description.messages;
+    try {
+        if (printsOtherPage()) {
+            printOtherPage();
+            return;
+        }
+        for (const QStringList& group : m_description.requiredGroups) {
+            if (!anyBlank(group)) {
+                continue;
+            }
+            messages.beep();
+            const MessageAnswer answer = messages.show(texts.incompleteFirst + Separator
+                    + QStringLiteral("Premere Annulla se si desidera completare l'inserimento dei dati.") + Separator
+                    + QStringLiteral("Premere OK per stampare un modello in bianco da compilare manualmente."),
+                MessageCode::OkCancelInformation, messageTitle(QStringLiteral("Dati insufficienti")));
+            if (answer != MessageAnswer::Ok) {
+                if (texts.cancelFocusesSurname) {
+                    focusSurname();
+                }
+                return;
+            }
+            PrintBlankModel();
+            return;
+        }
+        const MessageAnswer answer = messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."),
+            MessageCode::OkCancel, messageTitle(texts.confirmationSubject));
+        if (answer == MessageAnswer::Ok) {
+            PrintFilledDeclaration();
+        }
+    } catch (const std::exception&) {
+        // The job was never ended, so nothing of it reaches the printer; every input keeps its text.
+        messages.beep();
+        messages.show(texts.printerErrorFirst + Separator + texts.printerErrorSecond, MessageCode::OkExclamation,
+            messageTitle(QStringLiteral("Errore nella periferica di stampa")));
+    }
+}
+
+void DeclarationWindow::PrintFilledDeclaration()
+{
+    ::PrintFilledDeclaration(services().printer, m_description.page, fieldValues());
+}
+
+void DeclarationWindow::PrintBlankModel()
+{
+    ::PrintBlankModel(services().printer, m_description.page);
+}
+
+void DeclarationWindow::picVuota_Click()
+{
+    for (const QString& name : m_description.resetList) {
+        QWidget* input = m_controls[name];
+        if (auto* line = qobject_cast<QLineEdit*>(input)) {
+            line->clear();
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            plain->clear();
+        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+            combo->setEditText(QString());
+        }
+    }
+    focusSurname();
+    cleared();
+}
+
+void DeclarationWindow::picGuida_Click()
+{
+    sendF1();
+}

@@ -1,0 +1,200 @@
+#include "declarations/template/SheetRows.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace sheet {
+
+namespace {
+
+    const QString SansSerif = QStringLiteral("MS Sans Serif");
+    const QString Serif = QStringLiteral("Times New Roman");
+    const FontSpec LabelFont { SansSerif, 8.25, true };
+    const FontSpec WindowFont { Serif, 12, true };
+    constexpr int InputHeight = 285;
+    // The words and the punctuation of a row stand a little lower than its inputs, on their text line.
+    constexpr int WordsBelowInputs = 120;
+
+    struct InputMarks {
+        QString guide;
+        QString hint; // empty: no hint
+        QString hintText;
+    };
+
+    InputMarks marksOf(const QString& input)
+    {
+        static const QHash<QString, InputMarks> marks {
+            { QStringLiteral("txtCognome"),
+                { QStringLiteral("Label22"), QStringLiteral("Label2"), QStringLiteral("(cognome)") } },
+            { QStringLiteral("txtNome"),
+                { QStringLiteral("Label23"), QStringLiteral("Label3"), QStringLiteral("(nome)") } },
+            { QStringLiteral("txtLuogoNasc"),
+                { QStringLiteral("Label24"), QStringLiteral("Label16"), QStringLiteral("(luogo di nascita)") } },
+            { QStringLiteral("txtDataNasc"),
+                { QStringLiteral("Label25"), QStringLiteral("Label15"), QStringLiteral("(data di nascita)") } },
+            { QStringLiteral("txtCitta"),
+                { QStringLiteral("Label26"), QStringLiteral("Label5"), QStringLiteral("(città)") } },
+            { QStringLiteral("txtProv"),
+                { QStringLiteral("Label27"), QStringLiteral("Label6"), QStringLiteral("(prov.)") } },
+            { QStringLiteral("txtCAP"), { QStringLiteral("Label28"), {}, {} } },
+            { QStringLiteral("txtVia"),
+                { QStringLiteral("Label29"), QStringLiteral("Label12"), QStringLiteral("(via/piazza)") } },
+            { QStringLiteral("txtNum"), { QStringLiteral("Label30"), {}, {} } },
+            { QStringLiteral("txtOggi"),
+                { QStringLiteral("Label31"), QStringLiteral("Label19"), QStringLiteral("(data)") } },
+            { QStringLiteral("txtQua"),
+                { QStringLiteral("Label36"), QStringLiteral("Label37"), QStringLiteral("(luogo)") } },
+        };
+        return marks.value(input, { input + QStringLiteral("Guide"), {}, {} });
+    }
+
+    // Wide enough for the text in the sheet's small bold font, so that no label breaks its line.
+    int widthFor(const QString& text)
+    {
+        return int(text.size()) * 105 + 60;
+    }
+
+    FontSpec markFont(const QString& name)
+    {
+        if (name == QLatin1String("Label4") || name == QLatin1String("Label18")) {
+            return { Serif, 9.75, true };
+        }
+        if (name == QLatin1String("Label38")) {
+            return { Serif, 13.5, true };
+        }
+        if (name == QLatin1String("Label9") || name == QLatin1String("Label33") || name == QLatin1String("Label1")) {
+            return WindowFont;
+        }
+        return LabelFont;
+    }
+
+    ControlRow label(const QString& name, const QString& text, const QRect& twips, const FontSpec& font,
+        const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+    {
+        ControlRow row { name, ControlKind::Label, twips, text };
+        row.font = font;
+        row.foreground = colour;
+        row.alignment = alignment;
+        return row;
+    }
+
+} // namespace
+
+ControlRow title(const QString& text, const QRect& twips)
+{
+    return label(QStringLiteral("lblTitolo"), text, twips, WindowFont, TitleBlue, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+QList<ControlRow> legalBasis(int top, int ruleTop)
+{
+    ControlRow basis = label(QStringLiteral("Label35"),
+        QStringLiteral("(art. 2, legge 4 gennaio 1968, n. 15, come modificato dall'art. 3, comma "
+                       "10, legge 15 maggio 1997, n. 127 e dal d.p.r. 20 ottobre 1998, n. 403)"),
+        QRect(120, top, 6855, 450), FontSpec { Serif, 9.75, false }, Navy, Qt::AlignHCenter | Qt::AlignTop);
+    ControlRow rule { QStringLiteral("Line1"), ControlKind::Line, QRect(240, ruleTop, 7560, 0) };
+    rule.foreground = QColor(0x00, 0x00, 0xFF);
+    return { basis, rule };
+}
+
+ControlRow words(const QString& name, const QString& text, int x, int top)
+{
+    return label(name, text, QRect(x, top + WordsBelowInputs, widthFor(text), 195), LabelFont, Navy);
+}
+
+ControlRow mark(const QString& name, const QString& text, int x, int top)
+{
+    return label(name, text, QRect(x, top + WordsBelowInputs, 150, 285), markFont(name), Navy);
+}
+
+QList<ControlRow> input(const QString& name, int x, int top, int width)
+{
+    const InputMarks marks = marksOf(name);
+    ControlRow box { name, ControlKind::TextBox, QRect(x, top, width, InputHeight) };
+    box.font = FontSpec { Serif, 12, false };
+    box.background = Qt::white;
+    QString dashes = QStringLiteral("- ").repeated(std::max(1, width / 90));
+    if (name == QLatin1String("txtQua")) {
+        dashes += u',';
+    }
+    QList<ControlRow> rows { box,
+        label(marks.guide, dashes.trimmed(), QRect(x, top + 240, width + 120, 195), LabelFont, QColor()) };
+    if (!marks.hint.isEmpty()) {
+        rows.append(label(marks.hint, marks.hintText, QRect(x, top + 360, width, 195),
+            FontSpec { SansSerif, 6.75, true }, Red, Qt::AlignHCenter | Qt::AlignTop));
+    }
+    return rows;
+}
+
+QList<ControlRow> identityBlock(const IdentityBlockLayout& at)
+{
+    QList<ControlRow> rows { words(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, at.nameTop) };
+    rows += input(QStringLiteral("txtCognome"), 1920, at.nameTop, 2535);
+    rows += input(QStringLiteral("txtNome"), 4800, at.nameTop, 2895);
+    rows << mark(QStringLiteral("Label4"), QStringLiteral(","), 7680, at.nameTop);
+
+    rows << words(QStringLiteral("lblNasc"), QStringLiteral("nato/a a"), 240, at.birthTop);
+    rows += input(QStringLiteral("txtLuogoNasc"), at.placeOfBirthX, at.birthTop, at.placeOfBirthWidth);
+    rows << words(QStringLiteral("Label17"), QStringLiteral("il"), 4800, at.birthTop);
+    rows += input(QStringLiteral("txtDataNasc"), 5040, at.birthTop, 1695);
+    rows << mark(QStringLiteral("Label18"), QStringLiteral(","), 6720, at.birthTop);
+
+    rows << words(QStringLiteral("lblRisiedi"), QStringLiteral("e residente a"), 240, at.residenceTop);
+    rows += input(QStringLiteral("txtCitta"), 1440, at.residenceTop, 3135);
+    rows << mark(QStringLiteral("Label8"), QStringLiteral("("), 4800, at.residenceTop);
+    rows += input(QStringLiteral("txtProv"), 4920, at.residenceTop, at.provinceWidth);
+    rows << mark(QStringLiteral("Label10"), QStringLiteral(")"), at.closingBracketX, at.residenceTop)
+         << mark(QStringLiteral("Label33"), QStringLiteral(","), at.provinceCommaX, at.residenceTop)
+         << words(QStringLiteral("Label7"), QStringLiteral("CAP"), at.capCaptionX, at.residenceTop);
+    rows += input(QStringLiteral("txtCAP"), at.capX, at.residenceTop, 975);
+    rows << mark(QStringLiteral("Label9"), QStringLiteral(","), at.capCommaX, at.residenceTop);
+
+    rows << words(QStringLiteral("lblIndi"), QStringLiteral("al seguente indirizzo:"), 240, at.addressTop);
+    rows += input(QStringLiteral("txtVia"), 2160, at.addressTop, 3255);
+    rows << words(QStringLiteral("Label11"), QStringLiteral("n."), at.numberCaptionX, at.addressTop);
+    rows += input(QStringLiteral("txtNum"), 5880, at.addressTop, 615);
+    rows << mark(QStringLiteral("Label1"), QStringLiteral(","), at.numberCommaX, at.addressTop);
+    return rows;
+}
+
+ControlRow sanctions(int top)
+{
+    return label(QStringLiteral("Label21"),
+        QStringLiteral("a conoscenza delle sanzioni previste dall'art. 26 della legge 15/1968 e dal 3° comma "
+                       "dell'art. 11 del d.p.r. 403/1998 in caso di dichiarazioni false"),
+        QRect(240, top, 7635, 435), LabelFont, Navy);
+}
+
+ControlRow heading(int top, int x, int width)
+{
+    return label(QStringLiteral("Label13"), QStringLiteral("DICHIARA"), QRect(x, top, width, 285), WindowFont, Navy,
+        Qt::AlignHCenter | Qt::AlignTop);
+}
+
+ControlRow fact(const QString& text, int top)
+{
+    return label(QStringLiteral("Label14"), text, QRect(240, top, 7500, 285), LabelFont, Navy);
+}
+
+ControlRow freeText(const QString& text, const QRect& twips)
+{
+    ControlRow box { QStringLiteral("txtCodFisc"), ControlKind::MultiLineTextBox, twips, text };
+    box.font = FontSpec { Serif, 12, false };
+    box.background = Qt::white;
+    return box;
+}
+
+QList<ControlRow> signing(int quaWidth, int top)
+{
+    QList<ControlRow> rows = input(QStringLiteral("txtQua"), 240, top, quaWidth);
+    rows += input(QStringLiteral("txtOggi"), 2760, top, 1335);
+    rows.append(mark(QStringLiteral("Label38"), QStringLiteral("."), 4080, top));
+    ControlRow line { QStringLiteral("Line2"), ControlKind::Line, QRect(5160, top + 360, 2520, 0) };
+    line.foreground = Navy;
+    rows.append(line);
+    rows.append(
+        label(QStringLiteral("Label20"), QStringLiteral("(FIRMA)"), QRect(6060, top + 405, 720, 195), LabelFont, Navy));
+    return rows;
+}
+
+} // namespace sheet

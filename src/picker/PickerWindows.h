@@ -1,0 +1,6 @@
+#pragma once
+
+class Windows;
+
+// Registers the declarations' record picker "FindCity".
+void registerPickerWindows(Windows& windows);

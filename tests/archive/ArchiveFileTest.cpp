@@ -1,0 +1,267 @@
+#include "ArchiveTestSupport.h"
+
+#include "archive/RecordMarker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<RubricaRecord> people(int count)
+{
+    QList<RubricaRecord> records;
+    for (int i = 1; i <= count; ++i) {
+        records.append(person(QStringLiteral("COGNOME%1").arg(i), QStringLiteral("NOME%1").arg(i)));
+    }
+    return records;
+}
+
+} // namespace
+
+TEST(ArchiveFile, EveryOpenCreatesTheFileAndCountsRecordsAsARealNumber)
+{
+    ArchiveFolder f;
+    {
+        auto session = f.archive.open();
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->count(), 0.0);
+        RubricaRecord record;
+        EXPECT_FALSE(session->read(1, record));
+    }
+    EXPECT_TRUE(QFile::exists(f.edb()));
+    EXPECT_EQ(QFileInfo(f.edb()).size(), 0);
+
+    struct Row {
+        qint64 bytes;
+        double count;
+    };
+    for (const Row& row : { Row { 2884, 2.0 }, Row { 3605, 2.5 }, Row { 3926, 3926.0 / 1442 } }) {
+        writeFile(f.edb(), QByteArray(row.bytes, ' '));
+        EXPECT_DOUBLE_EQ(f.archive.open()->count(), row.count);
+    }
+}
+
+TEST(ArchiveFile, RecordNumbersRoundHalvesToEvenAndOnlyWholeRecordsAreRead)
+{
+    ArchiveFolder f;
+    QByteArray bytes = bytesOf(people(4));
+    writeFile(f.edb(), bytes.left(3 * 1442 + 721)); // a partial fourth record
+    auto session = f.archive.open();
+    EXPECT_DOUBLE_EQ(session->count(), 3.5);
+
+    struct Row {
+        double number;
+        bool read;
+        QString cognome;
+    };
+    const Row rows[] = {
+        { 2.5, true, QStringLiteral("COGNOME2") },
+        { 1.5, true, QStringLiteral("COGNOME2") },
+        { 2.6, true, QStringLiteral("COGNOME3") },
+        { 3.5, false, {} },
+        { 4, false, {} },
+        { 0.5, false, {} },
+        { 0, false, {} },
+        { -1, false, {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        RubricaRecord record;
+        EXPECT_EQ(session->read(row.number, record), row.read);
+        if (row.read) {
+            EXPECT_EQ(record.trimmed(RubricaRecord::Cognome), row.cognome);
+        }
+    }
+    int visited = 0;
+    EXPECT_TRUE(session->scan([&](qint64, const char*) { return ++visited > 0; }));
+    EXPECT_EQ(visited, 3);
+}
+
+TEST(ArchiveFile, AppendWritesAtTheFirstWholePositionAndRewriteKeepsItsPlace)
+{
+    ArchiveFolder f;
+    writeFile(f.edb(), bytesOf(people(2)) + QByteArray(721, 'x'));
+    {
+        auto session = f.archive.open();
+        const auto number = session->append(person(QStringLiteral("NUOVO")));
+        ASSERT_TRUE(number);
+        EXPECT_EQ(*number, 3);
+    }
+    QByteArray expected = bytesOf(people(2)) + person(QStringLiteral("NUOVO")).toBytes();
+    EXPECT_EQ(readAllOf(f.edb()), expected);
+
+    RubricaRecord changed = person(QStringLiteral("CAMBIATO"));
+    changed.setField(RubricaRecord::Riserva1, QStringLiteral("proprio"));
+    EXPECT_TRUE(f.archive.open()->rewrite(2, changed));
+    expected.replace(1442, 1442, changed.toBytes());
+    EXPECT_EQ(readAllOf(f.edb()), expected);
+
+    // Outside 1 to the count nothing is written.
+    for (double number : { 0.0, 0.4, 3.6, 4.0 }) {
+        EXPECT_FALSE(f.archive.open()->rewrite(number, changed)) << number;
+    }
+    EXPECT_EQ(readAllOf(f.edb()), expected);
+}
+
+TEST(ArchiveFile, AFailedWriteLeavesTheArchiveAsItWas)
+{
+    ArchiveFolder f;
+    f.store(people(2));
+    const QByteArray before = readAllOf(f.edb());
+    f.files.failAt = FailingFiles::Step::WriteArchive;
+    for (qint64 budget : { 0, 100, 1441 }) {
+        SCOPED_TRACE(budget);
+        f.files.writeBudget = budget;
+        auto session = f.archive.open();
+        EXPECT_FALSE(session->append(person(QStringLiteral("NUOVO"))));
+        EXPECT_FALSE(session->rewrite(1, person(QStringLiteral("NUOVO"))));
+        session.reset();
+        EXPECT_EQ(readAllOf(f.edb()).size(), before.size());
+    }
+    // A character the code page cannot hold is never written.
+    f.files.failAt = FailingFiles::Step::None;
+    EXPECT_FALSE(f.archive.open()->append(person(QStringLiteral("Łódź"))));
+    EXPECT_EQ(readAllOf(f.edb()), before);
+}
+
+TEST(ArchiveFile, DeletionClosesTheGapAndLeavesNoTemporaryFile)
+{
+    struct Row {
+        const char* name;
+        int count;
+        double number;
+        QList<int> left;
+    };
+    const Row rows[] = {
+        { "first of three", 3, 1, { 2, 3 } },
+        { "middle of three", 3, 2, { 1, 3 } },
+        { "last of three", 3, 3, { 1, 2 } },
+        { "the only one", 1, 1, {} },
+        { "2.5 is record 2", 3, 2.5, { 1, 3 } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArchiveFolder f;
+        const QList<RubricaRecord> all = people(row.count);
+        f.store(all);
+        EXPECT_EQ(f.archive.deleteRecord(row.number), ArchiveFile::DeleteResult::Deleted);
+        QList<RubricaRecord> left;
+        for (int n : row.left) {
+            left.append(all.at(n - 1));
+        }
+        EXPECT_EQ(readAllOf(f.edb()), bytesOf(left));
+        EXPECT_TRUE(QFile::exists(f.edb()));
+        EXPECT_FALSE(QFile::exists(f.tmp()));
+    }
+}
+
+TEST(ArchiveFile, ATemporaryFileLeftFromBeforeIsReplaced)
+{
+    ArchiveFolder f;
+    f.store(people(4));
+    writeFile(f.tmp(), bytesOf(people(10)));
+    EXPECT_EQ(f.archive.deleteRecord(2), ArchiveFile::DeleteResult::Deleted);
+    EXPECT_EQ(readAllOf(f.edb()).size(), 3 * 1442);
+    EXPECT_FALSE(QFile::exists(f.tmp()));
+}
+
+TEST(ArchiveFile, ARecordNumberOutsideTheArchiveIsRefused)
+{
+    ArchiveFolder f;
+    f.store(people(4));
+    const QByteArray before = readAllOf(f.edb());
+    for (double number : { 0.0, 0.4, -2.0, 4.2, 5.0, 9.0 }) {
+        EXPECT_EQ(f.archive.deleteRecord(number), ArchiveFile::DeleteResult::OutOfRange) << number;
+    }
+    EXPECT_EQ(readAllOf(f.edb()), before);
+    EXPECT_FALSE(QFile::exists(f.tmp()));
+}
+
+TEST(ArchiveFile, ADeletionFailingAtAnyStepLeavesTheArchiveByteForByte)
+{
+    struct Row {
+        const char* name;
+        FailingFiles::Step step;
+        qint64 budget;
+        bool staleTemporary;
+    };
+    const Row rows[] = {
+        { "archive cannot be opened", FailingFiles::Step::OpenArchive, 0, false },
+        { "temporary file cannot be created", FailingFiles::Step::OpenTemporary, 0, false },
+        { "copy fails at once", FailingFiles::Step::WriteTemporary, 0, false },
+        { "copy fails after the first part", FailingFiles::Step::WriteTemporary, 1442, false },
+        { "copy fails in the second part", FailingFiles::Step::WriteTemporary, 2 * 1442 + 10, true },
+        { "replacing the archive fails", FailingFiles::Step::Replace, 0, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArchiveFolder f;
+        f.store(people(5));
+        if (row.staleTemporary) {
+            writeFile(f.tmp(), bytesOf(people(1)));
+        }
+        const QByteArray before = readAllOf(f.edb());
+        f.files.failAt = row.step;
+        f.files.writeBudget = row.budget;
+        EXPECT_EQ(f.archive.deleteRecord(2), ArchiveFile::DeleteResult::Failed);
+        EXPECT_EQ(readAllOf(f.edb()), before);
+        EXPECT_FALSE(QFile::exists(f.tmp()));
+    }
+}
+
+TEST(ArchiveFile, AFolderThatCannotBeCreatedFailsEveryOperationSafely)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("occupied")), "not a folder");
+    FixedArchiveLocation location(dir.filePath(QStringLiteral("occupied/Vernubo")));
+    ArchiveFile archive(location);
+    EXPECT_TRUE(archive.path().isEmpty());
+    EXPECT_EQ(archive.open(), nullptr);
+    EXPECT_EQ(archive.deleteRecord(1), ArchiveFile::DeleteResult::Failed);
+    EXPECT_FALSE(archive.removeArchive());
+    EXPECT_FALSE(archive.sizeInBytes());
+}
+
+TEST(ArchiveFile, ARefusedOpenIsAFailureNotAnEmptyArchive)
+{
+    // Stands for a read-only folder or a protected file (permissions do not bind a root user).
+    ArchiveFolder f;
+    f.store(people(2));
+    f.files.failAt = FailingFiles::Step::OpenArchive;
+    EXPECT_EQ(f.archive.open(), nullptr);
+    EXPECT_EQ(f.archive.deleteRecord(1), ArchiveFile::DeleteResult::Failed);
+    EXPECT_EQ(readAllOf(f.edb()).size(), 2 * 1442);
+}
+
+TEST(ArchiveFile, SizeCreatesNothingAndRemovalNeedsAFile)
+{
+    ArchiveFolder f;
+    EXPECT_FALSE(f.archive.sizeInBytes());
+    EXPECT_FALSE(QFile::exists(f.edb()));
+    EXPECT_FALSE(f.archive.removeArchive());
+
+    f.store(people(3));
+    EXPECT_EQ(f.archive.sizeInBytes(), 4326);
+    f.files.failAt = FailingFiles::Step::Remove;
+    EXPECT_FALSE(f.archive.removeArchive());
+    EXPECT_TRUE(QFile::exists(f.edb()));
+    f.files.failAt = FailingFiles::Step::None;
+    EXPECT_TRUE(f.archive.removeArchive());
+    EXPECT_FALSE(QFile::exists(f.edb()));
+    EXPECT_FALSE(f.archive.removeArchive());
+}
+
+TEST(RecordMarker, WritesOneBlankAndReadsLeniently)
+{
+    EXPECT_EQ(recordMarker::text(7), QStringLiteral(" 7"));
+    EXPECT_EQ(recordMarker::text(2.5), QStringLiteral(" 2.5"));
+    struct Row {
+        const char* text;
+        double value;
+    };
+    for (const Row& row : { Row { "", 0 }, Row { " 12", 12 }, Row { "   2.5", 2.5 }, Row { "abc", 0 }, Row { " 3x", 3 },
+             Row { " -1", -1 }, Row { " 1.2.3", 1.2 } }) {
+        EXPECT_DOUBLE_EQ(recordMarker::value(QString::fromUtf8(row.text)), row.value) << row.text;
+    }
+    EXPECT_EQ(recordMarker::plainNumber(4326), QStringLiteral("4326"));
+    EXPECT_EQ(recordMarker::plainNumber(2.5), QStringLiteral("2,5"));
+}

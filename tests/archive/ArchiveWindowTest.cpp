@@ -1,0 +1,584 @@
+#include "ArchiveTestSupport.h"
+
+#include "archive/ArchiveWindow.h"
+#include "archive/ArchiveWindows.h"
+#include "archive/RecordListWindow.h"
+#include "common/TestServices.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A pointer move without a button over the middle of a widget (or at a point of it).
+void moveOver(QWidget* widget, QPoint at = QPoint(-1, -1))
+{
+    if (at.x() < 0) {
+        at = widget->rect().center();
+    }
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Types characters one key event each, whatever the keyboard would need for them.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+struct ArchiveWindowTest : ::testing::Test {
+    TestServices t;
+    QPointer<ArchiveWindow> window;
+
+    void SetUp() override
+    {
+        registerArchiveWindows(t.windows);
+        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& w) {
+            return new VernuboWindow(w, WindowSpec { .name = QStringLiteral("frmVernubo"), .size = QSize(3000, 3000) });
+        });
+        t.windows.registerWindow(QStringLiteral("frmInfoVNB"), [](Windows& w) {
+            return new VernuboWindow(w, WindowSpec { .name = QStringLiteral("frmInfoVNB"), .size = QSize(3000, 3000) });
+        });
+        t.windows.show(QStringLiteral("frmArchivio"));
+        window = t.windows.find<ArchiveWindow>(QStringLiteral("frmArchivio"));
+        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    }
+
+    QString edb() const { return QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.edb")); }
+    void store(const QList<RubricaRecord>& records) { writeFile(edb(), bytesOf(records)); }
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromUtf8(name));
+    }
+    QString text(const char* name) const
+    {
+        if (auto* edit = control<QLineEdit>(name)) {
+            return edit->text();
+        }
+        if (auto* plain = control<QPlainTextEdit>(name)) {
+            return plain->toPlainText();
+        }
+        return control<QComboBox>(name)->currentText();
+    }
+    QString lastMessage() const { return t.messages.asked().isEmpty() ? QString() : t.messages.asked().last().text; }
+    QString lastTitle() const { return t.messages.asked().isEmpty() ? QString() : t.messages.asked().last().title; }
+    void trigger(const char* action) { window->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
+
+    static QList<RubricaRecord> numbered(int count)
+    {
+        QList<RubricaRecord> records;
+        for (int i = 1; i <= count; ++i) {
+            records.append(person(QStringLiteral("COGNOME%1").arg(i), QStringLiteral("NOME%1").arg(i)));
+        }
+        return records;
+    }
+};
+
+} // namespace
+
+TEST_F(ArchiveWindowTest, OpensEmptyWithTheSortedProvinceList)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Archivio Dati"));
+    EXPECT_EQ(window->marker(), QString());
+    EXPECT_FALSE(control("picAnagrafe")->isHidden());
+    EXPECT_TRUE(control("picFatti")->isHidden());
+    auto* province = control<QComboBox>("txtProv");
+    ASSERT_EQ(province->count(), 104);
+    EXPECT_EQ(province->itemText(0), QStringLiteral("AG"));
+    EXPECT_EQ(province->currentText(), QString());
+    EXPECT_FALSE(QFile::exists(edb())); // the load opens no file
+}
+
+TEST_F(ArchiveWindowTest, SavingAppendsThenRewritesTheSameRecord)
+{
+    trigger("mnuSalva");
+    EXPECT_EQ(lastMessage(), QStringLiteral("I campi di testo non contengono alcun dato."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Salvataggio non applicabile"));
+    EXPECT_FALSE(QFile::exists(edb()));
+
+    control<QLineEdit>("txtNome")->setText(QStringLiteral("  Anna"));
+    control<QLineEdit>("txtCognome")->setText(QStringLiteral("Rossi"));
+    control<QPlainTextEdit>("txtFamiglia")->setPlainText(QStringLiteral("Marito\nFiglia"));
+    control<QComboBox>("txtProv")->setEditText(QStringLiteral("PDX"));
+    window->saveRecord();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Il Record N.  1 è stato inserito in archivio."));
+    EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkInformation);
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Salvataggio terminato"));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record corrente:   Anna Rossi"));
+    const QByteArray stored = readAllOf(edb());
+    ASSERT_EQ(stored.size(), 1442);
+    const RubricaRecord record = RubricaRecord::fromBytes(stored.constData());
+    EXPECT_EQ(record.field(RubricaRecord::Nome).left(6), QStringLiteral("  Anna"));
+    EXPECT_EQ(record.trimmed(RubricaRecord::Famiglia), QStringLiteral("Marito\r\nFiglia"));
+    EXPECT_EQ(record.field(RubricaRecord::Prov), QStringLiteral("PD"));
+    EXPECT_EQ(text("txtProv"), QStringLiteral("PDX"));
+
+    control<QLineEdit>("txtCognome")->setText(QStringLiteral("Rossini"));
+    window->saveRecord();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Le modifiche apportate al Record N.  1 sono state inserite in archivio."));
+    EXPECT_EQ(readAllOf(edb()).size(), 1442);
+    EXPECT_EQ(RubricaRecord::fromBytes(readAllOf(edb()).constData()).trimmed(RubricaRecord::Cognome),
+        QStringLiteral("Rossini"));
+}
+
+TEST_F(ArchiveWindowTest, ARewriteKeepsTheRecordsOwnReservedFields)
+{
+    RubricaRecord first = person(QStringLiteral("PRIMO"));
+    first.setField(RubricaRecord::Riserva1, QStringLiteral("del primo"));
+    RubricaRecord second = person(QStringLiteral("SECONDO"));
+    second.setField(RubricaRecord::Riserva3, QStringLiteral("del secondo"));
+    store({ first, second });
+    window->showFirstRecord(); // the buffer now holds record 1
+    window->showListedRecord(second, 2); // as the record list writes it
+    control<QLineEdit>("txtNome")->setText(QStringLiteral("NUOVO"));
+    window->saveRecord();
+    const RubricaRecord rewritten = RubricaRecord::fromBytes(readAllOf(edb()).constData() + 1442);
+    EXPECT_EQ(rewritten.trimmed(RubricaRecord::Riserva1), QString());
+    EXPECT_EQ(rewritten.trimmed(RubricaRecord::Riserva3), QStringLiteral("del secondo"));
+    EXPECT_EQ(rewritten.trimmed(RubricaRecord::Nome), QStringLiteral("NUOVO"));
+}
+
+TEST_F(ArchiveWindowTest, ARewriteOfARecordThatIsGoneIsRefused)
+{
+    store(numbered(3));
+    window->showLastRecord();
+    store(numbered(2)); // cut from outside
+    window->saveRecord();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile salvare le modifiche."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_EQ(window->marker(), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+    EXPECT_EQ(readAllOf(edb()), bytesOf(numbered(2)));
+}
+
+TEST_F(ArchiveWindowTest, AFailedSaveKeepsEverythingTypedAndNoRecordNumber)
+{
+    // The archive folder cannot be created: a file stands where it should be.
+    QDir(t.archive.folder()).removeRecursively();
+    writeFile(t.folder.filePath(QStringLiteral("data")), "occupato");
+    control<QLineEdit>("txtCognome")->setText(QStringLiteral("Rossi"));
+    window->saveRecord();
+    EXPECT_EQ(lastMessage(),
+        QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file di "
+                       "archivio (RUBRICA.EDB) sia presente nella directory di Windows e che non "
+                       "abbia attributi di protezione."));
+    EXPECT_EQ(t.messages.asked().last().code, MessageCode::Ok);
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("Rossi"));
+    EXPECT_EQ(window->marker(), QString());
+
+    // Navigation falls back to new-record mode without a word.
+    window->showNextRecord();
+    EXPECT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+}
+
+TEST_F(ArchiveWindowTest, NavigationStaysWithinTheArchive)
+{
+    QList<RubricaRecord> records = numbered(5);
+    records[2].setField(RubricaRecord::Cognome, QStringLiteral("  ROSSI"));
+    records[2].setField(RubricaRecord::Nome, QStringLiteral("Anna"));
+    store(records);
+    struct Step {
+        const char* action;
+        QString marker;
+    };
+    const Step steps[] = {
+        { "mnuSuccessivo", " 1" },
+        { "mnuPrecedente", " 1" },
+        { "mnuUltimo", " 5" },
+        { "mnuSuccessivo", " 5" },
+        { "mnuPrecedente", " 4" },
+        { "mnuPrimo", " 1" },
+        { "mnuSuccessivo", " 2" },
+        { "mnuSuccessivo", " 3" },
+    };
+    for (const Step& step : steps) {
+        trigger(step.action);
+        EXPECT_EQ(window->marker(), step.marker) << step.action;
+    }
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("ROSSI"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record corrente: Anna ROSSI"));
+
+    store(numbered(2));
+    control<QLabel>("lblPosizione")->setText(QStringLiteral(" 9"));
+    window->showNextRecord();
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+
+    writeFile(edb(), bytesOf(numbered(3)).left(3605)); // 2.5 records
+    window->showLastRecord();
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2.5"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME2"));
+    window->showPreviousRecord();
+    EXPECT_EQ(window->marker(), QStringLiteral(" 1.5"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME2"));
+
+    writeFile(edb(), {});
+    window->showNextRecord();
+    EXPECT_EQ(window->marker(), QString());
+    EXPECT_EQ(text("txtCognome"), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+    QFile::remove(edb());
+    window->showFirstRecord();
+    EXPECT_TRUE(QFile::exists(edb()));
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+}
+
+TEST_F(ArchiveWindowTest, DeletingARecordClosesTheGapAndShowsTheOneBefore)
+{
+    trigger("mnuElimina");
+    EXPECT_EQ(lastMessage(),
+        QStringLiteral("La cancellazione può essere effettuata soltanto su un Record già presente "
+                       "in archivio.\r\n\r\nSe si vuole semplicemente vuotare tutti i campi di "
+                       "testo, fare clic su Nuovo."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Nessun Record corrente"));
+
+    const QList<RubricaRecord> records = numbered(3);
+    store(records);
+    window->showFirstRecord();
+    t.messages.answer(MessageAnswer::No);
+    window->deleteCurrentRecord();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Si vuole proprio cancellare il Record N.  1?"));
+    EXPECT_EQ(t.messages.asked().last().code, MessageCode::YesNoQuestion);
+    EXPECT_EQ(readAllOf(edb()), bytesOf(records));
+
+    t.messages.answer(MessageAnswer::Yes);
+    window->deleteCurrentRecord();
+    EXPECT_EQ(lastMessage(), QStringLiteral("La cancellazione è terminata con successo."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Record eliminato"));
+    EXPECT_EQ(readAllOf(edb()), bytesOf({ records[1], records[2] }));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME2"));
+    EXPECT_FALSE(control("imgVuoto")->isHidden());
+    EXPECT_TRUE(control("imgPieno")->isHidden());
+    EXPECT_FALSE(QFile::exists(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.tmp"))));
+
+    // A record number the archive no longer has is refused, not another record deleted.
+    control<QLabel>("lblPosizione")->setText(QStringLiteral(" 7"));
+    t.messages.answer(MessageAnswer::Yes);
+    window->deleteCurrentRecord();
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Impossibile cancellare il Record"));
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_EQ(readAllOf(edb()).size(), 2 * 1442);
+    EXPECT_EQ(window->marker(), QStringLiteral(" 7"));
+
+    store({ records[0] });
+    window->showFirstRecord();
+    t.messages.answer(MessageAnswer::Yes);
+    window->deleteCurrentRecord();
+    EXPECT_EQ(readAllOf(edb()).size(), 0);
+    EXPECT_TRUE(QFile::exists(edb()));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+}
+
+TEST_F(ArchiveWindowTest, DeletingTheWholeArchiveAndMeasuringIt)
+{
+    trigger("mnuDimensioni");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile misurare il file di archivio."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Accesso negato"));
+    EXPECT_FALSE(QFile::exists(edb()));
+
+    store(numbered(3));
+    window->showArchiveSize();
+    EXPECT_EQ(lastMessage(),
+        QStringLiteral("Il file di archivio misura 4326 byte e contiene 3 Record.\r\n\r\nIl suo "
+                       "percorso è ")
+            + edb().toUpper() + u'.');
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0"));
+
+    t.messages.answer(MessageAnswer::Yes);
+    trigger("mnuCaput");
+    EXPECT_EQ(t.messages.asked().at(t.messages.asked().size() - 2).text,
+        QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti i dati. "
+                       "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?"));
+    EXPECT_EQ(
+        lastMessage(), QStringLiteral("Il nuovo archivio verrà creato automaticamente salvando il primo Record."));
+    EXPECT_FALSE(QFile::exists(edb()));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+
+    t.messages.answer(MessageAnswer::Yes);
+    window->deleteArchiveFile();
+    EXPECT_EQ(lastMessage(),
+        QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\nIl file potrebbe "
+                       "non esistere o essere protetto."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Cancellazione impedita"));
+    EXPECT_EQ(t.messages.beeps(), 1);
+}
+
+TEST_F(ArchiveWindowTest, PrintsTheDataSheetOfWhatTheWindowShows)
+{
+    window->printPersonalDataSheet();
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Stampa non applicabile"));
+
+    control<QLineEdit>("txtWeb")->setText(QStringLiteral("www.example.it"));
+    t.messages.answer(MessageAnswer::Cancel);
+    window->printPersonalDataSheet();
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Stampa Record N."));
+    EXPECT_TRUE(t.printer.documents().isEmpty());
+
+    trigger("mnuStampa");
+    ASSERT_EQ(t.printer.documents().size(), 1);
+    EXPECT_TRUE(t.printer.lastTexts().contains(QStringLiteral("   www.example.it")));
+
+    t.printer.setUnavailable(true);
+    window->printPersonalDataSheet();
+    EXPECT_EQ(
+        lastMessage(), QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0"));
+    EXPECT_EQ(t.messages.beeps(), 0);
+    EXPECT_EQ(text("txtWeb"), QStringLiteral("www.example.it"));
+}
+
+TEST_F(ArchiveWindowTest, MenusCarryTheirCaptionsAndShortcuts)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        QKeySequence keys;
+    };
+    const Row rows[] = {
+        { "mnuNuovo", "&Nuovo", QKeySequence(Qt::CTRL | Qt::Key_N) },
+        { "mnuSalva", "&Salva", QKeySequence(Qt::CTRL | Qt::Key_S) },
+        { "mnuStampa", "Stam&pa", QKeySequence(Qt::CTRL | Qt::Key_P) },
+        { "mnuElimina", "E&limina", QKeySequence(Qt::CTRL | Qt::Key_L) },
+        { "mnuChiudi", "C&hiudi", QKeySequence(Qt::CTRL | Qt::Key_H) },
+        { "mnuDimensioni", "&Dimensioni Archivio", QKeySequence(Qt::CTRL | Qt::Key_D) },
+        { "mnuPrecedente", "Record P&recedente", QKeySequence(Qt::CTRL | Qt::Key_R) },
+        { "mnuSuccessivo", "Record Successiv&o", QKeySequence(Qt::CTRL | Qt::Key_O) },
+        { "mnuPrimo", "Pri&mo Record", QKeySequence(Qt::CTRL | Qt::Key_M) },
+        { "mnuUltimo", "&Ultimo Record", QKeySequence(Qt::CTRL | Qt::Key_U) },
+        { "mnuTrova", "&Trova Record", QKeySequence(Qt::CTRL | Qt::Key_T) },
+        { "mnuCaput", "Elimina Archivio", QKeySequence() },
+        { "mnuHowTo", "Guida di in linea                     F1", QKeySequence() },
+        { "mnuInfo", "Informazioni su...", QKeySequence() },
+    };
+    for (const Row& row : rows) {
+        auto* action = window->findChild<QAction*>(QString::fromUtf8(row.name));
+        ASSERT_NE(action, nullptr) << row.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(action->shortcut(), row.keys) << row.name;
+    }
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("mnuHowTo"))->text().size(), 40);
+
+    trigger("mnuHowTo");
+    QApplication::processEvents();
+    EXPECT_EQ(t.help.topics(), QList<int>({ 1007 }));
+    trigger("mnuInfo");
+    EXPECT_NE(t.windows.find(QStringLiteral("frmInfoVNB")), nullptr);
+    trigger("mnuTrova");
+    EXPECT_NE(t.windows.find(QStringLiteral("Elenco")), nullptr);
+
+    trigger("mnuChiudi");
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_NE(t.windows.find(QStringLiteral("frmVernubo")), nullptr);
+}
+
+TEST_F(ArchiveWindowTest, HoverPressAndDoorFeedback)
+{
+    const auto colour = [this](const char* name) { return control(name)->palette().color(QPalette::WindowText); };
+    moveOver(control("imgSalva"));
+    EXPECT_EQ(colour("lblSalva"), QColor(255, 0, 0));
+    EXPECT_EQ(colour("lblNuovo"), QColor(255, 255, 255));
+
+    moveOver(control("imgAvanti"));
+    EXPECT_FALSE(control("lblScorri")->isHidden());
+    EXPECT_EQ(control<QLabel>("lblScorri")->text(), QStringLiteral(" Avanti "));
+    EXPECT_EQ(colour("lblSalva"), QColor(255, 255, 255));
+    moveOver(control("lblElimina"));
+    EXPECT_TRUE(control("lblScorri")->isHidden());
+    EXPECT_EQ(colour("lblElimina"), QColor(255, 0, 0));
+    moveOver(window->panel(), QPoint(2, 200));
+    EXPECT_EQ(colour("lblElimina"), QColor(255, 255, 255));
+
+    // A press on the caption moves the picture; the click runs the command.
+    QWidget* picture = control("imgSalva");
+    const QPoint rest = picture->pos();
+    QTest::mousePress(control("lblSalva"), Qt::RightButton);
+    EXPECT_EQ(picture->pos(), rest + QPoint(1, 1));
+    QTest::mouseRelease(control("lblSalva"), Qt::RightButton);
+    EXPECT_EQ(picture->pos(), rest);
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Salvataggio non applicabile"));
+
+    // The hint names the arrow it stands for.
+    store(numbered(2));
+    moveOver(control("imgAvanti"));
+    QTest::mouseClick(control("lblScorri"), Qt::LeftButton);
+    EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+
+    // A press on the open door shuts it; the next move over the panel closes the window.
+    QTest::mousePress(control("imgOpen"), Qt::LeftButton);
+    QTest::mouseRelease(control("imgOpen"), Qt::LeftButton);
+    EXPECT_FALSE(control("imgClosed")->isHidden());
+    EXPECT_FALSE(window.isNull());
+    moveOver(window->panel(), QPoint(2, 200));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_NE(t.windows.find(QStringLiteral("frmVernubo")), nullptr);
+}
+
+TEST_F(ArchiveWindowTest, BooksSlideIn22TicksAndGleamOnce)
+{
+    QWidget* books = control("imgLibri");
+    QWidget* gleam = control("imgLibri2");
+    auto* timer2 = window->findChild<QTimer*>(QStringLiteral("Timer2"));
+    window->findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+    QTest::mouseClick(books, Qt::LeftButton); // during the slide: nothing
+    EXPECT_FALSE(timer2->isActive());
+    for (int tick = 1; tick <= 21; ++tick) {
+        window->timer1Tick();
+    }
+    EXPECT_LT(books->y() * 15, 60);
+    window->timer1Tick();
+    EXPECT_EQ(books->y() * 15, 60);
+    EXPECT_FALSE(window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_TRUE(timer2->isActive());
+    window->timer2Tick();
+    EXPECT_TRUE(books->isHidden());
+    EXPECT_FALSE(gleam->isHidden());
+    window->timer2Tick();
+    EXPECT_FALSE(books->isHidden());
+    EXPECT_TRUE(gleam->isHidden());
+    EXPECT_FALSE(timer2->isActive());
+
+    QTest::mouseClick(control("lblCallFatti"), Qt::LeftButton);
+    EXPECT_FALSE(control("picFatti")->isHidden());
+    EXPECT_TRUE(control("picAnagrafe")->isHidden());
+    EXPECT_TRUE(timer2->isActive());
+    timer2->stop();
+    QTest::mouseClick(control("Image2"), Qt::LeftButton);
+    EXPECT_TRUE(timer2->isActive());
+    timer2->stop();
+    window->clearForNewRecord();
+    EXPECT_FALSE(control("picAnagrafe")->isHidden());
+    EXPECT_FALSE(timer2->isActive());
+}
+
+TEST_F(ArchiveWindowTest, InputTheArchiveCannotHoldIsRefused)
+{
+    auto* surname = control<QLineEdit>("txtCognome");
+    surname->setFocus();
+    typeText(surname, QStringLiteral("Città"));
+    typeText(surname, QStringLiteral("Ł"));
+    EXPECT_EQ(surname->text(), QStringLiteral("Città"));
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_EQ(surname->maxLength(), 30);
+
+    auto* civil = control<QPlainTextEdit>("txtCivile");
+    civil->setPlainText(QString(98, u'x'));
+    civil->moveCursor(QTextCursor::End);
+    QTest::keyClick(civil, Qt::Key_Return); // a line break counts two: 100 fits
+    EXPECT_EQ(civil->toPlainText().size(), 99);
+    typeText(civil, QStringLiteral("y"));
+    EXPECT_EQ(civil->toPlainText().size(), 99);
+}
+
+TEST_F(ArchiveWindowTest, ProvinceBoxCompletesTypedLetters)
+{
+    auto* province = control<QComboBox>("txtProv");
+    QLineEdit* edit = province->lineEdit();
+    province->setFocus();
+    QTest::keyClick(edit, Qt::Key_P);
+    EXPECT_EQ(edit->text(), QStringLiteral("PA"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("A"));
+    QTest::keyClick(edit, Qt::Key_D);
+    EXPECT_EQ(edit->text(), QStringLiteral("PD"));
+    EXPECT_EQ(edit->selectedText(), QString());
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->text(), QStringLiteral("PDX"));
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_J);
+    EXPECT_EQ(edit->text(), QStringLiteral("J"));
+}
+
+TEST_F(ArchiveWindowTest, TheRecordListOpensAListedRecordInTheWindow)
+{
+    RubricaRecord rossi = person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("ROMA"));
+    rossi.setField(RubricaRecord::TelCasa, QStringLiteral("06 1"));
+    RubricaRecord noName = person({}, QStringLiteral("SENZA"));
+    noName.setField(RubricaRecord::TelCasa, QStringLiteral("02 2"));
+    store({ rossi, noName, person(QStringLiteral("BIANCHI"), QStringLiteral("ANNA"), QStringLiteral("MILANO")) });
+    window->showRecordList();
+    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Vernubo 3.0 - Trova Record"));
+    ASSERT_EQ(list->list1()->count(), 2);
+    EXPECT_EQ(list->list1()->item(0)->text(), QStringLiteral("BIANCHI ANNA - MILANO (Rec. 3)"));
+
+    list->openSelectedEntry(); // nothing selected
+    EXPECT_FALSE(list->isHidden());
+    list->text1()->setText(QStringLiteral("ro"));
+    QWidget* hint = list->findChild<QWidget*>(QStringLiteral("lblClick"));
+    EXPECT_FALSE(hint->isHidden());
+    QPointer<RecordListWindow> guard(list);
+    QTest::mouseDClick(hint, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record selezionato: MARIO ROSSI"));
+    EXPECT_EQ(text("txtTelCasa"), QStringLiteral("06 1"));
+
+    // The phone lists, their frames and the record without a surname.
+    window->showRecordList();
+    list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    QWidget* fax = list->findChild<QWidget*>(QStringLiteral("picFax"));
+    moveOver(fax);
+    EXPECT_FALSE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
+    moveOver(list->list1()->viewport());
+    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
+    QTest::mouseClick(list->findChild<QWidget*>(QStringLiteral("picCasa")), Qt::LeftButton);
+    EXPECT_EQ(list->list1()->count(), 2);
+    EXPECT_EQ(list->list1()->item(0)->text(), QStringLiteral(" SENZA - Tel. Casa: 02 2"));
+    EXPECT_FALSE(list->findChild<QWidget*>(QStringLiteral("Shape1"))->isHidden());
+    moveOver(fax);
+    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
+    list->list1()->setCurrentRow(0);
+    list->openSelectedEntry();
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record selezionato: SENZA "));
+
+    // An archive that cannot be read any more.
+    window->showRecordList();
+    list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    list->list1()->setCurrentRow(0);
+    QDir(t.archive.folder()).removeRecursively();
+    writeFile(t.folder.filePath(QStringLiteral("data")), "occupato");
+    list->openSelectedEntry();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile aprire l'archivio."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+}
+
+TEST_F(ArchiveWindowTest, RecordListPrintsThePhoneListItShows)
+{
+    RubricaRecord rossi = person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
+    rossi.setField(RubricaRecord::Cello, QStringLiteral("333 1"));
+    store({ rossi, person(QStringLiteral("BIANCHI")) });
+    window->showRecordList();
+    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    list->setClock([] { return QTime(10, 11, 12); });
+    list->fillPhoneList(ShownList::Cello);
+    QTest::mouseClick(list->findChild<QWidget*>(QStringLiteral("Label2")), Qt::LeftButton);
+    ASSERT_EQ(t.printer.documents().size(), 1);
+    EXPECT_EQ(t.printer.lastTexts(),
+        QStringList({ "    Vernubo 3.0 - Lista Record", "    " + QString(30, u'_'), "   ",
+            "    ROSSI MARIO - Tel. Cell.: 333 1", "    " + QString(30, u'_'), "   ", "     Totale Record: 1",
+            "    " + QString(30, u'_'), "      Scheda stampata in data 12/12/2026 alle ore 10:11:12." }));
+}

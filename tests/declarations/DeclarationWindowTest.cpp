@@ -1,0 +1,512 @@
+#include "PageChecks.h"
+
+#include "common/TestServices.h"
+#include "declarations/forms/DeclarationWindows.h"
+#include "declarations/template/DeclarationPages.h"
+#include "declarations/template/DeclarationWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString Surname = QStringLiteral("txtCognome");
+
+QStringList ordered(std::initializer_list<const char*> names)
+{
+    QStringList list;
+    for (const char* name : names) {
+        list.append(QString::fromLatin1(name));
+    }
+    return list;
+}
+
+const QStringList CommonOrder = ordered({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv",
+    "txtCAP", "txtVia", "txtNum", "txtQua", "txtOggi" });
+const QStringList FreeTextOrder = ordered({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
+    "txtProv", "txtCAP", "txtVia", "txtNum", "txtCodFisc", "txtQua", "txtOggi" });
+
+struct WindowCase {
+    const char* name;
+    QString designBirth;
+    QString masculineBirth;
+    QString feminineBirth;
+    QStringList tabOrder;
+    QString freeText; // the design text of txtCodFisc; empty for a window without it
+};
+
+QList<WindowCase> windowCases()
+{
+    const QString design = QStringLiteral("nato/a a");
+    const QString male = QStringLiteral("nato a");
+    const QString female = QStringLiteral("nata a");
+    return {
+        { "frmNascita", QStringLiteral("di essere nato/a a"), QStringLiteral("di essere nato a"),
+            QStringLiteral("di essere nata a"),
+            ordered({ "txtCognome", "txtNome", "txtCitta", "txtProv", "txtCAP", "txtVia", "txtNum", "txtLuogoNasc",
+                "txtDataNasc", "txtQua", "txtOggi" }),
+            {} },
+        { "frmResidenz", design, male, female, CommonOrder, {} },
+        { "frmVita", design, male, female, CommonOrder, {} },
+        { "frmPolitici", design, male, female, CommonOrder, {} },
+        { "frmPenale", design, male, female, CommonOrder, {} },
+        { "frmAssolvo", design, male, female, FreeTextOrder,
+            QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici obblighi contributivi con "
+                           "l'indicazione dell'ammontare corrisposto).") },
+        { "frmTutore", design, male, female, FreeTextOrder,
+            QStringLiteral(
+                "di essere... (indicare la qualità di legale rappresentante di persone fisiche o giuridiche, "
+                "di tutore, di curatore e simili).") },
+    };
+}
+
+const QString IncompleteText
+    = QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
+                     "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
+                     "Premere OK per stampare un modello in bianco da compilare manualmente.");
+const QString PrinterErrorText = QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\n"
+                                                "La stampante potrebbe non essere configurata correttamente.");
+
+class DeclarationWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerDeclarationWindows(t.windows);
+        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
+            WindowSpec spec;
+            spec.name = QStringLiteral("frmVernubo");
+            spec.size = QSize(3000, 1500);
+            return new VernuboWindow(windows, spec);
+        });
+    }
+
+    DeclarationWindow* open(const QString& name)
+    {
+        EXPECT_TRUE(t.windows.show(name));
+        auto* window = t.windows.find<DeclarationWindow>(name);
+        if (window) {
+            QApplication::setActiveWindow(window);
+        }
+        return window;
+    }
+
+    static QWidget* control(DeclarationWindow* window, const QString& name)
+    {
+        QWidget* widget = window->findChild<QWidget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    static void setText(DeclarationWindow* window, const QString& name, const QString& text)
+    {
+        QWidget* input = control(window, name);
+        if (auto* line = qobject_cast<QLineEdit*>(input)) {
+            line->setText(text);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            plain->setPlainText(text);
+        }
+    }
+
+    // Every required input filled with the data of the page tables.
+    static void fill(DeclarationWindow* window)
+    {
+        const FieldValues data = expected::typedData();
+        for (auto it = data.cbegin(); it != data.cend(); ++it) {
+            setText(window, it.key(), it.value());
+        }
+        if (window->findChild<QWidget*>(QStringLiteral("txtCodFisc"))) {
+            setText(window, QStringLiteral("txtCodFisc"), QStringLiteral("di aver versato i contributi"));
+        }
+    }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
+
+    static void moveOver(QWidget* widget)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    static QColor colourOf(DeclarationWindow* window, const char* caption)
+    {
+        return qobject_cast<QLabel*>(control(window, QString::fromLatin1(caption)))
+            ->palette()
+            .color(QPalette::WindowText);
+    }
+
+    TestServices t;
+};
+
+} // namespace
+
+TEST_F(DeclarationWindowTest, OpensWithTodaysDateTheDesignCaptionsAndNoSexChosen)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
+        EXPECT_EQ(window->spec().helpTopic, 1005);
+        EXPECT_TRUE(window->isMaximized());
+        EXPECT_EQ(window->controlText(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
+        EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
+        EXPECT_EQ(window->controlText(QStringLiteral("lblNasc")), c.designBirth);
+        EXPECT_FALSE(qobject_cast<QRadioButton*>(control(window, QStringLiteral("optMaschio")))->isChecked());
+        EXPECT_FALSE(qobject_cast<QRadioButton*>(control(window, QStringLiteral("optFemmina")))->isChecked());
+        for (const QString& input : c.tabOrder) {
+            const QString expectedText = input == QLatin1String("txtOggi") ? QStringLiteral("12/12/2026")
+                : input == QLatin1String("txtCodFisc")                     ? c.freeText
+                                                                           : QString();
+            EXPECT_EQ(window->controlText(input), expectedText) << input.toStdString();
+        }
+        EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("txtCodFisc")) != nullptr, !c.freeText.isEmpty());
+        EXPECT_EQ(
+            control(window, QStringLiteral("Picture2"))->palette().color(QPalette::Window), QColor(192, 192, 192));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, EnterWalksTheInputsInTheWindowsOrder)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        QStringList walked;
+        control(window, c.tabOrder.first())->setFocus();
+        for (int i = 0; i < c.tabOrder.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            walked.append(focused->objectName());
+            if (focused->objectName() == QLatin1String("txtCodFisc")) {
+                // A multi-line free text takes Enter as a line break; Tab moves on.
+                QTest::keyClick(focused, Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), focused);
+                EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(focused)->toPlainText().contains(u'\n'));
+                QTest::keyClick(focused, Qt::Key_Tab);
+            } else {
+                QTest::keyClicks(focused, QStringLiteral("a"));
+                QTest::keyClick(focused, Qt::Key_Return);
+            }
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(walked, c.tabOrder);
+        // The Enter itself reached the input unchanged: only the typed letter was added.
+        EXPECT_EQ(window->controlText(QStringLiteral("txtNome")), QStringLiteral("a"));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optMaschio"));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, TheProvinceTakesTwoCharactersAndLettersInCapitals)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmPenale"));
+    auto* province = qobject_cast<QLineEdit*>(control(window, QStringLiteral("txtProv")));
+    province->setFocus();
+    QTest::keyClicks(province, QStringLiteral("mix"));
+    EXPECT_EQ(province->text(), QStringLiteral("MI"));
+    province->clear();
+    QTest::keyClicks(province, QStringLiteral("1"));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Agrave, Qt::NoModifier, QStringLiteral("à"));
+    QApplication::sendEvent(province, &accented);
+    EXPECT_EQ(province->text(), QStringLiteral("1à"));
+    // Other inputs keep the case they are typed in.
+    auto* town = qobject_cast<QLineEdit*>(control(window, QStringLiteral("txtCitta")));
+    QTest::keyClicks(town, QStringLiteral("milano"));
+    EXPECT_EQ(town->text(), QStringLiteral("milano"));
+}
+
+TEST_F(DeclarationWindowTest, TheSexOptionsSetTheCaptionsAndPutTheFocusInTheSurname)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        setText(window, QStringLiteral("txtNome"), QStringLiteral("Maria"));
+        control(window, QStringLiteral("txtQua"))->setFocus();
+        click(control(window, QStringLiteral("optFemmina")));
+        EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
+        EXPECT_EQ(window->controlText(QStringLiteral("lblNasc")), c.feminineBirth);
+        EXPECT_EQ(QApplication::focusWidget(), control(window, Surname));
+        click(control(window, QStringLiteral("optMaschio")));
+        EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("Il sottoscritto"));
+        EXPECT_EQ(window->controlText(QStringLiteral("lblNasc")), c.masculineBirth);
+        EXPECT_EQ(window->controlText(QStringLiteral("txtNome")), QStringLiteral("Maria"));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, IncompleteDataGetTheExactPromptThenTheBlankModelOnOk)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        fill(window);
+        // The last input tested holds only blanks: that counts as empty.
+        const QString last = c.freeText.isEmpty() ? QStringLiteral("txtOggi") : QStringLiteral("txtCodFisc");
+        setText(window, last, QStringLiteral("   "));
+        control(window, QStringLiteral("txtQua"))->setFocus();
+        const int documents = int(t.printer.documents().size());
+
+        t.messages.clear();
+        t.messages.answer(MessageAnswer::Cancel);
+        click(control(window, QStringLiteral("lblStampa")));
+        ASSERT_EQ(t.messages.asked().size(), 1);
+        EXPECT_EQ(t.messages.asked().first().text, IncompleteText);
+        EXPECT_EQ(t.messages.asked().first().code, MessageCode::OkCancelInformation);
+        EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
+        EXPECT_EQ(t.messages.beeps(), 1);
+        EXPECT_EQ(t.printer.documents().size(), documents);
+        EXPECT_EQ(QApplication::focusWidget(), control(window, Surname));
+
+        t.messages.clear();
+        t.messages.answer(MessageAnswer::Ok);
+        click(control(window, QStringLiteral("picStampa")));
+        ASSERT_EQ(t.messages.asked().size(), 1); // no confirmation before the blank model
+        ASSERT_EQ(t.printer.documents().size(), documents + 1);
+        RecordingPrinter model;
+        PrintBlankModel(model, window->description().page);
+        EXPECT_EQ(dump(t.printer.documents().last()), dump(model.documents().last()));
+        EXPECT_FALSE(t.printer.lastTexts().join(u' ').contains(QStringLiteral("Rossi")));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, CompleteDataAreConfirmedAndPrintedAsTyped)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        fill(window);
+        click(control(window, QStringLiteral("optMaschio")));
+        const int documents = int(t.printer.documents().size());
+
+        t.messages.clear();
+        t.messages.answer(MessageAnswer::Cancel);
+        click(control(window, QStringLiteral("lblStampa")));
+        ASSERT_EQ(t.messages.asked().size(), 1);
+        EXPECT_EQ(t.messages.asked().first().text, QStringLiteral("Premere OK per dare inizio alla stampa."));
+        EXPECT_EQ(t.messages.asked().first().code, MessageCode::OkCancel);
+        EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"));
+        EXPECT_EQ(t.messages.beeps(), 0);
+        EXPECT_EQ(t.printer.documents().size(), documents);
+
+        t.messages.clear();
+        click(control(window, QStringLiteral("lblStampa")));
+        ASSERT_EQ(t.printer.documents().size(), documents + 1);
+        FieldValues typed = expected::typedData();
+        typed.insert(QStringLiteral("lblIo"), QStringLiteral("Il sottoscritto"));
+        typed.insert(QStringLiteral("lblNasc"), c.masculineBirth);
+        typed.insert(QStringLiteral("txtCodFisc"), QStringLiteral("di aver versato i contributi"));
+        RecordingPrinter page;
+        PrintFilledDeclaration(page, window->description().page, typed);
+        EXPECT_EQ(dump(t.printer.documents().last()), dump(page.documents().last()));
+        // Printing changes nothing in the window.
+        EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
+        EXPECT_EQ(window->controlText(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, APrinterFailureAtAnyOperationIsReportedAndKeepsEveryField)
+{
+    for (const WindowCase& c : windowCases()) {
+        for (const bool blank : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (blank ? " blank model" : " filled declaration"));
+            DeclarationWindow* window = open(QString::fromLatin1(c.name));
+            fill(window);
+            click(control(window, QStringLiteral("optFemmina")));
+            if (blank) {
+                setText(window, QStringLiteral("txtCAP"), QString());
+            }
+            const FieldValues typed = window->fieldValues();
+
+            const int before = t.printer.operationCount();
+            window->lblStampa_Click();
+            const int operations = t.printer.operationCount() - before;
+            const qsizetype documents = t.printer.documents().size();
+            const QString good = dump(t.printer.documents().last());
+            ASSERT_GT(operations, 30); // every set-up, line and measure of a page
+
+            for (int k = 1; k <= operations; ++k) {
+                SCOPED_TRACE(k);
+                t.messages.clear();
+                t.printer.failAt(k);
+                window->lblStampa_Click();
+                ASSERT_EQ(t.messages.asked().size(), 2);
+                EXPECT_EQ(t.messages.asked().last().text, PrinterErrorText);
+                EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
+                EXPECT_EQ(
+                    t.messages.asked().last().title, QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa"));
+                EXPECT_EQ(t.messages.beeps(), blank ? 2 : 1);
+                EXPECT_EQ(t.printer.documents().size(), documents); // nothing of the job was sent
+                EXPECT_EQ(window->fieldValues(), typed);
+            }
+            // The next job starts clean and prints the whole page again.
+            t.printer.failAt(0);
+            window->lblStampa_Click();
+            ASSERT_EQ(t.printer.documents().size(), documents + 1);
+            EXPECT_EQ(dump(t.printer.documents().last()), good);
+            window->close();
+        }
+    }
+}
+
+TEST_F(DeclarationWindowTest, NoPrinterShowsThePrinterErrorAfterTheConfirmation)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmVita"));
+    fill(window);
+    t.printer.setUnavailable(true);
+    click(control(window, QStringLiteral("lblStampa")));
+    ASSERT_EQ(t.messages.asked().size(), 2);
+    EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"));
+    EXPECT_EQ(t.messages.asked().last().text, PrinterErrorText);
+    EXPECT_TRUE(t.printer.documents().isEmpty());
+    EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
+}
+
+TEST_F(DeclarationWindowTest, VuotaEmptiesEveryInputButKeepsTheSexChoice)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        fill(window);
+        click(control(window, QStringLiteral("optFemmina")));
+        control(window, QStringLiteral("txtQua"))->setFocus();
+        click(control(window, QStringLiteral("lblVuota")));
+        for (const QString& input : c.tabOrder) {
+            EXPECT_EQ(window->controlText(input), QString()) << input.toStdString();
+        }
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(control(window, QStringLiteral("optFemmina")))->isChecked());
+        EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
+        EXPECT_EQ(QApplication::focusWidget(), control(window, Surname));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, ImportaDatiHandsTheCallerTagToThePickerAndShowsIt)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmTutore"));
+    fill(window);
+    // Without the picker in the program the command does nothing.
+    click(control(window, QStringLiteral("lblDati")));
+    EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
+
+    QLabel* memory = nullptr;
+    t.windows.registerWindow(QStringLiteral("FindCity"), [&memory](Windows& windows) {
+        WindowSpec spec;
+        spec.name = QStringLiteral("FindCity");
+        spec.size = QSize(4000, 3000);
+        auto* picker = new VernuboWindow(windows, spec);
+        memory = new QLabel(QStringLiteral("Sigla Form Chiamante"), picker->panel());
+        memory->setObjectName(QStringLiteral("lblMemory"));
+        return picker;
+    });
+    for (const char* part : { "picDati", "lblDati" }) {
+        click(control(window, QString::fromLatin1(part)));
+        QWidget* picker = t.windows.find(QStringLiteral("FindCity"));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(memory->text(), QStringLiteral("KeepTutore"));
+        memory->clear();
+        picker->close();
+    }
+    EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
+}
+
+TEST_F(DeclarationWindowTest, GuidaOpensTheHelpAtTheDeclarationsTopic)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmResidenz"));
+    click(control(window, QStringLiteral("picGuida")));
+    click(control(window, QStringLiteral("lblGuida")));
+    QApplication::processEvents();
+    EXPECT_EQ(t.help.topics(), (QList<int> { 1005, 1005 }));
+}
+
+TEST_F(DeclarationWindowTest, TheCaptionUnderThePointerTurnsRedUntilThePointerCrossesTheBackground)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmVita"));
+    const QColor red(255, 0, 0);
+    const QColor black(0, 0, 0);
+    moveOver(control(window, QStringLiteral("lblStampa")));
+    EXPECT_EQ(colourOf(window, "lblStampa"), red);
+    for (const char* other : { "lblDati", "lblVuota", "lblGuida", "lblClose" }) {
+        EXPECT_EQ(colourOf(window, other), black) << other;
+    }
+    moveOver(control(window, QStringLiteral("picVuota")));
+    EXPECT_EQ(colourOf(window, "lblVuota"), red);
+    EXPECT_EQ(colourOf(window, "lblStampa"), black);
+    // Inputs and sheet labels leave the highlight alone; the sheet's white background resets it.
+    moveOver(control(window, Surname));
+    moveOver(control(window, QStringLiteral("Label21")));
+    EXPECT_EQ(colourOf(window, "lblVuota"), red);
+    moveOver(control(window, QStringLiteral("Picture1")));
+    EXPECT_EQ(colourOf(window, "lblVuota"), black);
+    moveOver(control(window, QStringLiteral("picClose01")));
+    EXPECT_EQ(colourOf(window, "lblClose"), red);
+    moveOver(control(window, QStringLiteral("Picture2")));
+    EXPECT_EQ(colourOf(window, "lblClose"), black);
+}
+
+TEST_F(DeclarationWindowTest, APressSinksTheIconAndOnlyAClickRunsTheCommand)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmVita"));
+    fill(window);
+    QWidget* icon = control(window, QStringLiteral("picStampa"));
+    const QPoint rest = icon->pos();
+    EXPECT_EQ(rest, QPoint(560, 112));
+    for (const char* part : { "picStampa", "lblStampa" }) {
+        SCOPED_TRACE(part);
+        QWidget* pressed = control(window, QString::fromLatin1(part));
+        QTest::mousePress(pressed, Qt::RightButton, {}, QPoint(3, 3));
+        EXPECT_EQ(icon->pos(), rest + QPoint(1, 1));
+        QTest::mouseRelease(pressed, Qt::RightButton, {}, QPoint(-300, 400));
+        EXPECT_EQ(icon->pos(), rest);
+    }
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+    EXPECT_TRUE(t.printer.documents().isEmpty());
+}
+
+TEST_F(DeclarationWindowTest, ChiudiClosesOnTheReleaseAnywhereAndTheMainWindowComesBack)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmNascita"));
+    QPointer<DeclarationWindow> guard(window);
+    QWidget* caption = control(window, QStringLiteral("lblClose"));
+    QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(control(window, QStringLiteral("picClose02"))->isVisible());
+    EXPECT_FALSE(control(window, QStringLiteral("picClose01"))->isVisible());
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(-400, -300));
+    EXPECT_EQ(t.windows.find(QStringLiteral("frmNascita")), nullptr);
+    QWidget* main = t.windows.find(QStringLiteral("frmVernubo"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(DeclarationWindowTest, AnArmedDoorClosesAtTheNextMoveOverTheBackground)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmPolitici"));
+    QWidget* door = control(window, QStringLiteral("picClose01"));
+    QTest::mousePress(door, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_NE(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
+    moveOver(control(window, Surname)); // an input does not close it
+    EXPECT_NE(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
+    moveOver(control(window, QStringLiteral("Picture2")));
+    EXPECT_EQ(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
+}
+
+TEST_F(DeclarationWindowTest, AReopenedWindowStartsFresh)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmAssolvo"));
+    fill(window);
+    click(control(window, QStringLiteral("optMaschio")));
+    window->close();
+    window = open(QStringLiteral("frmAssolvo"));
+    EXPECT_EQ(window->controlText(Surname), QString());
+    EXPECT_EQ(window->controlText(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
+    EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
+    EXPECT_TRUE(window->controlText(QStringLiteral("txtCodFisc")).startsWith(QStringLiteral("di aver assolto...")));
+}
