@@ -96,7 +96,8 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
     case ControlKind::Panel: {
         auto* picture = new PictureBox(parent);
         picture->setPicture(row.picture);
-        picture->setBorder(row.border);
+        // A picture's border takes the row's foreground colour, so it shows on a dark panel too.
+        picture->setBorder(row.border, row.foreground.isValid() ? row.foreground : QColor(Qt::black));
         if (row.kind == ControlKind::Panel && row.background.isValid()) {
             picture->setFill(row.background);
         }

@@ -50,7 +50,7 @@ struct ControlRow {
     QString parent = {};
     QString toolTip = {};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool border = false;       // single border on a Panel, Label or Image
+    bool border = false;       // single border on a Panel, Label or Image (an Image's in the foreground colour)
     int lineWidth = 1;         // Shape and Line, in pixels
 };
 

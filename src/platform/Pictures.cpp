@@ -31,9 +31,10 @@ void PictureBox::setPicture(const QString& resourcePath)
     update();
 }
 
-void PictureBox::setBorder(bool border)
+void PictureBox::setBorder(bool border, const QColor& colour)
 {
     m_border = border;
+    m_borderColour = colour;
     update();
 }
 
@@ -56,7 +57,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         }
     }
     if (m_border) {
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(QPen(m_borderColour, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

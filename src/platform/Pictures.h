@@ -14,7 +14,7 @@ public:
 
     void setPicture(const QString& resourcePath);
     const QString& picture() const { return m_picture; }
-    void setBorder(bool border);
+    void setBorder(bool border, const QColor& colour = Qt::black);
     void setFill(const QColor& colour);
 
 protected:
@@ -23,6 +23,7 @@ protected:
 private:
     QString m_picture;
     QColor m_fill;
+    QColor m_borderColour = Qt::black;
     bool m_border = false;
 };
 
