@@ -57,6 +57,10 @@ void VernuboWindow::showWindow()
 {
     switch (m_spec.kind) {
     case WindowKind::FullScreen:
+        // Without a window manager a maximize request is not honoured: fill the screen anyway.
+        if (windowState() == Qt::WindowNoState && screen()) {
+            setGeometry(screen()->availableGeometry());
+        }
         showMaximized();
         centrePanel();
         break;
