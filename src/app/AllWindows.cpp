@@ -6,6 +6,7 @@
 #include "legislation/LegislationWindows.h"
 #include "picker/PickerWindows.h"
 #include "shell/ShellWindows.h"
+#include "taxcode/TaxcodeWindows.h"
 
 void registerAllWindows(Windows& windows)
 {
@@ -13,6 +14,7 @@ void registerAllWindows(Windows& windows)
     registerDeclarationWindows(windows);
     registerArchiveWindows(windows);
     registerPickerWindows(windows);
+    registerTaxcodeWindows(windows);
     registerEuroWindows(windows);
     registerLegislationWindows(windows);
 }

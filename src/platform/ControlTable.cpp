@@ -13,18 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QFont makeFont(const FontSpec& spec, const QFont& base)
+QFont makeFont(const FontSpec& fontSpec, const QFont& base)
 {
     QFont font = base;
-    if (!spec.family.isEmpty()) {
-        font.setFamily(spec.family);
+    if (!fontSpec.family.isEmpty()) {
+        font.setFamily(fontSpec.family);
     }
-    if (spec.points > 0) {
-        font.setPointSizeF(spec.points);
+    if (fontSpec.points > 0) {
+        font.setPointSizeF(fontSpec.points);
     }
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     return font;
 }
 

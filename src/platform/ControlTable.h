@@ -68,7 +68,7 @@ private:
     QHash<QString, QWidget*> m_byName;
 };
 
-QFont makeFont(const FontSpec& spec, const QFont& base);
+QFont makeFont(const FontSpec& fontSpec, const QFont& base);
 
 // Builds the controls of a table on a panel, in table order (later rows lie on top). Every control
 // keeps mouse events to itself: a control without a handler must not pass a press or a move on to

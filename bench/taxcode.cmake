@@ -1,0 +1,4 @@
+# One complete tax-code computation (code, postal code and prefix) and, beside it, the same
+# register lookups made by testing every entry of every slice.
+add_executable(bench_taxcode ${CMAKE_CURRENT_LIST_DIR}/taxcode.cpp)
+target_link_libraries(bench_taxcode PRIVATE taxcode benchmark::benchmark)

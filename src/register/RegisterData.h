@@ -1,0 +1,30 @@
+#pragma once
+
+#include "register/MunicipalityEntry.h"
+
+#include <cstdint>
+#include <string_view>
+
+// The tables generated from data/register/register.csv at build time.
+namespace registerdata {
+
+struct SliceBounds {
+    int first;
+    int count;
+};
+
+inline constexpr int entryCount = 8320;
+inline constexpr int sliceCount = 13;
+inline constexpr int provinceCount = 104;
+
+// Every entry, slice after slice, each slice in its stored order.
+extern const MunicipalityEntry entries[entryCount];
+extern const SliceBounds slices[sliceCount];
+// For each slice, the positions of its entries ordered by province, name and stored order.
+extern const std::uint16_t keyOrder[entryCount];
+// The positions of all entries ordered by province, name and position.
+extern const std::uint16_t registerKeyOrder[entryCount];
+// The province codes of the register in alphabetical order, EE among them.
+extern const std::string_view provinceCodes[provinceCount];
+
+} // namespace registerdata

@@ -1,0 +1,521 @@
+#include "taxcode/frmBrimol.h"
+
+#include "archive/ProvinceList.h"
+#include "euro/IconAboveCaption.h"
+#include "platform/Clipboard.h"
+#include "platform/Keys.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MouseHandlers.h"
+#include "platform/Printer.h"
+#include "platform/Services.h"
+#include "platform/Windows.h"
+#include "taxcode/TaxCodeComputation.h"
+#include "taxcode/TaxCodeSheet.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+const QString invalidData = QStringLiteral("Dati non validi");
+const QString twoDigitsOnly = QStringLiteral("Digitare solo caratteri numerici (massimo due cifre).");
+const QString yearDigitsOnly = QStringLiteral("Digitare solo caratteri numerici (due o quattro cifre).");
+const QString provinceLettersOnly = QStringLiteral("Indicare la sigla della provincia con due lettere dell'alfabeto.");
+
+const FontSpec timesTwelve { QStringLiteral("Times New Roman"), 12 };
+const QString panel = QStringLiteral("picBrimol");
+
+ControlRow input(const char* name, ControlKind kind, QRect twips, const QString& caption = {})
+{
+    return { .name = QString::fromLatin1(name), .kind = kind, .twips = twips, .caption = caption, .parent = panel };
+}
+
+ControlRow imageButton(const char* name, QRect twips, const char* picture, const char* toolTip)
+{
+    return { .name = QString::fromLatin1(name),
+        .kind = ControlKind::Image,
+        .twips = twips,
+        .picture = QStringLiteral(":/taxcode/") + QString::fromLatin1(picture),
+        .hand = true,
+        .parent = panel,
+        .toolTip = QString::fromLatin1(toolTip) };
+}
+
+ControlRow commandButton(const char* name, QRect twips, const char* caption, FontSpec font = {})
+{
+    return { .name = QString::fromLatin1(name),
+        .kind = ControlKind::CommandButton,
+        .twips = twips,
+        .caption = QString::fromLatin1(caption),
+        .font = font,
+        .parent = panel };
+}
+
+const ControlRow calculatorControls[] = {
+    { .name = panel,
+        .kind = ControlKind::Panel,
+        .twips = { 60, 60, 7290, 6045 },
+        .picture = QStringLiteral(":/taxcode/card.svg"),
+        .background = QColor(192, 192, 192) },
+    input("txtCognome", ControlKind::TextBox, { 1680, 3180, 3555, 315 }),
+    input("txtNome", ControlKind::TextBox, { 1680, 3540, 3555, 345 }),
+    input("txtSesso", ControlKind::DropDownList, { 6180, 3540, 615, 315 }),
+    input("txtComune", ControlKind::TextBox, { 1680, 4020, 3555, 315 }),
+    input("txtProv", ControlKind::ComboBox, { 1680, 4380, 915, 315 }),
+    input("txtGiorno", ControlKind::ComboBox, { 4440, 4380, 675, 315 }, QStringLiteral("GG")),
+    input("txtMese", ControlKind::ComboBox, { 5160, 4380, 675, 315 }, QStringLiteral("MM")),
+    input("txtAnno", ControlKind::TextBox, { 5880, 4380, 735, 285 }, QStringLiteral("ANNO")),
+    commandButton("cmdCalcola", { 2760, 5040, 1635, 855 }, "CALCOLA", timesTwelve),
+    commandButton("cmdStampa", { 180, 5040, 1155, 855 }, "Stampa"),
+    commandButton("cmdChiudi", { 5880, 5040, 1155, 855 }, "Chiudi"),
+    { .name = QStringLiteral("lblCodice"),
+        .kind = ControlKind::Label,
+        .twips = { 1680, 2640, 5400, 345 },
+        .caption = taxCodePlaceholder,
+        .font = { QStringLiteral("Times New Roman"), 15.75 },
+        .foreground = QColor(0, 0, 0),
+        .parent = panel },
+    { .name = QStringLiteral("lblRisulta"),
+        .kind = ControlKind::Label,
+        .twips = { 4680, 780, 1815, 1635 },
+        .font = timesTwelve,
+        .foreground = QColor(255, 255, 128),
+        .parent = panel },
+    { .name = QStringLiteral("Label1"),
+        .kind = ControlKind::Label,
+        .twips = { 720, 60, 5400, 195 },
+        .caption = QStringLiteral("Inserire i dati nelle caselle sottostanti e premere Calcola."),
+        .foreground = QColor(255, 0, 0),
+        .parent = panel },
+    { .name = QStringLiteral("lblGiorno"),
+        .kind = ControlKind::Label,
+        .twips = { 0, 0, 0, 0 },
+        .visible = false,
+        .parent = panel },
+    imageButton("imgGuida", { 60, 60, 480, 480 }, "guida.svg", " Guida "),
+    imageButton("imgImport", { 6660, 120, 480, 480 }, "importa.svg", " Importa Dati "),
+    imageButton("imgNuovo", { 1920, 5340, 240, 225 }, "nuovo.svg", " Nuovo "),
+    imageButton("imgCopia", { 4980, 5340, 285, 270 }, "copia.svg", " Copia "),
+};
+
+// Runs a function on one kind of event of a widget, leaving the event to the widget.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* target, QEvent::Type type, std::function<void(QEvent*)> action)
+        : QObject(target)
+        , m_type(type)
+        , m_action(std::move(action))
+    {
+        target->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type) {
+            m_action(event);
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void(QEvent*)> m_action;
+};
+
+// An editable list has the focus itself and hands its keys to its text with a direct call, which
+// passes by the key rules installed on the text: the keys that make a character (and the letter
+// key releases that complete a province) are sent to the text as events instead.
+class KeysToText : public QObject {
+public:
+    explicit KeysToText(QComboBox* box)
+        : QObject(box)
+        , m_text(box->lineEdit())
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool forward = event->type() == QEvent::KeyPress ? keyCodeOf(*key) != 0
+                                                               : key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+        // A key the text does not take (Enter) climbs back to the list: the list handles it then.
+        if (!forward || m_forwarding) {
+            return false;
+        }
+        m_forwarding = true;
+        QCoreApplication::sendEvent(m_text, event);
+        m_forwarding = false;
+        return true;
+    }
+
+private:
+    QLineEdit* m_text;
+    bool m_forwarding = false;
+};
+
+WindowSpec calculatorSpec()
+{
+    WindowSpec spec;
+    spec.name = QStringLiteral("frmBrimol");
+    spec.caption = QStringLiteral("Vernubo 3.0 - Calcola Codice Fiscale");
+    spec.kind = WindowKind::Dialog;
+    spec.helpTopic = 1008;
+    spec.size = QSize(7395, 6165);
+    spec.background = QColor(192, 192, 192);
+    spec.returnsToMain = true;
+    return spec;
+}
+
+// Labels whose width follows their text.
+void fitWidth(QLabel* label)
+{
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+} // namespace
+
+frmBrimol::frmBrimol(Windows& windows, QWidget* parent)
+    : VernuboWindow(windows, calculatorSpec(), parent)
+{
+    buildWindow();
+    fillLists();
+    connectInputs();
+}
+
+QLineEdit* frmBrimol::edit(const char* name) const
+{
+    return m_controls.get<QLineEdit>(QString::fromLatin1(name));
+}
+
+QComboBox* frmBrimol::combo(const char* name) const
+{
+    return m_controls.get<QComboBox>(QString::fromLatin1(name));
+}
+
+QLabel* frmBrimol::label(const char* name) const
+{
+    return m_controls.get<QLabel>(QString::fromLatin1(name));
+}
+
+void frmBrimol::buildWindow()
+{
+    m_controls = buildControls(this->panel(), calculatorControls);
+    for (const char* name : { "lblCodice", "Label1" }) {
+        label(name)->setWordWrap(false);
+        fitWidth(label(name));
+    }
+    edit("txtAnno")->setMaxLength(4);
+
+    IconAboveCaption::apply(
+        m_controls.get<QPushButton>(QStringLiteral("cmdCalcola")), QStringLiteral(":/taxcode/calcola.svg"));
+    IconAboveCaption::apply(
+        m_controls.get<QPushButton>(QStringLiteral("cmdStampa")), QStringLiteral(":/taxcode/stampa.svg"));
+    IconAboveCaption::apply(
+        m_controls.get<QPushButton>(QStringLiteral("cmdChiudi")), QStringLiteral(":/taxcode/chiudi.svg"));
+
+    QWidget* previous = nullptr;
+    for (const char* name : { "txtCognome", "txtNome", "txtSesso", "txtComune", "txtProv", "txtGiorno", "txtMese",
+             "txtAnno", "cmdCalcola", "cmdStampa", "cmdChiudi" }) {
+        QWidget* current = m_controls[QString::fromLatin1(name)];
+        if (previous) {
+            setTabOrder(previous, current);
+        }
+        previous = current;
+    }
+}
+
+void frmBrimol::fillLists()
+{
+    QComboBox* sex = combo("txtSesso");
+    sex->clear();
+    sex->addItems({ QStringLiteral("M"), QStringLiteral("F") });
+    sex->setCurrentIndex(-1);
+
+    QStringList days;
+    for (int day = 1; day <= 31; ++day) {
+        days.append(QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
+    }
+    const QStringList months = days.mid(0, 12);
+    const auto fill = [](QComboBox* box, const QStringList& items, const QString& text) {
+        box->addItems(items);
+        // An editable list takes its first item as its text when filled: the placeholder stays.
+        box->setCurrentIndex(-1);
+        box->setEditText(text);
+    };
+    fill(combo("txtGiorno"), days, QStringLiteral("GG"));
+    fill(combo("txtMese"), months, QStringLiteral("MM"));
+    QComboBox* province = combo("txtProv");
+    province->clear();
+    fill(province, sortedProvinceList(), QString());
+}
+
+void frmBrimol::connectInputs()
+{
+    for (const char* name : { "txtCognome", "txtNome", "txtComune", "txtAnno" }) {
+        connect(edit(name), &QLineEdit::textChanged, this, &frmBrimol::InvalidateResult);
+    }
+    connect(combo("txtSesso"), &QComboBox::currentIndexChanged, this, &frmBrimol::InvalidateResult);
+    const std::pair<const char*, QString> twoCharacterBoxes[] = {
+        { "txtProv",
+            QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita.") },
+        { "txtGiorno", QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita.") },
+        { "txtMese", QStringLiteral("Utilizzare non più di due cifre per indicare il mese di nascita.") },
+    };
+    for (const auto& [name, message] : twoCharacterBoxes) {
+        QComboBox* box = combo(name);
+        connect(box, &QComboBox::editTextChanged, this, [this, box, message] { twoCharacterRule(box, message); });
+    }
+
+    for (const char* name : { "txtProv", "txtGiorno", "txtMese" }) {
+        new KeysToText(combo(name));
+    }
+    for (const char* name :
+        { "txtCognome", "txtNome", "txtSesso", "txtComune", "txtProv", "txtGiorno", "txtMese", "txtAnno" }) {
+        enterMovesOn(m_controls[QString::fromLatin1(name)]);
+    }
+
+    const auto digitFilter = [this](const QString& message) {
+        return [this, message](int code) {
+            if (code == 8 || code == 13 || (code >= 48 && code <= 57)) {
+                return code;
+            }
+            refuse(message);
+            return 0;
+        };
+    };
+    onKeyPress(combo("txtGiorno"), digitFilter(twoDigitsOnly));
+    onKeyPress(combo("txtMese"), digitFilter(twoDigitsOnly));
+    onKeyPress(edit("txtAnno"), digitFilter(yearDigitsOnly));
+    onKeyPress(combo("txtProv"), [this](int code) {
+        if (code >= 97 && code <= 122) {
+            code -= 32;
+        }
+        // A character outside Windows-1252 (256 and up) is no letter of a province code either.
+        if ((code >= 32 && code <= 64) || (code >= 91 && code <= 126) || code >= 160 || code == 145 || code == 146) {
+            refuse(provinceLettersOnly);
+            return 0;
+        }
+        return code;
+    });
+    new EventHook(combo("txtProv")->lineEdit(), QEvent::KeyRelease, [this](QEvent* event) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            AutoCompleteProvince(key->key());
+        }
+    });
+
+    // A placeholder gives way when its field receives the focus.
+    const auto dropPlaceholder = [](QWidget* field, QLineEdit* text, const QString& placeholder) {
+        const auto rule = [text, placeholder](QEvent*) {
+            if (text->text() == placeholder) {
+                text->setText(QString());
+            }
+        };
+        new EventHook(field, QEvent::FocusIn, rule);
+        if (field != text) {
+            new EventHook(text, QEvent::FocusIn, rule);
+        }
+    };
+    dropPlaceholder(combo("txtGiorno"), combo("txtGiorno")->lineEdit(), QStringLiteral("GG"));
+    dropPlaceholder(combo("txtMese"), combo("txtMese")->lineEdit(), QStringLiteral("MM"));
+    dropPlaceholder(edit("txtAnno"), edit("txtAnno"), QStringLiteral("ANNO"));
+
+    connect(m_controls.get<QPushButton>(QStringLiteral("cmdCalcola")), &QPushButton::clicked, this,
+        &frmBrimol::cmdCalcola_Click);
+    connect(m_controls.get<QPushButton>(QStringLiteral("cmdStampa")), &QPushButton::clicked, this,
+        &frmBrimol::cmdStampa_Click);
+    connect(m_controls.get<QPushButton>(QStringLiteral("cmdChiudi")), &QPushButton::clicked, this, &QWidget::close);
+    onMouse(m_controls[QStringLiteral("imgNuovo")], { .up = [this] { imgNuovo_MouseUp(); } });
+    onMouse(m_controls[QStringLiteral("imgCopia")], { .up = [this] { imgCopia_MouseUp(); } });
+    onMouse(m_controls[QStringLiteral("imgImport")], { .up = [this] { imgImport_MouseUp(); } });
+    onMouse(m_controls[QStringLiteral("imgGuida")], { .up = [this] { sendF1(); } });
+}
+
+void frmBrimol::inform(const QString& text, const QString& subject)
+{
+    services().messages.show(text, MessageCode::OkInformation, messageTitle(subject));
+}
+
+void frmBrimol::refuse(const QString& message)
+{
+    inform(message, invalidData);
+}
+
+void frmBrimol::twoCharacterRule(QComboBox* box, const QString& message)
+{
+    const QString text = box->currentText();
+    if (text.size() > 2) {
+        refuse(message);
+        box->setEditText(text.left(2));
+    }
+    InvalidateResult();
+}
+
+void frmBrimol::setCode(const QString& code)
+{
+    QLabel* codice = label("lblCodice");
+    codice->setText(code);
+    fitWidth(codice);
+}
+
+void frmBrimol::InvalidateResult()
+{
+    if (label("lblCodice")->text() == taxCodePlaceholder) {
+        return;
+    }
+    setCode(taxCodePlaceholder);
+    label("lblRisulta")->setText(QString());
+}
+
+void frmBrimol::AutoCompleteProvince(int keyCode)
+{
+    if (keyCode < Qt::Key_A || keyCode > Qt::Key_Z) {
+        return;
+    }
+    QComboBox* box = combo("txtProv");
+    QLineEdit* text = box->lineEdit();
+    const QString typed = text->text();
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items.append(box->itemText(i));
+    }
+    box->setUpdatesEnabled(false);
+    const int found = provinceTypeAhead(items, typed);
+    if (found >= 0) {
+        const QString item = items.at(found);
+        box->setCurrentIndex(found);
+        box->setEditText(item);
+        text->setSelection(int(typed.size()), int(item.size() - typed.size()));
+    } else {
+        box->setEditText(typed);
+        text->setCursorPosition(int(typed.size()));
+    }
+    box->setUpdatesEnabled(true);
+}
+
+void frmBrimol::cmdCalcola_Click()
+{
+    const TaxCodeInputs inputs {
+        .surname = edit("txtCognome")->text(),
+        .name = edit("txtNome")->text(),
+        .sex = combo("txtSesso")->currentText(),
+        .municipality = edit("txtComune")->text(),
+        .province = combo("txtProv")->currentText(),
+        .day = combo("txtGiorno")->currentText(),
+        .month = combo("txtMese")->currentText(),
+        .year = edit("txtAnno")->text(),
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TaxCodeOutcome outcome = ComputeTaxCode(inputs, services().messages);
+    QApplication::restoreOverrideCursor();
+    if (outcome.dayPart) {
+        label("lblGiorno")->setText(*outcome.dayPart);
+    }
+    if (outcome.code) {
+        setCode(*outcome.code);
+    }
+    if (outcome.sentence) {
+        label("lblRisulta")->setText(*outcome.sentence);
+    }
+    if (!outcome.focus.isEmpty()) {
+        m_controls[outcome.focus]->setFocus();
+    }
+}
+
+void frmBrimol::cmdStampa_Click()
+{
+    Services& services = this->services();
+    const QString code = label("lblCodice")->text();
+    if (code == taxCodePlaceholder) {
+        inform(QStringLiteral("Nessun Codice Fiscale corrente."), QStringLiteral("Stampa non applicabile"));
+        return;
+    }
+    if (services.messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
+            messageTitle(QStringLiteral("Stampa Scheda Codice Fiscale")))
+        != MessageAnswer::Ok) {
+        return;
+    }
+    const TaxCodeSheet sheet {
+        .surname = edit("txtCognome")->text(),
+        .name = edit("txtNome")->text(),
+        .municipality = edit("txtComune")->text(),
+        .province = combo("txtProv")->currentText(),
+        .day = combo("txtGiorno")->currentText(),
+        .month = combo("txtMese")->currentText(),
+        .year = edit("txtAnno")->text(),
+        .sex = combo("txtSesso")->currentText(),
+        .code = code,
+        .sentence = label("lblRisulta")->text(),
+    };
+    try {
+        PrintTaxCodeSheet(services.printer, sheet);
+    } catch (const std::exception&) {
+        services.messages.show(
+            QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."),
+            MessageCode::OkExclamation, messageTitle());
+    }
+}
+
+void frmBrimol::imgNuovo_MouseUp()
+{
+    for (const char* name : { "txtCognome", "txtNome", "txtComune" }) {
+        edit(name)->setText(QString());
+    }
+    for (const char* name : { "txtProv", "txtGiorno", "txtMese" }) {
+        combo(name)->setEditText(QString());
+    }
+    edit("txtAnno")->setText(QString());
+    setCode(taxCodePlaceholder);
+    label("lblRisulta")->setText(QString());
+    edit("txtCognome")->setFocus();
+}
+
+void frmBrimol::imgCopia_MouseUp()
+{
+    const QString code = label("lblCodice")->text();
+    if (code == taxCodePlaceholder) {
+        inform(QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun Codice Fiscale corrente."),
+            QStringLiteral("Operazione non applicabile"));
+        return;
+    }
+    if (!services().clipboard.setText(code)) {
+        inform(QStringLiteral("Impossibile copiare negli Appunti di Windows. Il Codice Fiscale corrente non è stato "
+                              "copiato."),
+            QStringLiteral("Operazione non riuscita"));
+        return;
+    }
+    inform(
+        QStringLiteral("Il Codice Fiscale corrente è stato copiato negli Appunti di Windows con successo."), QString());
+}
+
+void frmBrimol::imgImport_MouseUp()
+{
+    if (windows().isRegistered(QStringLiteral("FindCode"))) {
+        windows().showModal(QStringLiteral("FindCode"));
+    }
+}
+
+void frmBrimol::importPerson(const QString& surname, const QString& name, const QString& placeOfBirth)
+{
+    edit("txtCognome")->setText(surname);
+    edit("txtNome")->setText(name);
+    edit("txtComune")->setText(placeOfBirth);
+    for (const char* box : { "txtProv", "txtGiorno", "txtMese" }) {
+        combo(box)->setEditText(QString());
+    }
+    edit("txtAnno")->setText(QString());
+    setCode(taxCodePlaceholder);
+    label("lblRisulta")->setText(QString());
+}

@@ -1,0 +1,466 @@
+#include "taxcode/frmBrimol.h"
+#include "archive/RubricaRecord.h"
+#include "common/TestServices.h"
+#include "register/MunicipalityRegister.h"
+#include "taxcode/FindCode.h"
+#include "taxcode/TaxCodeComputation.h"
+#include "taxcode/TaxcodeWindows.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString invalidTitle = u"Vernubo 3.0 - Dati non validi"_s;
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    CalculatorTest()
+    {
+        registerTaxcodeWindows(t.windows);
+        t.windows.registerWindow(u"frmVernubo"_s, [](Windows& windows) {
+            WindowSpec spec;
+            spec.name = u"frmVernubo"_s;
+            spec.size = QSize(3000, 3000);
+            return new VernuboWindow(windows, spec);
+        });
+        t.windows.show(u"frmBrimol"_s);
+        window = t.windows.find<frmBrimol>(u"frmBrimol"_s);
+        QApplication::setActiveWindow(window);
+    }
+
+    template <typename T> T* control(const QString& name) const { return window->findChild<T*>(name); }
+    QLineEdit* edit(const QString& name) const { return control<QLineEdit>(name); }
+    QComboBox* combo(const QString& name) const { return control<QComboBox>(name); }
+    QString caption(const QString& name) const { return control<QLabel>(name)->text(); }
+
+    void type(QWidget* input, const QString& text)
+    {
+        input->setFocus();
+        QTest::keyClicks(input, text);
+    }
+
+    void fillRossiMario()
+    {
+        type(edit(u"txtCognome"_s), u"Rossi"_s);
+        type(edit(u"txtNome"_s), u"Mario"_s);
+        combo(u"txtSesso"_s)->setCurrentIndex(0);
+        type(edit(u"txtComune"_s), u"Abano Terme"_s);
+        type(combo(u"txtProv"_s), u"pd"_s);
+        type(combo(u"txtGiorno"_s), u"01"_s);
+        type(combo(u"txtMese"_s), u"01"_s);
+        type(edit(u"txtAnno"_s), u"1980"_s);
+    }
+
+    void calcola() { QTest::mouseClick(control<QPushButton>(u"cmdCalcola"_s), Qt::LeftButton); }
+
+    void release(const QString& image, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* picture = control<QWidget>(image);
+        QTest::mousePress(picture, button);
+        QTest::mouseRelease(picture, button);
+    }
+
+    // A picture of the window for a look by eye, when VERNUBO_SCREENSHOTS names a folder.
+    void saveScreenshot(const QString& tag) const
+    {
+        const QString folder = qEnvironmentVariable("VERNUBO_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            window->grab().save(QDir(folder).filePath(u"frmBrimol-"_s + tag + u".png"_s));
+        }
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto& asked : t.messages.asked()) {
+            texts << asked.text;
+        }
+        return texts;
+    }
+
+    TestServices t;
+    frmBrimol* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(CalculatorTest, OpensWithPlaceholdersListsAndTabOrder)
+{
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), u"Vernubo 3.0 - Calcola Codice Fiscale"_s);
+    EXPECT_EQ(combo(u"txtGiorno"_s)->currentText(), u"GG"_s);
+    EXPECT_EQ(combo(u"txtMese"_s)->currentText(), u"MM"_s);
+    EXPECT_EQ(edit(u"txtAnno"_s)->text(), u"ANNO"_s);
+    EXPECT_EQ(combo(u"txtProv"_s)->currentText(), QString());
+    EXPECT_EQ(combo(u"txtSesso"_s)->currentIndex(), -1);
+    EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+    EXPECT_EQ(caption(u"lblRisulta"_s), QString());
+
+    QStringList provinces;
+    for (int i = 0; i < combo(u"txtProv"_s)->count(); ++i) {
+        provinces << combo(u"txtProv"_s)->itemText(i);
+    }
+    ASSERT_EQ(provinces.size(), 104);
+    EXPECT_EQ(provinces.first(), u"AG"_s);
+    EXPECT_EQ(provinces.last(), u"VV"_s);
+    EXPECT_EQ(provinces.indexOf(u"EE"_s), provinces.indexOf(u"CZ"_s) + 1);
+    EXPECT_EQ(provinces.indexOf(u"EN"_s), provinces.indexOf(u"EE"_s) + 1);
+    // The list offers exactly the provinces the register holds.
+    QStringList registered;
+    for (const std::string_view code : MunicipalityRegister::provinceCodes()) {
+        registered << QString::fromLatin1(code.data(), qsizetype(code.size()));
+    }
+    EXPECT_EQ(provinces, registered);
+    saveScreenshot(u"opened"_s);
+    EXPECT_EQ(combo(u"txtGiorno"_s)->count(), 31);
+    EXPECT_EQ(combo(u"txtGiorno"_s)->itemText(0), u"01"_s);
+    EXPECT_EQ(combo(u"txtMese"_s)->count(), 12);
+    EXPECT_EQ(combo(u"txtMese"_s)->itemText(11), u"12"_s);
+    EXPECT_EQ(combo(u"txtSesso"_s)->itemText(0), u"M"_s);
+    EXPECT_EQ(combo(u"txtSesso"_s)->itemText(1), u"F"_s);
+
+    const QStringList order = { u"txtCognome"_s, u"txtNome"_s, u"txtSesso"_s, u"txtComune"_s, u"txtProv"_s,
+        u"txtGiorno"_s, u"txtMese"_s, u"txtAnno"_s, u"cmdCalcola"_s };
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = control<QWidget>(order[i])->nextInFocusChain();
+        while (next && !next->objectName().startsWith(u"txt"_s) && !next->objectName().startsWith(u"cmd"_s)) {
+            next = next->nextInFocusChain();
+        }
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->objectName(), order[i + 1]);
+    }
+}
+
+TEST_F(CalculatorTest, CalcolaShowsTheCodeAndTheSentenceAndCopiaCopiesIt)
+{
+    fillRossiMario();
+    EXPECT_TRUE(t.messages.asked().isEmpty()) << shownTexts().join(u'|').toStdString();
+    calcola();
+    EXPECT_EQ(caption(u"lblCodice"_s), u"RSSMRA80A01A001B"_s);
+    EXPECT_EQ(
+        caption(u"lblRisulta"_s), u"Il CAP del Comune di nascita è 35031 mentre il suo prefisso telefonico è 049."_s);
+    EXPECT_EQ(caption(u"lblGiorno"_s), u"01"_s);
+    saveScreenshot(u"computed"_s);
+
+    release(u"imgCopia"_s, Qt::RightButton);
+    EXPECT_EQ(t.clipboard.text(), u"RSSMRA80A01A001B"_s);
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text,
+        u"Il Codice Fiscale corrente è stato copiato negli Appunti di Windows con successo."_s);
+    EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0"_s);
+    EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkInformation);
+}
+
+TEST_F(CalculatorTest, AFailedCopyIsReportedAsAFailure)
+{
+    fillRossiMario();
+    calcola();
+    t.clipboard.setFailing(true);
+    release(u"imgCopia"_s);
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text,
+        u"Impossibile copiare negli Appunti di Windows. Il Codice Fiscale corrente non è stato copiato."_s);
+    EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Operazione non riuscita"_s);
+}
+
+TEST_F(CalculatorTest, AnyChangeOfAnInputWithdrawsTheCode)
+{
+    const std::function<void()> changes[] = {
+        [this] { QTest::keyClick(edit(u"txtNome"_s), Qt::Key_A); },
+        [this] { combo(u"txtSesso"_s)->setCurrentIndex(1); },
+        [this] { combo(u"txtMese"_s)->setCurrentIndex(3); },
+        [this] { QTest::keyClick(edit(u"txtAnno"_s), Qt::Key_Backspace); },
+        [this] { edit(u"txtComune"_s)->setText(u"Padova"_s); },
+    };
+    fillRossiMario();
+    for (const auto& change : changes) {
+        calcola();
+        ASSERT_NE(caption(u"lblCodice"_s), taxCodePlaceholder);
+        change();
+        EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+        EXPECT_EQ(caption(u"lblRisulta"_s), QString());
+        // Restore the inputs for the next round.
+        edit(u"txtCognome"_s)->setText(u"Rossi"_s);
+        edit(u"txtNome"_s)->setText(u"Mario"_s);
+        edit(u"txtComune"_s)->setText(u"Abano Terme"_s);
+        combo(u"txtSesso"_s)->setCurrentIndex(0);
+        combo(u"txtProv"_s)->setEditText(u"PD"_s);
+        combo(u"txtGiorno"_s)->setEditText(u"01"_s);
+        combo(u"txtMese"_s)->setEditText(u"01"_s);
+        edit(u"txtAnno"_s)->setText(u"1980"_s);
+    }
+    t.messages.clear();
+    release(u"imgCopia"_s);
+    QTest::mouseClick(control<QPushButton>(u"cmdStampa"_s), Qt::LeftButton);
+    ASSERT_EQ(t.messages.asked().size(), 2);
+    EXPECT_EQ(t.messages.asked().at(0).text,
+        u"Impossibile copiare negli Appunti di Windows. Nessun Codice Fiscale corrente."_s);
+    EXPECT_EQ(t.messages.asked().at(0).title, u"Vernubo 3.0 - Operazione non applicabile"_s);
+    EXPECT_EQ(t.messages.asked().at(1).text, u"Nessun Codice Fiscale corrente."_s);
+    EXPECT_EQ(t.messages.asked().at(1).title, u"Vernubo 3.0 - Stampa non applicabile"_s);
+    EXPECT_TRUE(t.clipboard.text().isEmpty() || t.clipboard.text() == u"RSSMRA80A01A001B"_s);
+    EXPECT_TRUE(t.printer.documents().isEmpty());
+}
+
+TEST_F(CalculatorTest, AFailedCompletenessTestPutsThePlaceholderBack)
+{
+    fillRossiMario();
+    calcola();
+    edit(u"txtCognome"_s)->setText(u"'"_s);
+    calcola();
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text,
+        u"Per ottenere il Codice Fiscale è necessario immettere tutti i dati nelle apposite caselle."_s);
+    EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+    EXPECT_EQ(caption(u"lblRisulta"_s), QString());
+}
+
+TEST_F(CalculatorTest, ARefusedInputGetsTheFocus)
+{
+    type(edit(u"txtCognome"_s), u"Rossi"_s);
+    calcola();
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text, u"Non è stato immesso il NOME."_s);
+    EXPECT_EQ(window->focusWidget(), edit(u"txtNome"_s));
+    EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+}
+
+TEST_F(CalculatorTest, NuovoEmptiesTheInputsButKeepsTheSex)
+{
+    fillRossiMario();
+    calcola();
+    release(u"imgNuovo"_s);
+    for (const QString& name : { u"txtCognome"_s, u"txtNome"_s, u"txtComune"_s, u"txtAnno"_s }) {
+        EXPECT_EQ(edit(name)->text(), QString()) << name.toStdString();
+    }
+    for (const QString& name : { u"txtProv"_s, u"txtGiorno"_s, u"txtMese"_s }) {
+        EXPECT_EQ(combo(name)->currentText(), QString()) << name.toStdString();
+    }
+    EXPECT_EQ(combo(u"txtSesso"_s)->currentText(), u"M"_s);
+    EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+    EXPECT_EQ(caption(u"lblRisulta"_s), QString());
+    EXPECT_EQ(window->focusWidget(), edit(u"txtCognome"_s));
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+}
+
+TEST_F(CalculatorTest, DateFieldsTakeDigitsOnlyAndDropTheirPlaceholderOnFocus)
+{
+    QComboBox* day = combo(u"txtGiorno"_s);
+    day->setFocus();
+    EXPECT_EQ(day->currentText(), QString()); // "GG" gave way
+    QTest::keyClicks(day, u"1a"_s);
+    QTest::keyClick(day, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(day->currentText(), u"1"_s);
+    QTest::keyClick(day, Qt::Key_Backspace);
+    QTest::keyClicks(day, u"123"_s);
+    EXPECT_EQ(day->currentText(), u"12"_s);
+    EXPECT_EQ(shownTexts(),
+        QStringList({ u"Digitare solo caratteri numerici (massimo due cifre)."_s,
+            u"Digitare solo caratteri numerici (massimo due cifre)."_s,
+            u"Utilizzare non più di due cifre per indicare il giorno di nascita."_s }));
+    for (const auto& asked : t.messages.asked()) {
+        EXPECT_EQ(asked.title, invalidTitle);
+        EXPECT_EQ(asked.code, MessageCode::OkInformation);
+    }
+
+    t.messages.clear();
+    QComboBox* month = combo(u"txtMese"_s);
+    month->setFocus();
+    QTest::keyClicks(month, u"123"_s);
+    EXPECT_EQ(month->currentText(), u"12"_s);
+    EXPECT_EQ(shownTexts(), QStringList({ u"Utilizzare non più di due cifre per indicare il mese di nascita."_s }));
+
+    t.messages.clear();
+    QLineEdit* year = edit(u"txtAnno"_s);
+    year->setFocus();
+    EXPECT_EQ(year->text(), QString());
+    QTest::keyClicks(year, u"19x805"_s);
+    EXPECT_EQ(year->text(), u"1980"_s); // the fifth digit is not taken, without a message
+    EXPECT_EQ(shownTexts(), QStringList({ u"Digitare solo caratteri numerici (due o quattro cifre)."_s }));
+
+    // Small letters are no placeholder.
+    t.messages.clear();
+    edit(u"txtNome"_s)->setFocus();
+    month->setEditText(u"mm"_s);
+    month->setFocus();
+    EXPECT_EQ(month->currentText(), u"mm"_s);
+}
+
+TEST_F(CalculatorTest, ProvinceTakesCapitalsAndCompletesToTheFirstCode)
+{
+    QComboBox* province = combo(u"txtProv"_s);
+    QLineEdit* text = province->lineEdit();
+    province->setFocus();
+    QTest::keyClick(province, Qt::Key_A);
+    EXPECT_EQ(province->currentText(), u"AG"_s);
+    EXPECT_EQ(text->selectedText(), u"G"_s);
+    QTest::keyClick(province, Qt::Key_Q);
+    EXPECT_EQ(province->currentText(), u"AQ"_s);
+    EXPECT_EQ(text->selectedText(), QString());
+
+    province->setEditText(QString());
+    QTest::keyClick(province, Qt::Key_M);
+    EXPECT_EQ(province->currentText(), u"MC"_s);
+    province->setEditText(QString());
+    QTest::keyClick(province, Qt::Key_V);
+    EXPECT_EQ(province->currentText(), u"VA"_s);
+    QTest::keyClick(province, Qt::Key_E);
+    EXPECT_EQ(province->currentText(), u"VE"_s);
+
+    province->setEditText(QString());
+    QTest::keyClick(province, Qt::Key_S);
+    EXPECT_EQ(province->currentText(), u"SA"_s);
+    QTest::keyClick(province, Qt::Key_P);
+    EXPECT_EQ(province->currentText(), u"SP"_s);
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+
+    province->setEditText(QString());
+    QTest::keyClicks(province, u"1 ["_s);
+    // A letter that QTest cannot type by name.
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Egrave, Qt::NoModifier, u"è"_s);
+    QCoreApplication::sendEvent(province, &accented);
+    EXPECT_EQ(province->currentText(), QString());
+    ASSERT_EQ(t.messages.asked().size(), 4);
+    for (const auto& asked : t.messages.asked()) {
+        EXPECT_EQ(asked.text, u"Indicare la sigla della provincia con due lettere dell'alfabeto."_s);
+        EXPECT_EQ(asked.title, invalidTitle);
+    }
+
+    // A letter key released in the empty field (after a cut) fills in the first code, all selected.
+    province->setEditText(QString());
+    QTest::keyRelease(province, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(province->currentText(), u"AG"_s);
+    EXPECT_EQ(text->selectedText(), u"AG"_s);
+
+    // A pasted text of four letters is cut to its first two.
+    province->setEditText(QString());
+    t.messages.clear();
+    text->insert(u"ROMA"_s);
+    EXPECT_EQ(province->currentText(), u"RO"_s);
+    EXPECT_EQ(shownTexts(),
+        QStringList({ u"Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."_s }));
+}
+
+TEST_F(CalculatorTest, EnterMovesAlongTheTabOrder)
+{
+    edit(u"txtCognome"_s)->setFocus();
+    QTest::keyClick(edit(u"txtCognome"_s), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), edit(u"txtNome"_s));
+
+    combo(u"txtProv"_s)->setFocus();
+    QTest::keyClick(combo(u"txtProv"_s), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), combo(u"txtGiorno"_s));
+
+    edit(u"txtAnno"_s)->setFocus();
+    QTest::keyClick(edit(u"txtAnno"_s), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), control<QWidget>(u"cmdCalcola"_s));
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+}
+
+TEST_F(CalculatorTest, StampaPrintsTheSheetAfterConfirmation)
+{
+    fillRossiMario();
+    calcola();
+    auto* stampa = control<QPushButton>(u"cmdStampa"_s);
+
+    t.messages.answer(MessageAnswer::Cancel);
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    EXPECT_TRUE(t.printer.documents().isEmpty());
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text, u"Premere OK per dare inizio alla stampa."_s);
+    EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Stampa Scheda Codice Fiscale"_s);
+    EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkCancel);
+
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    ASSERT_EQ(t.printer.documents().size(), 1);
+    const QStringList texts = t.printer.lastTexts();
+    EXPECT_TRUE(texts.contains(u"   ROSSI\r\n"_s) || texts.contains(u"   ROSSI"_s));
+    EXPECT_TRUE(texts.contains(u"   ABANO TERME - PROV. PD"_s));
+    EXPECT_TRUE(texts.contains(u"   RSSMRA80A01A001B"_s));
+    EXPECT_EQ(caption(u"lblCodice"_s), u"RSSMRA80A01A001B"_s); // printing changes nothing
+
+    t.messages.clear();
+    t.printer.setUnavailable(true);
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    ASSERT_EQ(t.messages.asked().size(), 2);
+    EXPECT_EQ(
+        t.messages.asked().back().text, u"Si è verificato un errore durante la stampa della scheda Codice Fiscale."_s);
+    EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0"_s);
+    EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkExclamation);
+    EXPECT_EQ(t.printer.documents().size(), 1);
+}
+
+TEST_F(CalculatorTest, GuidaOpensHelpAndClosingReturnsToTheMainWindow)
+{
+    release(u"imgGuida"_s, Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_EQ(t.help.topics(), QList<int>({ 1008 }));
+
+    QTest::mouseClick(control<QPushButton>(u"cmdChiudi"_s), Qt::LeftButton);
+    EXPECT_EQ(t.windows.find(u"frmBrimol"_s), nullptr);
+    QWidget* main = t.windows.find(u"frmVernubo"_s);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    main->hide();
+
+    // Opened again, the calculator starts afresh; its close box returns to the main window too.
+    t.windows.show(u"frmBrimol"_s);
+    auto* again = t.windows.find<frmBrimol>(u"frmBrimol"_s);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<QComboBox*>(u"txtProv"_s)->count(), 104);
+    EXPECT_EQ(again->findChild<QComboBox*>(u"txtGiorno"_s)->currentText(), u"GG"_s);
+    again->close();
+    EXPECT_EQ(t.windows.find(u"frmBrimol"_s), nullptr);
+    EXPECT_TRUE(t.windows.find(u"frmVernubo"_s)->isVisible());
+}
+
+TEST_F(CalculatorTest, ImportaDatiCopiesThePersonAndWithdrawsTheCode)
+{
+    RubricaRecord record;
+    record.setField(RubricaRecord::Cognome, u"Verdi"_s);
+    record.setField(RubricaRecord::Nome, u"Giuseppe"_s);
+    record.setField(RubricaRecord::LuogoNasc, u"Busseto"_s);
+    record.setField(RubricaRecord::Citta, u"Parma"_s);
+    QDir().mkpath(t.archive.folder());
+    QFile file(QDir(t.archive.folder()).filePath(u"Rubrica.edb"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(record.toBytes());
+    file.close();
+
+    fillRossiMario();
+    calcola();
+    release(u"imgImport"_s);
+    auto* picker = t.windows.find<FindCode>(u"FindCode"_s);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->list1()->count(), 1);
+    EXPECT_EQ(picker->list1()->item(0)->text(), u"Verdi Giuseppe - Parma (Rec. 1)"_s);
+    picker->list1()->setCurrentRow(0);
+    picker->openSelectedEntry();
+    QApplication::processEvents();
+
+    EXPECT_EQ(edit(u"txtCognome"_s)->text(), u"Verdi"_s);
+    EXPECT_EQ(edit(u"txtNome"_s)->text(), u"Giuseppe"_s);
+    EXPECT_EQ(edit(u"txtComune"_s)->text(), u"Busseto"_s);
+    for (const QString& name : { u"txtProv"_s, u"txtGiorno"_s, u"txtMese"_s }) {
+        EXPECT_EQ(combo(name)->currentText(), QString()) << name.toStdString();
+    }
+    EXPECT_EQ(edit(u"txtAnno"_s)->text(), QString());
+    EXPECT_EQ(combo(u"txtSesso"_s)->currentText(), u"M"_s);
+    EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+    EXPECT_EQ(caption(u"lblRisulta"_s), QString());
+    EXPECT_EQ(t.windows.find(u"FindCode"_s), nullptr);
+}
