@@ -1,5 +1,6 @@
 #include "platform/ControlTable.h"
 
+#include "platform/Keys.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 
@@ -77,6 +78,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
             combo->setCompleter(nullptr);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setEditText(row.caption);
+            forwardKeysToText(combo);
         }
         return combo;
     }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTimer>
@@ -108,7 +109,49 @@ private:
     KeyRule m_rule;
 };
 
+// An editable list keeps the focus itself and hands its keys to its text with a direct call, which
+// passes by the key rules installed on the text: the keys that make a character, and the releases
+// of letter keys (type-ahead), are sent to the text as events instead.
+class KeysToText : public QObject
+{
+public:
+    explicit KeysToText(QComboBox* box)
+        : QObject(box)
+        , m_text(box->lineEdit())
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool forward = event->type() == QEvent::KeyPress ? keyCodeOf(*key) != 0
+                                                               : key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+        if (!forward || m_forwarding || !m_text) {
+            return false;
+        }
+        m_forwarding = true;
+        QCoreApplication::sendEvent(m_text, event);
+        m_forwarding = false;
+        return true;
+    }
+
+private:
+    QPointer<QLineEdit> m_text;
+    bool m_forwarding = false;
+};
+
 } // namespace
+
+void forwardKeysToText(QComboBox* box)
+{
+    if (box->isEditable() && box->lineEdit()) {
+        new KeysToText(box);
+    }
+}
 
 void onKeyPress(QWidget* input, KeyRule rule)
 {

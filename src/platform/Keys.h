@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QComboBox;
+
 // The character code a key press makes, as the windows' key rules count them: Ctrl+letter 1 to
 // 26, Backspace 8, Enter 13, Escape 27, a character its Windows-1252 code (a character outside
 // Windows-1252 gives 256 and up, its Unicode value). 0 for keys that make no character (arrows,
@@ -22,3 +24,7 @@ void enterMovesOn(QWidget* input);
 
 // Typed letters a to z become capitals (the text of the key event is rewritten, nothing else).
 void capitalsOnly(QWidget* input);
+
+// Makes the key rules and type-ahead installed on an editable list's text see the keys typed into
+// the list. The control table does this for every ComboBox it builds.
+void forwardKeysToText(QComboBox* box);

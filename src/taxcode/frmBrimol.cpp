@@ -130,41 +130,6 @@ private:
     std::function<void(QEvent*)> m_action;
 };
 
-// An editable list has the focus itself and hands its keys to its text with a direct call, which
-// passes by the key rules installed on the text: the keys that make a character (and the letter
-// key releases that complete a province) are sent to the text as events instead.
-class KeysToText : public QObject {
-public:
-    explicit KeysToText(QComboBox* box)
-        : QObject(box)
-        , m_text(box->lineEdit())
-    {
-        box->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool forward = event->type() == QEvent::KeyPress ? keyCodeOf(*key) != 0
-                                                               : key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
-        // A key the text does not take (Enter) climbs back to the list: the list handles it then.
-        if (!forward || m_forwarding) {
-            return false;
-        }
-        m_forwarding = true;
-        QCoreApplication::sendEvent(m_text, event);
-        m_forwarding = false;
-        return true;
-    }
-
-private:
-    QLineEdit* m_text;
-    bool m_forwarding = false;
-};
-
 WindowSpec calculatorSpec()
 {
     WindowSpec spec;
@@ -278,9 +243,6 @@ void frmBrimol::connectInputs()
         connect(box, &QComboBox::editTextChanged, this, [this, box, message] { twoCharacterRule(box, message); });
     }
 
-    for (const char* name : { "txtProv", "txtGiorno", "txtMese" }) {
-        new KeysToText(combo(name));
-    }
     for (const char* name :
         { "txtCognome", "txtNome", "txtSesso", "txtComune", "txtProv", "txtGiorno", "txtMese", "txtAnno" }) {
         enterMovesOn(m_controls[QString::fromLatin1(name)]);

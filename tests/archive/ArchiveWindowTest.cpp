@@ -493,17 +493,18 @@ TEST_F(ArchiveWindowTest, ProvinceBoxCompletesTypedLetters)
 {
     auto* province = control<QComboBox>("txtProv");
     QLineEdit* edit = province->lineEdit();
+    // Typed into the list itself, which holds the focus, as a user's keys are.
     province->setFocus();
-    QTest::keyClick(edit, Qt::Key_P);
+    QTest::keyClick(province, Qt::Key_P);
     EXPECT_EQ(edit->text(), QStringLiteral("PA"));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("A"));
-    QTest::keyClick(edit, Qt::Key_D);
+    QTest::keyClick(province, Qt::Key_D);
     EXPECT_EQ(edit->text(), QStringLiteral("PD"));
     EXPECT_EQ(edit->selectedText(), QString());
-    QTest::keyClick(edit, Qt::Key_X);
+    QTest::keyClick(province, Qt::Key_X);
     EXPECT_EQ(edit->text(), QStringLiteral("PDX"));
     edit->clear();
-    QTest::keyClick(edit, Qt::Key_J);
+    QTest::keyClick(province, Qt::Key_J);
     EXPECT_EQ(edit->text(), QStringLiteral("J"));
 }
 
