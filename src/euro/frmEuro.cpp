@@ -1,6 +1,6 @@
 #include "euro/frmEuro.h"
 
-#include "euro/IconAboveCaption.h"
+#include "platform/IconAboveCaption.h"
 #include "platform/BlankTrim.h"
 #include "platform/Clipboard.h"
 #include "platform/Keys.h"

@@ -1,6 +1,6 @@
 #include "euro/frmInfoEuro.h"
 
-#include "euro/IconAboveCaption.h"
+#include "platform/IconAboveCaption.h"
 #include "euro/Slideshow.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"

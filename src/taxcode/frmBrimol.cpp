@@ -1,7 +1,7 @@
 #include "taxcode/frmBrimol.h"
 
 #include "archive/ProvinceList.h"
-#include "euro/IconAboveCaption.h"
+#include "platform/IconAboveCaption.h"
 #include "platform/Clipboard.h"
 #include "platform/Keys.h"
 #include "platform/MessageBoxes.h"

@@ -1,4 +1,4 @@
-#include "euro/IconAboveCaption.h"
+#include "platform/IconAboveCaption.h"
 
 #include <QEvent>
 #include <QPushButton>

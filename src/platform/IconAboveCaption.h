@@ -6,8 +6,8 @@
 class QPushButton;
 class QSvgRenderer;
 
-// A command button that shows a picture above its caption, as the converter's buttons and the
-// information window's "Chiudi" do. The button stays an ordinary push button (focus, Space,
+// A command button that shows a picture above its caption, as the converter's, the calculator's and the
+// euro information window's buttons do. The button stays an ordinary push button (focus, Space,
 // clicked); only its face is drawn here.
 class IconAboveCaption : public QObject {
     Q_OBJECT
