@@ -1,5 +1,6 @@
 #include "archive/ArchiveWindow.h"
 
+#include "archive/ProvinceCompletion.h"
 #include "archive/ProvinceList.h"
 #include "archive/RecordMarker.h"
 #include "archive/Windows1252.h"
@@ -167,21 +168,7 @@ public:
         if (key->isAutoRepeat() || key->key() < Qt::Key_A || key->key() > Qt::Key_Z) {
             return false;
         }
-        QStringList items;
-        for (int i = 0; i < m_box->count(); ++i) {
-            items.append(m_box->itemText(i));
-        }
-        QLineEdit* edit = m_box->lineEdit();
-        const QString typed = edit->text();
-        const int found = provinceTypeAhead(items, typed);
-        if (found >= 0) {
-            m_box->setUpdatesEnabled(false);
-            const QString item = items.at(found);
-            m_box->setCurrentIndex(found);
-            edit->setText(item);
-            edit->setSelection(int(typed.size()), int(item.size() - typed.size()));
-            m_box->setUpdatesEnabled(true);
-        }
+        completeProvince(m_box);
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "taxcode/frmBrimol.h"
 
+#include "archive/ProvinceCompletion.h"
 #include "archive/ProvinceList.h"
 #include "platform/IconAboveCaption.h"
 #include "platform/Clipboard.h"
@@ -346,25 +347,7 @@ void frmBrimol::AutoCompleteProvince(int keyCode)
     if (keyCode < Qt::Key_A || keyCode > Qt::Key_Z) {
         return;
     }
-    QComboBox* box = combo("txtProv");
-    QLineEdit* text = box->lineEdit();
-    const QString typed = text->text();
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) {
-        items.append(box->itemText(i));
-    }
-    box->setUpdatesEnabled(false);
-    const int found = provinceTypeAhead(items, typed);
-    if (found >= 0) {
-        const QString item = items.at(found);
-        box->setCurrentIndex(found);
-        box->setEditText(item);
-        text->setSelection(int(typed.size()), int(item.size() - typed.size()));
-    } else {
-        box->setEditText(typed);
-        text->setCursorPosition(int(typed.size()));
-    }
-    box->setUpdatesEnabled(true);
+    completeProvince(combo("txtProv"));
 }
 
 void frmBrimol::cmdCalcola_Click()

@@ -1,0 +1,32 @@
+#include "archive/ProvinceCompletion.h"
+
+#include "archive/ProvinceList.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void completeProvince(QComboBox* box)
+{
+    QLineEdit* text = box->lineEdit();
+    if (!text) {
+        return;
+    }
+    const QString typed = text->text();
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items.append(box->itemText(i));
+    }
+    // The box is redrawn once, with its final text.
+    box->setUpdatesEnabled(false);
+    const int found = provinceTypeAhead(items, typed);
+    if (found >= 0) {
+        const QString item = items.at(found);
+        box->setCurrentIndex(found);
+        box->setEditText(item);
+        text->setSelection(int(typed.size()), int(item.size() - typed.size()));
+    } else {
+        box->setEditText(typed);
+        text->setCursorPosition(int(typed.size()));
+    }
+    box->setUpdatesEnabled(true);
+}
