@@ -22,14 +22,14 @@ const QString goingToInfo = QStringLiteral("Info");
 
 WindowSpec converterSpec()
 {
-    WindowSpec spec;
-    spec.name = QStringLiteral("frmEuro");
-    spec.caption = QStringLiteral("Vernubo 3.0 - Convertitore Euro/Lire");
-    spec.kind = WindowKind::Dialog;
-    spec.helpTopic = 1009;
-    spec.size = QSize(7650, 5490);
-    spec.background = QColor(192, 192, 192);
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = QStringLiteral("frmEuro");
+    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Convertitore Euro/Lire");
+    windowSpec.kind = WindowKind::Dialog;
+    windowSpec.helpTopic = 1009;
+    windowSpec.size = QSize(7650, 5490);
+    windowSpec.background = QColor(192, 192, 192);
+    return windowSpec;
 }
 
 constexpr double resultPoints = 12;

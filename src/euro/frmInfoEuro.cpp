@@ -12,16 +12,16 @@ namespace {
 
 WindowSpec informationSpec()
 {
-    WindowSpec spec;
-    spec.name = QStringLiteral("frmInfoEuro");
-    spec.caption = QStringLiteral("Vernubo 3.0 - Informazioni sull'Euro");
-    spec.kind = WindowKind::FullScreen;
-    spec.helpTopic = 1018;
-    spec.size = QSize(9435, 6255);
-    spec.background = QColor(192, 192, 192);
-    spec.panelName = QStringLiteral("Picture1");
-    spec.panelBackground = QColor(192, 192, 192);
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = QStringLiteral("frmInfoEuro");
+    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Informazioni sull'Euro");
+    windowSpec.kind = WindowKind::FullScreen;
+    windowSpec.helpTopic = 1018;
+    windowSpec.size = QSize(9435, 6255);
+    windowSpec.background = QColor(192, 192, 192);
+    windowSpec.panelName = QStringLiteral("Picture1");
+    windowSpec.panelBackground = QColor(192, 192, 192);
+    return windowSpec;
 }
 
 // The restored window's inner area; it opens maximised.

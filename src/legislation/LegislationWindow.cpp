@@ -76,17 +76,17 @@ QString picture(const char* file)
 
 WindowSpec guidaSpec()
 {
-    WindowSpec spec;
-    spec.name = QStringLiteral("frmGuida");
-    spec.caption = QStringLiteral("Vernubo 3.0 - Normativa sull'Autocertificazione");
-    spec.kind = WindowKind::FullScreen;
-    spec.helpTopic = 1001;
-    spec.size = QSize(9135, 6435);
-    spec.background = Qt::black;
-    spec.panelName = QStringLiteral("Picture1");
-    spec.panelBackground = Qt::black;
-    spec.returnsToMain = true;
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = QStringLiteral("frmGuida");
+    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Normativa sull'Autocertificazione");
+    windowSpec.kind = WindowKind::FullScreen;
+    windowSpec.helpTopic = 1001;
+    windowSpec.size = QSize(9135, 6435);
+    windowSpec.background = Qt::black;
+    windowSpec.panelName = QStringLiteral("Picture1");
+    windowSpec.panelBackground = Qt::black;
+    windowSpec.returnsToMain = true;
+    return windowSpec;
 }
 
 ControlRow line(const char* name, int x1, int y1, int x2, int y2, QColor colour = white)

@@ -11,13 +11,13 @@
 #include <QShortcut>
 #include <QTimer>
 
-VernuboWindow::VernuboWindow(Windows& windows, WindowSpec spec, QWidget* parent)
-    : QWidget(parent, spec.kind == WindowKind::FullScreen
+VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* parent)
+    : QWidget(parent, windowSpec.kind == WindowKind::FullScreen
                           ? Qt::Window
                           : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                 | Qt::MSWindowsFixedSizeDialogHint)
     , m_windows(windows)
-    , m_spec(std::move(spec))
+    , m_spec(std::move(windowSpec))
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);

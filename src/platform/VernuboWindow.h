@@ -33,9 +33,9 @@ class VernuboWindow : public QWidget
     Q_OBJECT
 
 public:
-    VernuboWindow(Windows& windows, WindowSpec spec, QWidget* parent = nullptr);
+    VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* parent = nullptr);
 
-    const WindowSpec& spec() const { return m_spec; }
+    const WindowSpec& windowSpec() const { return m_spec; }
     Windows& windows() { return m_windows; }
     Services& services();
 

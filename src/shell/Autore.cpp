@@ -10,14 +10,14 @@ namespace {
 
 WindowSpec autoreSpec()
 {
-    WindowSpec spec;
-    spec.name = u"Autore"_s;
-    spec.caption = u"Informazioni sul Programma"_s;
-    spec.kind = WindowKind::Dialog;
-    spec.helpTopic = 1004;
-    spec.size = QSize(9270, 6210);
-    spec.background = Qt::black;
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = u"Autore"_s;
+    windowSpec.caption = u"Informazioni sul Programma"_s;
+    windowSpec.kind = WindowKind::Dialog;
+    windowSpec.helpTopic = 1004;
+    windowSpec.size = QSize(9270, 6210);
+    windowSpec.background = Qt::black;
+    return windowSpec;
 }
 
 } // namespace

@@ -12,14 +12,14 @@ namespace {
 
 WindowSpec infoBoxSpec()
 {
-    WindowSpec spec;
-    spec.name = u"frmInfoVNB"_s;
-    spec.caption = u"Informazioni su Vernubo 3.0"_s;
-    spec.kind = WindowKind::PlacedBySystem;
-    spec.helpTopic = 1003;
-    spec.size = QSize(5265, 4560);
-    spec.background = QColor(240, 240, 240);
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = u"frmInfoVNB"_s;
+    windowSpec.caption = u"Informazioni su Vernubo 3.0"_s;
+    windowSpec.kind = WindowKind::PlacedBySystem;
+    windowSpec.helpTopic = 1003;
+    windowSpec.size = QSize(5265, 4560);
+    windowSpec.background = QColor(240, 240, 240);
+    return windowSpec;
 }
 
 } // namespace

@@ -16,16 +16,16 @@ namespace {
 
 WindowSpec mainWindowSpec()
 {
-    WindowSpec spec;
-    spec.name = u"frmVernubo"_s;
-    spec.caption = u"Vernubo 3.0 - Zevorizudodezeroza Dazera"_s;
-    spec.kind = WindowKind::FullScreen;
-    spec.helpTopic = 1001;
-    spec.size = QSize(9255, 6315);
-    spec.background = Qt::black;
-    spec.panelName = u"Picture1"_s;
-    spec.panelBackground = Qt::black;
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = u"frmVernubo"_s;
+    windowSpec.caption = u"Vernubo 3.0 - Zevorizudodezeroza Dazera"_s;
+    windowSpec.kind = WindowKind::FullScreen;
+    windowSpec.helpTopic = 1001;
+    windowSpec.size = QSize(9255, 6315);
+    windowSpec.background = Qt::black;
+    windowSpec.panelName = u"Picture1"_s;
+    windowSpec.panelBackground = Qt::black;
+    return windowSpec;
 }
 
 const FontSpec captionFont { .family = u"Times New Roman"_s, .points = 12 };

@@ -14,16 +14,16 @@ namespace {
 
 WindowSpec startScreenSpec()
 {
-    WindowSpec spec;
-    spec.name = u"frmVernubo3"_s;
-    spec.caption = u"Vernubo 3.0 - Zevorizudodezeroza Dazera"_s;
-    spec.kind = WindowKind::FullScreen;
-    spec.helpTopic = 1000;
-    spec.size = QSize(9375, 6315);
-    spec.background = Qt::black;
-    spec.panelName = u"Picture1"_s;
-    spec.panelBackground = Qt::black;
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = u"frmVernubo3"_s;
+    windowSpec.caption = u"Vernubo 3.0 - Zevorizudodezeroza Dazera"_s;
+    windowSpec.kind = WindowKind::FullScreen;
+    windowSpec.helpTopic = 1000;
+    windowSpec.size = QSize(9375, 6315);
+    windowSpec.background = Qt::black;
+    windowSpec.panelName = u"Picture1"_s;
+    windowSpec.panelBackground = Qt::black;
+    return windowSpec;
 }
 
 const ControlRow startScreenControls[] = {

@@ -133,15 +133,15 @@ private:
 
 WindowSpec calculatorSpec()
 {
-    WindowSpec spec;
-    spec.name = QStringLiteral("frmBrimol");
-    spec.caption = QStringLiteral("Vernubo 3.0 - Calcola Codice Fiscale");
-    spec.kind = WindowKind::Dialog;
-    spec.helpTopic = 1008;
-    spec.size = QSize(7395, 6165);
-    spec.background = QColor(192, 192, 192);
-    spec.returnsToMain = true;
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = QStringLiteral("frmBrimol");
+    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Calcola Codice Fiscale");
+    windowSpec.kind = WindowKind::Dialog;
+    windowSpec.helpTopic = 1008;
+    windowSpec.size = QSize(7395, 6165);
+    windowSpec.background = QColor(192, 192, 192);
+    windowSpec.returnsToMain = true;
+    return windowSpec;
 }
 
 // Labels whose width follows their text.

@@ -77,10 +77,10 @@ protected:
     {
         registerDeclarationWindows(t.windows);
         t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
-            WindowSpec spec;
-            spec.name = QStringLiteral("frmVernubo");
-            spec.size = QSize(3000, 1500);
-            return new VernuboWindow(windows, spec);
+            WindowSpec windowSpec;
+            windowSpec.name = QStringLiteral("frmVernubo");
+            windowSpec.size = QSize(3000, 1500);
+            return new VernuboWindow(windows, windowSpec);
         });
     }
 
@@ -151,7 +151,7 @@ TEST_F(DeclarationWindowTest, OpensWithTodaysDateTheDesignCaptionsAndNoSexChosen
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
-        EXPECT_EQ(window->spec().helpTopic, 1005);
+        EXPECT_EQ(window->windowSpec().helpTopic, 1005);
         EXPECT_TRUE(window->isMaximized());
         EXPECT_EQ(window->controlText(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
         EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
@@ -398,10 +398,10 @@ TEST_F(DeclarationWindowTest, ImportaDatiHandsTheCallerTagToThePickerAndShowsIt)
 
     QLabel* memory = nullptr;
     t.windows.registerWindow(QStringLiteral("FindCity"), [&memory](Windows& windows) {
-        WindowSpec spec;
-        spec.name = QStringLiteral("FindCity");
-        spec.size = QSize(4000, 3000);
-        auto* picker = new VernuboWindow(windows, spec);
+        WindowSpec windowSpec;
+        windowSpec.name = QStringLiteral("FindCity");
+        windowSpec.size = QSize(4000, 3000);
+        auto* picker = new VernuboWindow(windows, windowSpec);
         memory = new QLabel(QStringLiteral("Sigla Form Chiamante"), picker->panel());
         memory->setObjectName(QStringLiteral("lblMemory"));
         return picker;

@@ -19,11 +19,11 @@ protected:
         t.windows.registerWindow(
             QStringLiteral("frmEuro"), [](Windows& live) { return new frmEuro(live, QStringLiteral(",")); });
         t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& live) {
-            WindowSpec spec;
-            spec.name = QStringLiteral("frmVernubo");
-            spec.caption = QStringLiteral("Vernubo 3.0 - Zevorizudodezeroza Dazera");
-            spec.size = QSize(3000, 2000);
-            return new VernuboWindow(live, spec);
+            WindowSpec windowSpec;
+            windowSpec.name = QStringLiteral("frmVernubo");
+            windowSpec.caption = QStringLiteral("Vernubo 3.0 - Zevorizudodezeroza Dazera");
+            windowSpec.size = QSize(3000, 2000);
+            return new VernuboWindow(live, windowSpec);
         });
     }
 

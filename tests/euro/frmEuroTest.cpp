@@ -58,7 +58,7 @@ TEST_F(ConverterTest, OpensCentredAsADialogWithItsControlsInPlace)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Convertitore Euro/Lire"));
     EXPECT_EQ(window->size(), QSize(510, 366));
-    EXPECT_EQ(window->spec().helpTopic, 1009);
+    EXPECT_EQ(window->windowSpec().helpTopic, 1009);
 
     struct Row {
         const char* name;

@@ -61,7 +61,7 @@ TEST_F(InformationTest, OpensMaximisedOnTheFirstPairWithItsClockRunning)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Informazioni sull'Euro"));
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(window->spec().helpTopic, 1018);
+    EXPECT_EQ(window->windowSpec().helpTopic, 1018);
     EXPECT_EQ(window->panel()->objectName(), QStringLiteral("Picture1"));
     EXPECT_EQ(window->panel()->size(), QSize(629, 417));
     EXPECT_EQ(onShow(), pair(0));

@@ -34,20 +34,20 @@ const QString copied = u"Il testo corrente è stato copiato negli Appunti di Win
 class MainWindowStandIn : public VernuboWindow {
 public:
     explicit MainWindowStandIn(Windows& windows)
-        : VernuboWindow(windows, spec())
+        : VernuboWindow(windows, windowSpec())
     {
     }
 
 private:
-    static WindowSpec spec()
+    static WindowSpec windowSpec()
     {
-        WindowSpec spec;
-        spec.name = u"frmVernubo"_s;
-        spec.caption = u"Vernubo 3.0"_s;
-        spec.kind = WindowKind::Dialog;
-        spec.helpTopic = 1001;
-        spec.size = QSize(3000, 2000);
-        return spec;
+        WindowSpec windowSpec;
+        windowSpec.name = u"frmVernubo"_s;
+        windowSpec.caption = u"Vernubo 3.0"_s;
+        windowSpec.kind = WindowKind::Dialog;
+        windowSpec.helpTopic = 1001;
+        windowSpec.size = QSize(3000, 2000);
+        return windowSpec;
     }
 };
 

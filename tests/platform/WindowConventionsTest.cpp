@@ -13,13 +13,13 @@ namespace {
 
 WindowSpec dialogSpec(const QString& name)
 {
-    WindowSpec spec;
-    spec.name = name;
-    spec.caption = name;
-    spec.kind = WindowKind::Dialog;
-    spec.helpTopic = 1013;
-    spec.size = QSize(3000, 1500);
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = name;
+    windowSpec.caption = name;
+    windowSpec.kind = WindowKind::Dialog;
+    windowSpec.helpTopic = 1013;
+    windowSpec.size = QSize(3000, 1500);
+    return windowSpec;
 }
 
 } // namespace
@@ -54,9 +54,9 @@ TEST(WindowSlots, AWindowOpenedThroughADoorReturnsToTheMainWindow)
         return new VernuboWindow(windows, dialogSpec(QStringLiteral("frmVernubo")));
     });
     t.windows.registerWindow(QStringLiteral("frmEuro"), [](Windows& windows) {
-        WindowSpec spec = dialogSpec(QStringLiteral("frmEuro"));
-        spec.returnsToMain = true;
-        return new VernuboWindow(windows, spec);
+        WindowSpec windowSpec = dialogSpec(QStringLiteral("frmEuro"));
+        windowSpec.returnsToMain = true;
+        return new VernuboWindow(windows, windowSpec);
     });
     t.windows.show(QStringLiteral("frmEuro"));
     t.windows.find(QStringLiteral("frmEuro"))->close();

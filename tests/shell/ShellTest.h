@@ -38,13 +38,13 @@ protected:
     void registerWorkingWindow(const QString& name)
     {
         t.windows.registerWindow(name, [name](Windows& windows) {
-            WindowSpec spec;
-            spec.name = name;
-            spec.caption = name;
-            spec.kind = WindowKind::Dialog;
-            spec.size = QSize(3000, 2000);
-            spec.returnsToMain = true;
-            return new VernuboWindow(windows, spec);
+            WindowSpec windowSpec;
+            windowSpec.name = name;
+            windowSpec.caption = name;
+            windowSpec.kind = WindowKind::Dialog;
+            windowSpec.size = QSize(3000, 2000);
+            windowSpec.returnsToMain = true;
+            return new VernuboWindow(windows, windowSpec);
         });
     }
 

@@ -29,10 +29,10 @@ protected:
     {
         registerTaxcodeWindows(t.windows);
         t.windows.registerWindow(u"frmVernubo"_s, [](Windows& windows) {
-            WindowSpec spec;
-            spec.name = u"frmVernubo"_s;
-            spec.size = QSize(3000, 3000);
-            return new VernuboWindow(windows, spec);
+            WindowSpec windowSpec;
+            windowSpec.name = u"frmVernubo"_s;
+            windowSpec.size = QSize(3000, 3000);
+            return new VernuboWindow(windows, windowSpec);
         });
         t.windows.show(u"frmBrimol"_s);
         window = t.windows.find<frmBrimol>(u"frmBrimol"_s);

@@ -30,17 +30,17 @@ constexpr int PressOffset = 20; // twips: one pixel right and down while a butto
 
 WindowSpec specOf(const DeclarationDescription& description)
 {
-    WindowSpec spec;
-    spec.name = description.name;
-    spec.caption = description.caption;
-    spec.kind = WindowKind::FullScreen;
-    spec.helpTopic = description.helpTopic;
-    spec.size = description.panelSize;
-    spec.background = QColor(0xF0, 0xF0, 0xF0);
-    spec.panelName = QStringLiteral("Picture2");
-    spec.panelBackground = Grey;
-    spec.returnsToMain = true;
-    return spec;
+    WindowSpec windowSpec;
+    windowSpec.name = description.name;
+    windowSpec.caption = description.caption;
+    windowSpec.kind = WindowKind::FullScreen;
+    windowSpec.helpTopic = description.helpTopic;
+    windowSpec.size = description.panelSize;
+    windowSpec.background = QColor(0xF0, 0xF0, 0xF0);
+    windowSpec.panelName = QStringLiteral("Picture2");
+    windowSpec.panelBackground = Grey;
+    windowSpec.returnsToMain = true;
+    return windowSpec;
 }
 
 void setColour(QLabel* label, const QColor& colour)
