@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The folder that holds the archive file, standing where the original kept it in the Windows
-// directory: the per-user application data folder, created when missing.
+// The folder that holds the archive file: the per-user application data folder, created when
+// missing. The program's messages still call it "la directory di Windows".
 class ArchiveLocation
 {
 public:
