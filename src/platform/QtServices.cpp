@@ -10,46 +10,53 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-MessageAnswer QtMessageBoxes::show(const QString& text, MessageCode code, const QString& title)
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode code, const QString& title)
 {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
     switch (code) {
     case MessageCode::YesNoQuestion:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case MessageCode::OkExclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case MessageCode::OkInformation:
     case MessageCode::OkCancelInformation:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     default:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     }
     QPushButton* first = nullptr;
     QPushButton* second = nullptr;
     if (code == MessageCode::YesNoQuestion) {
-        first = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        second = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        first = box->addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        second = box->addButton(QStringLiteral("No"), QMessageBox::NoRole);
     } else {
-        first = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        first = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         if (code == MessageCode::OkCancel || code == MessageCode::OkCancelInformation) {
-            second = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+            second = box->addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
         }
     }
-    box.setDefaultButton(first);
-    box.setEscapeButton(second ? second : first);
-    box.exec();
-    const bool firstChosen = box.clickedButton() == first;
+    box->setDefaultButton(first);
+    box->setEscapeButton(second ? second : first);
+    return box;
+}
+
+MessageAnswer QtMessageBoxes::show(const QString& text, MessageCode code, const QString& title)
+{
+    const auto box = makeMessageBox(text, code, title);
+    box->exec();
+    const bool firstChosen = box->clickedButton() == box->defaultButton();
     if (code == MessageCode::YesNoQuestion) {
         return firstChosen ? MessageAnswer::Yes : MessageAnswer::No;
     }
-    return firstChosen || !second ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    const bool hasCancel = code == MessageCode::OkCancel || code == MessageCode::OkCancelInformation;
+    return firstChosen || !hasCancel ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 void QtMessageBoxes::beep()

@@ -7,7 +7,15 @@
 
 #include <QPointer>
 
+#include <memory>
+
 #include <QTextBrowser>
+
+class QMessageBox;
+
+// The box for one message: Italian button texts, the icon of the set, OK (or Sì) as default and
+// Annulla (or No) for Escape.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode code, const QString& title);
 
 class QtMessageBoxes : public MessageBoxes
 {

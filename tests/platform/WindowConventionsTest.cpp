@@ -1,10 +1,14 @@
 #include "common/TestServices.h"
 
 #include "platform/ControlTable.h"
+#include "platform/Centring.h"
 #include "platform/Keys.h"
+#include "platform/Twips.h"
 #include "platform/MouseHandlers.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,4 +127,70 @@ TEST(MessageTitles, FollowTheTitleRule)
     EXPECT_EQ(messageTitle(QStringLiteral("Dati insufficienti")), QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
     EXPECT_EQ(int(MessageCode::OkCancelInformation), 65);
     EXPECT_EQ(defaultAnswer(MessageCode::YesNoQuestion), MessageAnswer::Yes);
+}
+
+TEST(WindowKinds, ADialogCentresItselfOnlyInTheNormalState)
+{
+    TestServices t;
+    VernuboWindow dialog(t.windows, dialogSpec(QStringLiteral("prova")));
+    dialog.showWindow();
+    const QRect screen = dialog.screen()->geometry();
+    const QPoint origin = centredDialogOrigin(QSize(twips::fromPixels(screen.width()), twips::fromPixels(screen.height())),
+                                              QSize(3000, 1500));
+    EXPECT_EQ(dialog.pos(), screen.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
+    dialog.close();
+
+    VernuboWindow maximized(t.windows, dialogSpec(QStringLiteral("altra")));
+    maximized.move(7, 9);
+    maximized.setWindowState(Qt::WindowMaximized);
+    maximized.showWindow();
+    EXPECT_EQ(maximized.pos(), QPoint(7, 9));
+    maximized.close();
+}
+
+TEST(WindowKinds, AFullScreenWindowKeepsItsPanelCentredEvenWhenSmaller)
+{
+    TestServices t;
+    WindowSpec settings = dialogSpec(QStringLiteral("pieno"));
+    settings.kind = WindowKind::FullScreen;
+    settings.size = QSize(9375, 6315);
+    VernuboWindow window(t.windows, settings);
+    window.show();
+    window.resize(1280, 960);
+    QApplication::processEvents();
+    EXPECT_EQ(window.panel()->pos(), QPoint(twips::toPixels(int(halfOf(19200 - 9375))), twips::toPixels(int(halfOf(14400 - 6315)))));
+    window.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_LT(window.panel()->x(), 0);
+    EXPECT_LT(window.panel()->y(), 0);
+}
+
+TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    Controls controls = buildControls(window.panel(), {
+        {QStringLiteral("lblTesto"), ControlKind::Label, QRect(0, 0, 1500, 300), QStringLiteral("testo")},
+        {QStringLiteral("Shape1"), ControlKind::Shape, QRect(0, 600, 1500, 300)},
+    });
+    int panelMoves = 0;
+    struct Counter : QObject {
+        int& moves;
+        explicit Counter(int& m) : moves(m) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseMove) {
+                ++moves;
+            }
+            return false;
+        }
+    };
+    window.installEventFilter(new Counter(panelMoves));
+    window.show();
+    QWidget* label = controls[QStringLiteral("lblTesto")];
+    label->setMouseTracking(true);
+    QMouseEvent overLabel(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &overLabel);
+    EXPECT_EQ(panelMoves, 0);
+    EXPECT_TRUE(controls[QStringLiteral("Shape1")]->testAttribute(Qt::WA_TransparentForMouseEvents));
 }

@@ -1,0 +1,64 @@
+#include "platform/QtServices.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+TEST(HtmlHelp, OpensTheTopicAndReportsAMissingFileItself)
+{
+    QTemporaryDir folder;
+    const QString path = helpFilePath(folder.path());
+
+    HtmlHelp missing(path);
+    missing.showTopic(1005);
+    ASSERT_NE(missing.window(), nullptr);
+    EXPECT_TRUE(missing.window()->toPlainText().contains(QStringLiteral("Guida non disponibile")));
+    missing.window()->close();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><a name=\"topic1005\"></a><h2>Dichiarazioni</h2></body></html>");
+    file.close();
+    HtmlHelp present(path);
+    present.showTopic(1005);
+    EXPECT_EQ(present.window()->source().fragment(), QStringLiteral("topic1005"));
+    EXPECT_TRUE(present.window()->toPlainText().contains(QStringLiteral("Dichiarazioni")));
+    present.window()->close();
+}
+
+TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
+{
+    struct Row {
+        MessageCode code;
+        QStringList buttons;
+        QMessageBox::Icon icon;
+        QString escape;
+    };
+    const Row rows[] = {
+        {MessageCode::Ok, {"OK"}, QMessageBox::NoIcon, "OK"},
+        {MessageCode::OkCancel, {"OK", "Annulla"}, QMessageBox::NoIcon, "Annulla"},
+        {MessageCode::YesNoQuestion, {"Sì", "No"}, QMessageBox::Question, "No"},
+        {MessageCode::OkExclamation, {"OK"}, QMessageBox::Warning, "OK"},
+        {MessageCode::OkInformation, {"OK"}, QMessageBox::Information, "OK"},
+        {MessageCode::OkCancelInformation, {"OK", "Annulla"}, QMessageBox::Information, "Annulla"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.code));
+        const auto box = makeMessageBox(QStringLiteral("Testo"), row.code, messageTitle(QStringLiteral("Prova")));
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons()) {
+            texts.append(button->text());
+        }
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()), QSet<QString>(row.buttons.begin(), row.buttons.end()));
+        EXPECT_EQ(box->icon(), row.icon);
+        EXPECT_EQ(box->defaultButton()->text(), row.buttons.first());
+        EXPECT_EQ(box->escapeButton()->text(), row.escape);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Vernubo 3.0 - Prova"));
+    }
+}
