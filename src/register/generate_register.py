@@ -56,7 +56,9 @@ def write(slices, path):
     out.append("")
     out.append("namespace registerdata {")
     out.append("")
-    out.append(f"const MunicipalityEntry entries[{len(entries)}] = {{")
+    # constinit: the tables are built by the compiler. Without it the compiler may choose to fill
+    # them when the program starts, in one huge start-up function that takes minutes to optimise.
+    out.append(f"constinit const MunicipalityEntry entries[{len(entries)}] = {{")
     for name, prov, cadastral, postcode, prefix in entries:
         out.append("    {" + ", ".join(literal(v) for v in (name, prov, cadastral, postcode, prefix)) + "},")
     out.append("};")
@@ -87,7 +89,7 @@ def write(slices, path):
     out.append("};")
     out.append("")
     provinces = sorted({entry[1] for entry in entries})
-    out.append(f"const std::string_view provinceCodes[{len(provinces)}] = {{")
+    out.append(f"constinit const std::string_view provinceCodes[{len(provinces)}] = {{")
     for start in range(0, len(provinces), 13):
         out.append("    " + ", ".join(literal(p) for p in provinces[start:start + 13]) + ",")
     out.append("};")

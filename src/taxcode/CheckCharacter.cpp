@@ -1,6 +1,7 @@
 #include "taxcode/CheckCharacter.h"
 
 #include "platform/MessageBoxes.h"
+#include "taxcode/NamePart.h"
 
 #include <optional>
 
@@ -78,7 +79,8 @@ QString plainResult(const QString& code)
 
 QString CHKFISC(QString& Codice)
 {
-    Codice = Codice.toUpper();
+    // Character by character, as the code was made: its length stays what was given.
+    Codice = upperCaseByCharacter(Codice);
     return plainResult(Codice);
 }
 

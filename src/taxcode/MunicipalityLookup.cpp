@@ -33,8 +33,8 @@ bool isTwoCapitals(const QString& province)
 
 QString askRegister(QString& Localita, const QString& Pr, int field, MessageBoxes& messages)
 {
-    Localita = Localita.toUpper();
-    const QString province = Pr.toUpper();
+    Localita = upperCaseByCharacter(Localita);
+    const QString province = upperCaseByCharacter(Pr);
     if (!province.isEmpty() && !isTwoCapitals(province)) {
         messages.show(
             QStringLiteral("Inserire le due lettere relative alla Provincia."), MessageCode::Ok, messageTitle());

@@ -33,6 +33,41 @@ bool dayOrMonthUnusable(const QString& text, const QString& placeholder)
     return isEmptyOr(text, placeholder) || !isDigitText(text);
 }
 
+// The hourglass of one computation: on while it runs, off at its end and while one of its
+// message boxes is open (a message is answered with the ordinary pointer).
+class Hourglass : public MessageBoxes {
+public:
+    Hourglass(MessageBoxes& messages, const std::function<void(bool)>& busy)
+        : m_messages(messages)
+        , m_busy(busy)
+    {
+        set(true);
+    }
+    ~Hourglass() override { set(false); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+    MessageAnswer show(const QString& text, MessageCode code, const QString& title) override
+    {
+        set(false);
+        const MessageAnswer answer = m_messages.show(text, code, title);
+        set(true);
+        return answer;
+    }
+    void beep() override { m_messages.beep(); }
+
+private:
+    void set(bool on)
+    {
+        if (m_busy) {
+            m_busy(on);
+        }
+    }
+
+    MessageBoxes& m_messages;
+    const std::function<void(bool)>& m_busy;
+};
+
 TaxCodeOutcome refuse(MessageBoxes& messages, const QString& text, const QString& subject, const QString& focus)
 {
     messages.show(text, MessageCode::OkInformation, messageTitle(subject));
@@ -43,7 +78,7 @@ TaxCodeOutcome refuse(MessageBoxes& messages, const QString& text, const QString
 
 } // namespace
 
-TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages)
+TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, const std::function<void(bool)>& busy)
 {
     const bool dayUnusable = dayOrMonthUnusable(in.day, QStringLiteral("GG"));
     const bool monthUnusable = dayOrMonthUnusable(in.month, QStringLiteral("MM"));
@@ -73,6 +108,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages)
         }
     }
 
+    Hourglass computing(messages, busy);
     TaxCodeOutcome outcome;
     const QString surname = CleanNamePart(in.surname);
     const QString name = CleanNamePart(in.name);
@@ -85,7 +121,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages)
         province = QStringLiteral("RM");
     }
     if (province.size() != 2) {
-        messages.show(QStringLiteral("Nome della Provincia errato. E' necessario immettere la sigla corretta."),
+        computing.show(QStringLiteral("Nome della Provincia errato. E' necessario immettere la sigla corretta."),
             MessageCode::OkInformation, messageTitle(wrongData));
         outcome.focus = QStringLiteral("txtProv");
         return outcome;
@@ -105,8 +141,9 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages)
     const bool complete = !surname.isEmpty() && !name.isEmpty() && !in.sex.toUpper().isEmpty()
         && !in.municipality.toUpper().isEmpty() && !in.province.toUpper().isEmpty();
     if (!complete) {
-        messages.show(QStringLiteral(
-                          "Per ottenere il Codice Fiscale è necessario immettere tutti i dati nelle apposite caselle."),
+        computing.show(
+            QStringLiteral(
+                "Per ottenere il Codice Fiscale è necessario immettere tutti i dati nelle apposite caselle."),
             MessageCode::OkInformation, messageTitle(missingData));
         // A code without a surname or name part must not stay on show to be copied or printed.
         outcome.code = taxCodePlaceholder;
@@ -116,9 +153,9 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages)
     outcome.code = code;
 
     QString localita = in.municipality;
-    const QString postCode = CAP(localita, in.province, messages);
+    const QString postCode = CAP(localita, in.province, computing);
     localita = in.municipality;
-    const QString prefix = PREF(localita, in.province, messages);
+    const QString prefix = PREF(localita, in.province, computing);
     if (trimBlanks(postCode).isEmpty()) {
         outcome.sentence = QString();
     } else {

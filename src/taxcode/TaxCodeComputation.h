@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class MessageBoxes;
@@ -31,5 +32,7 @@ struct TaxCodeOutcome {
 
 // Checks the inputs in order and computes the tax code with its postal-code and prefix sentence.
 // Every refusal is shown through messages, which also carries the province message of CAP and
-// PREF.
-TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& inputs, MessageBoxes& messages);
+// PREF. Once the inputs have passed their checks, busy(true) puts up the hourglass and busy(false)
+// takes it down at the end; it is also down while a message box of the computation is open.
+TaxCodeOutcome ComputeTaxCode(
+    const TaxCodeInputs& inputs, MessageBoxes& messages, const std::function<void(bool busy)>& busy = {});

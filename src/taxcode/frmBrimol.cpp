@@ -2,8 +2,8 @@
 
 #include "archive/ProvinceCompletion.h"
 #include "archive/ProvinceList.h"
-#include "platform/IconAboveCaption.h"
 #include "platform/Clipboard.h"
+#include "platform/IconAboveCaption.h"
 #include "platform/Keys.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
@@ -362,9 +362,13 @@ void frmBrimol::cmdCalcola_Click()
         .month = combo("txtMese")->currentText(),
         .year = edit("txtAnno")->text(),
     };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TaxCodeOutcome outcome = ComputeTaxCode(inputs, services().messages);
-    QApplication::restoreOverrideCursor();
+    const TaxCodeOutcome outcome = ComputeTaxCode(inputs, services().messages, [](bool busy) {
+        if (busy) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    });
     if (outcome.dayPart) {
         label("lblGiorno")->setText(*outcome.dayPart);
     }
@@ -415,15 +419,8 @@ void frmBrimol::cmdStampa_Click()
 
 void frmBrimol::imgNuovo_MouseUp()
 {
-    for (const char* name : { "txtCognome", "txtNome", "txtComune" }) {
-        edit(name)->setText(QString());
-    }
-    for (const char* name : { "txtProv", "txtGiorno", "txtMese" }) {
-        combo(name)->setEditText(QString());
-    }
-    edit("txtAnno")->setText(QString());
-    setCode(taxCodePlaceholder);
-    label("lblRisulta")->setText(QString());
+    // The same clearing as an import of a person with nothing in these fields.
+    importPerson(QString(), QString(), QString());
     edit("txtCognome")->setFocus();
 }
 

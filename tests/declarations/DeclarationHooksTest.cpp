@@ -114,7 +114,7 @@ TEST(DeclarationHooks, TwoGroupsOfInputsAreTestedInTurnWithTheWindowsMessages)
     DeclarationWindow window(t.windows, form);
     window.show();
     QApplication::setActiveWindow(&window);
-    for (const QString& name : commonRequiredInputs()) {
+    for (const QString& name : commonInputs()) {
         window.findChild<QLineEdit*>(name)->setText(QStringLiteral("x"));
     }
     window.findChild<QWidget*>(QStringLiteral("txtQua"))->setFocus();

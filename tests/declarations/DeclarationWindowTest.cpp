@@ -171,6 +171,14 @@ TEST_F(DeclarationWindowTest, OpensWithTodaysDateTheDesignCaptionsAndNoSexChosen
     }
 }
 
+TEST_F(DeclarationWindowTest, TheDateOfSigningIsTodayWithTwoDigitDayAndMonth)
+{
+    // A day and a month that cannot be mistaken for each other, both under ten.
+    t.date = QDate(2027, 3, 7);
+    DeclarationWindow* window = open(QStringLiteral("frmNascita"));
+    EXPECT_EQ(window->controlText(QStringLiteral("txtOggi")), QStringLiteral("07/03/2027"));
+}
+
 TEST_F(DeclarationWindowTest, EnterWalksTheInputsInTheWindowsOrder)
 {
     for (const WindowCase& c : windowCases()) {
@@ -199,6 +207,12 @@ TEST_F(DeclarationWindowTest, EnterWalksTheInputsInTheWindowsOrder)
         // The Enter itself reached the input unchanged: only the typed letter was added.
         EXPECT_EQ(window->controlText(QStringLiteral("txtNome")), QStringLiteral("a"));
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optMaschio"));
+        // Enter on an option moves on too, as Tab would, and chooses nothing.
+        QWidget* option = QApplication::focusWidget();
+        QTest::keyClick(option, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), option);
+        EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
         window->close();
     }
 }
@@ -486,16 +500,45 @@ TEST_F(DeclarationWindowTest, ChiudiClosesOnTheReleaseAnywhereAndTheMainWindowCo
     EXPECT_TRUE(main->isVisible());
 }
 
-TEST_F(DeclarationWindowTest, AnArmedDoorClosesAtTheNextMoveOverTheBackground)
+TEST_F(DeclarationWindowTest, AnArmedDoorClosesAtTheNextEventOnTheBarOrTheBackground)
 {
-    DeclarationWindow* window = open(QStringLiteral("frmPolitici"));
-    QWidget* door = control(window, QStringLiteral("picClose01"));
-    QTest::mousePress(door, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_NE(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
-    moveOver(control(window, Surname)); // an input does not close it
-    EXPECT_NE(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
-    moveOver(control(window, QStringLiteral("Picture2")));
-    EXPECT_EQ(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
+    // After the press on the open door: its click, a move over the closed door that took its place,
+    // or a move over the sheet, the panel or the window's background.
+    for (const char* closing : { "picClose01", "picClose02", "Picture1", "Picture2", "frmPolitici" }) {
+        SCOPED_TRACE(closing);
+        DeclarationWindow* window = open(QStringLiteral("frmPolitici"));
+        QWidget* door = control(window, QStringLiteral("picClose01"));
+        QTest::mousePress(door, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(control(window, QStringLiteral("picClose02"))->isVisible());
+        moveOver(control(window, Surname)); // an input does not close it
+        moveOver(control(window, QStringLiteral("Label21"))); // nor does a sheet label
+        ASSERT_NE(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
+        if (QString::fromLatin1(closing) == QLatin1String("picClose01")) {
+            QTest::mouseRelease(door, Qt::LeftButton, {}, QPoint(3, 3));
+        } else if (QString::fromLatin1(closing) == QLatin1String("frmPolitici")) {
+            moveOver(window);
+        } else {
+            moveOver(control(window, QString::fromLatin1(closing)));
+        }
+        EXPECT_EQ(t.windows.find(QStringLiteral("frmPolitici")), nullptr);
+    }
+}
+
+TEST_F(DeclarationWindowTest, TheFreeTextPrintsItsTabsAndNoBreakSpacesAsTyped)
+{
+    // Only the blank separates words: a tab or a no-break space stays inside its word.
+    DeclarationWindow* window = open(QStringLiteral("frmTutore"));
+    fill(window);
+    const QString typed = QStringLiteral("di essere\u00A0tutore\tdel  minore\n\ncon nomina del 2020.");
+    setText(window, QStringLiteral("txtCodFisc"), typed);
+    EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), typed);
+    t.messages.answer(MessageAnswer::Ok);
+    click(control(window, QStringLiteral("lblStampa")));
+    const QStringList printed = t.printer.lastTexts();
+    const qsizetype first = printed.indexOf(QStringLiteral("di essere\u00A0tutore\tdel minore"));
+    ASSERT_GE(first, 0) << printed.join(u'|').toStdString();
+    EXPECT_EQ(printed.at(first + 1), QString());
+    EXPECT_EQ(printed.at(first + 2), QStringLiteral("con nomina del 2020."));
 }
 
 TEST_F(DeclarationWindowTest, AReopenedWindowStartsFresh)

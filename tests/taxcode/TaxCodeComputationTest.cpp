@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -90,9 +92,10 @@ TEST(TaxCodeComputation, ComputesTheCodeAndTheSentence)
         const char* what;
         void (*change)(TaxCodeInputs&);
         QString code;
-        QString sentence;
+        std::optional<QString> sentence; // none: depends on the register's columns, not checked
         QString dayPart;
     };
+    const QString none;
     const Row rows[] = {
         { "Rossi Mario", [](TaxCodeInputs&) {}, u"RSSMRA80A01A001B"_s, abanoSentence, u"01"_s },
         { "Rossi Maria",
@@ -112,13 +115,13 @@ TEST(TaxCodeComputation, ComputesTheCodeAndTheSentence)
             },
             u"RSSMRA80B31A001"_s, abanoSentence, u"31"_s },
         { "place not in the register", [](TaxCodeInputs& in) { in.municipality = u"Atlantide"_s; },
-            u"RSSMRA80A01####*****"_s, QString(), u"01"_s },
+            u"RSSMRA80A01####*****"_s, none, u"01"_s },
         { "place of signs only",
             [](TaxCodeInputs& in) {
                 in.municipality = u"'"_s;
                 in.province = u"MI"_s;
             },
-            u"RSSMRA80A01####*****"_s, QString(), u"01"_s },
+            u"RSSMRA80A01####*****"_s, none, u"01"_s },
         { "a digit in the surname", [](TaxCodeInputs& in) { in.surname = u"R2"_s; }, u"R22MRA80A01A001*****"_s,
             abanoSentence, u"01"_s },
         { "foreign state",
@@ -126,7 +129,7 @@ TEST(TaxCodeComputation, ComputesTheCodeAndTheSentence)
                 in.municipality = u"Albania"_s;
                 in.province = u"ee"_s;
             },
-            u"RSSMRA80A01Z100"_s, QString(), u"01"_s },
+            u"RSSMRA80A01Z100"_s, none, u"01"_s },
         { "Lodi itself, not Lodivecchio",
             [](TaxCodeInputs& in) {
                 in.municipality = u"Lodi"_s;
@@ -139,7 +142,7 @@ TEST(TaxCodeComputation, ComputesTheCodeAndTheSentence)
                 in.municipality = u"Castrocaro Terme e Terra del Sole"_s;
                 in.province = u"FO"_s;
             },
-            u"RSSMRA80A01C339"_s, QString(), u"01"_s },
+            u"RSSMRA80A01C339"_s, std::nullopt, u"01"_s },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -156,8 +159,8 @@ TEST(TaxCodeComputation, ComputesTheCodeAndTheSentence)
         } else {
             EXPECT_EQ(*outcome.code, row.code);
         }
-        if (!row.sentence.isNull()) {
-            EXPECT_EQ(outcome.sentence.value_or(u"?"_s), row.sentence);
+        if (row.sentence) {
+            EXPECT_EQ(outcome.sentence.value_or(u"?"_s), *row.sentence);
         }
         EXPECT_EQ(outcome.dayPart.value_or(QString()), row.dayPart);
         EXPECT_TRUE(outcome.focus.isEmpty());
@@ -202,4 +205,59 @@ TEST(TaxCodeComputation, TheProvinceStopKeepsTheNewDayPart)
     EXPECT_EQ(outcome.dayPart.value_or(QString()), u"41"_s);
     EXPECT_FALSE(outcome.code.has_value());
     EXPECT_EQ(outcome.focus, u"txtProv"_s);
+}
+
+namespace {
+
+// Message boxes that note whether the hourglass was up when each one was shown.
+class PointerWatchingMessages : public ScriptedMessageBoxes {
+public:
+    explicit PointerWatchingMessages(const bool& busy)
+        : m_busy(busy)
+    {
+    }
+    MessageAnswer show(const QString& text, MessageCode code, const QString& title) override
+    {
+        busyWhenShown.append(m_busy);
+        return ScriptedMessageBoxes::show(text, code, title);
+    }
+    QList<bool> busyWhenShown;
+
+private:
+    const bool& m_busy;
+};
+
+} // namespace
+
+TEST(TaxCodeComputation, TheHourglassShowsOnlyWhileComputingAndNeverOverAMessage)
+{
+    struct Row {
+        const char* what;
+        void (*change)(TaxCodeInputs&);
+        int messages;
+        bool computed; // the checks passed, so the hourglass went up
+    };
+    const Row rows[] = {
+        { "a refused input", [](TaxCodeInputs& in) { in.name.clear(); }, 1, false },
+        { "a computed code", [](TaxCodeInputs&) {}, 0, true },
+        { "a province of three letters", [](TaxCodeInputs& in) { in.province = u"rma"_s; }, 1, true },
+        { "the completeness test", [](TaxCodeInputs& in) { in.surname = u"'"_s; }, 1, true },
+        { "the province message of CAP and PREF", [](TaxCodeInputs& in) { in.province = u"Roma"_s; }, 2, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TaxCodeInputs inputs = rossiMario();
+        row.change(inputs);
+        bool busy = false;
+        int raised = 0;
+        PointerWatchingMessages messages(busy);
+        ComputeTaxCode(inputs, messages, [&](bool on) {
+            EXPECT_NE(busy, on); // never raised twice or lowered twice
+            busy = on;
+            raised += on ? 1 : 0;
+        });
+        EXPECT_FALSE(busy); // down at the end, whatever the end
+        EXPECT_EQ(raised > 0, row.computed);
+        EXPECT_EQ(messages.busyWhenShown, QList<bool>(row.messages, false));
+    }
 }

@@ -6,6 +6,7 @@
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxcodeWindows.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,27 @@ protected:
         return texts;
     }
 
+    struct Person {
+        QString surname;
+        QString name;
+        QString placeOfBirth;
+        QString town;
+    };
+    void writeArchive(const QList<Person>& people)
+    {
+        QDir().mkpath(t.archive.folder());
+        QFile file(QDir(t.archive.folder()).filePath(u"Rubrica.edb"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const Person& person : people) {
+            RubricaRecord record;
+            record.setField(RubricaRecord::Cognome, person.surname);
+            record.setField(RubricaRecord::Nome, person.name);
+            record.setField(RubricaRecord::LuogoNasc, person.placeOfBirth);
+            record.setField(RubricaRecord::Citta, person.town);
+            file.write(record.toBytes());
+        }
+    }
+
     TestServices t;
     frmBrimol* window = nullptr;
 };
@@ -151,6 +173,7 @@ TEST_F(CalculatorTest, CalcolaShowsTheCodeAndTheSentenceAndCopiaCopiesIt)
     EXPECT_EQ(
         caption(u"lblRisulta"_s), u"Il CAP del Comune di nascita è 35031 mentre il suo prefisso telefonico è 049."_s);
     EXPECT_EQ(caption(u"lblGiorno"_s), u"01"_s);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the hourglass is gone
     saveScreenshot(u"computed"_s);
 
     release(u"imgCopia"_s, Qt::RightButton);
@@ -254,6 +277,18 @@ TEST_F(CalculatorTest, NuovoEmptiesTheInputsButKeepsTheSex)
     EXPECT_TRUE(t.messages.asked().isEmpty());
 }
 
+TEST_F(CalculatorTest, NuovoOnAFreshWindowEmptiesTheDatePlaceholdersToo)
+{
+    combo(u"txtSesso"_s)->setCurrentIndex(1);
+    release(u"imgNuovo"_s, Qt::RightButton);
+    EXPECT_EQ(combo(u"txtGiorno"_s)->currentText(), QString());
+    EXPECT_EQ(combo(u"txtMese"_s)->currentText(), QString());
+    EXPECT_EQ(edit(u"txtAnno"_s)->text(), QString());
+    EXPECT_EQ(combo(u"txtSesso"_s)->currentText(), u"F"_s);
+    EXPECT_EQ(combo(u"txtProv"_s)->count(), 104); // the lists keep their items
+    EXPECT_EQ(combo(u"txtGiorno"_s)->count(), 31);
+}
+
 TEST_F(CalculatorTest, DateFieldsTakeDigitsOnlyAndDropTheirPlaceholderOnFocus)
 {
     QComboBox* day = combo(u"txtGiorno"_s);
@@ -343,10 +378,11 @@ TEST_F(CalculatorTest, ProvinceTakesCapitalsAndCompletesToTheFirstCode)
     EXPECT_EQ(province->currentText(), u"AG"_s);
     EXPECT_EQ(text->selectedText(), u"AG"_s);
 
-    // A pasted text of four letters is cut to its first two.
+    // The paste shortcut passes the filter; a pasted text of four letters is cut to its first two.
     province->setEditText(QString());
     t.messages.clear();
-    text->insert(u"ROMA"_s);
+    QGuiApplication::clipboard()->setText(u"ROMA"_s);
+    QTest::keyClick(province, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(province->currentText(), u"RO"_s);
     EXPECT_EQ(shownTexts(),
         QStringList({ u"Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."_s }));
@@ -371,6 +407,35 @@ TEST_F(CalculatorTest, EnterMovesAlongTheTabOrder)
     EXPECT_TRUE(t.messages.asked().isEmpty());
 }
 
+TEST_F(CalculatorTest, AUserFillsTheWholeFormByKeyboardAlone)
+{
+    // Every key goes where the focus is, and Enter moves it on, as for someone typing.
+    const auto typeAndEnter = [this](const QString& text) {
+        QWidget* focused = window->focusWidget();
+        EXPECT_NE(focused, nullptr);
+        if (!focused) {
+            return;
+        }
+        QTest::keyClicks(focused, text);
+        QTest::keyClick(focused, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    edit(u"txtCognome"_s)->setFocus();
+    for (const QString& text : { u"Rossi"_s, u"Maria"_s, u"F"_s, u"Abano Terme"_s, u"pd"_s, u"7"_s, u"1"_s, u"80"_s }) {
+        typeAndEnter(text);
+    }
+    EXPECT_EQ(window->focusWidget(), control<QWidget>(u"cmdCalcola"_s));
+    EXPECT_EQ(combo(u"txtSesso"_s)->currentText(), u"F"_s);
+    EXPECT_EQ(combo(u"txtProv"_s)->currentText(), u"PD"_s);
+    EXPECT_EQ(combo(u"txtGiorno"_s)->currentText(), u"7"_s); // "GG" gave way when the focus came
+    EXPECT_EQ(combo(u"txtMese"_s)->currentText(), u"1"_s);
+    EXPECT_EQ(edit(u"txtAnno"_s)->text(), u"80"_s);
+    EXPECT_TRUE(t.messages.asked().isEmpty()) << shownTexts().join(u'|').toStdString();
+
+    QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(caption(u"lblCodice"_s), u"RSSMRA80A47A001W"_s);
+}
+
 TEST_F(CalculatorTest, StampaPrintsTheSheetAfterConfirmation)
 {
     fillRossiMario();
@@ -387,10 +452,14 @@ TEST_F(CalculatorTest, StampaPrintsTheSheetAfterConfirmation)
 
     QTest::mouseClick(stampa, Qt::LeftButton);
     ASSERT_EQ(t.printer.documents().size(), 1);
-    const QStringList texts = t.printer.lastTexts();
-    EXPECT_TRUE(texts.contains(u"   ROSSI\r\n"_s) || texts.contains(u"   ROSSI"_s));
-    EXPECT_TRUE(texts.contains(u"   ABANO TERME - PROV. PD"_s));
-    EXPECT_TRUE(texts.contains(u"   RSSMRA80A01A001B"_s));
+    // Each field in its place: the names upper-cased, the date, the sex and the code as shown.
+    const QString rule(69, u'_');
+    EXPECT_EQ(t.printer.lastTexts(),
+        QStringList({ u" "_s, u"Vernubo 3.0 - Scheda Codice Fiscale"_s, rule, QString(), u"Cognome:"_s, u"   ROSSI"_s,
+            QString(), u"Nome:"_s, u"   MARIO"_s, QString(), u"Luogo di nascita:"_s, u"   ABANO TERME - PROV. PD"_s,
+            QString(), u"Data di nascita:"_s, u"   01/01/1980"_s, QString(), u"Sesso:"_s, u"   M"_s, QString(),
+            u"Codice Fiscale:"_s, u"   RSSMRA80A01A001B"_s, QString(),
+            u"Il CAP del Comune di nascita è 35031 mentre il suo prefisso telefonico è 049."_s, rule }));
     EXPECT_EQ(caption(u"lblCodice"_s), u"RSSMRA80A01A001B"_s); // printing changes nothing
 
     t.messages.clear();
@@ -430,16 +499,7 @@ TEST_F(CalculatorTest, GuidaOpensHelpAndClosingReturnsToTheMainWindow)
 
 TEST_F(CalculatorTest, ImportaDatiCopiesThePersonAndWithdrawsTheCode)
 {
-    RubricaRecord record;
-    record.setField(RubricaRecord::Cognome, u"Verdi"_s);
-    record.setField(RubricaRecord::Nome, u"Giuseppe"_s);
-    record.setField(RubricaRecord::LuogoNasc, u"Busseto"_s);
-    record.setField(RubricaRecord::Citta, u"Parma"_s);
-    QDir().mkpath(t.archive.folder());
-    QFile file(QDir(t.archive.folder()).filePath(u"Rubrica.edb"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(record.toBytes());
-    file.close();
+    writeArchive({ { u"Verdi"_s, u"Giuseppe"_s, u"Busseto"_s, u"Parma"_s } });
 
     fillRossiMario();
     calcola();
@@ -462,5 +522,50 @@ TEST_F(CalculatorTest, ImportaDatiCopiesThePersonAndWithdrawsTheCode)
     EXPECT_EQ(combo(u"txtSesso"_s)->currentText(), u"M"_s);
     EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
     EXPECT_EQ(caption(u"lblRisulta"_s), QString());
+    EXPECT_EQ(t.windows.find(u"FindCode"_s), nullptr);
+}
+
+TEST_F(CalculatorTest, ThePickerSearchesBySurnameAndPrintsItsList)
+{
+    writeArchive({ { u"Verdi"_s, u"Giuseppe"_s, u"Busseto"_s, u"Parma"_s },
+        { u"   "_s, u"Senza"_s, u"Cognome"_s, u"Roma"_s }, { u"Bianchi"_s, QString(), u"Lodi"_s, QString() } });
+    release(u"imgImport"_s);
+    auto* picker = t.windows.find<FindCode>(u"FindCode"_s);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), u"Vernubo 3.0 - Lista Record"_s);
+    QWidget* hint = picker->findChild<QWidget*>(u"lblClick"_s);
+
+    // A double click with nothing selected does nothing.
+    picker->openSelectedEntry();
+    EXPECT_NE(t.windows.find(u"FindCode"_s), nullptr);
+
+    QTest::keyClicks(picker->text1(), u"VE"_s);
+    EXPECT_EQ(picker->selectedEntry(), u"Verdi Giuseppe - Parma (Rec. 1)"_s);
+    EXPECT_TRUE(hint->isVisibleTo(picker));
+    QTest::keyClicks(picker->text1(), u"x"_s);
+    EXPECT_EQ(picker->selectedEntry(), QString());
+    EXPECT_FALSE(hint->isVisibleTo(picker));
+    EXPECT_EQ(picker->list1()->count(), 2); // the list is never filtered; no entry without a surname
+
+    QTest::mouseClick(picker->findChild<QWidget*>(u"Picture2"_s), Qt::LeftButton);
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text, u"Premere OK per dare inizio alla stampa."_s);
+    EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Stampa Lista Record"_s);
+    EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkCancel);
+    const QStringList printed = t.printer.lastTexts();
+    ASSERT_EQ(printed.size(), 10);
+    const QString rule = u"    "_s + QString(30, u'_');
+    EXPECT_EQ(printed.mid(0, 9),
+        QStringList({ u"    Vernubo 3.0 - Lista Record"_s, rule, u"   "_s, u"    Bianchi  -  (Rec. 3)"_s,
+            u"    Verdi Giuseppe - Parma (Rec. 1)"_s, rule, u"   "_s, u"     Totale Record: 2"_s, rule }));
+    EXPECT_TRUE(printed.last().startsWith(u"      Scheda stampata in data 12/12/2026 alle ore "_s));
+
+    // The copy writes into the calculator and closes the picker.
+    picker->list1()->setCurrentRow(0);
+    picker->openSelectedEntry();
+    QApplication::processEvents();
+    EXPECT_EQ(edit(u"txtCognome"_s)->text(), u"Bianchi"_s);
+    EXPECT_EQ(edit(u"txtNome"_s)->text(), QString());
+    EXPECT_EQ(edit(u"txtComune"_s)->text(), u"Lodi"_s);
     EXPECT_EQ(t.windows.find(u"FindCode"_s), nullptr);
 }

@@ -11,23 +11,19 @@ DeclarationDescription frmAssolvo()
     form.panelSize = { 9255, 6330 };
     form.closePosition = { 8400, 5520 };
     form.closedDoorSize = 480;
-    form.tabOrder = commonTabOrder({ QStringLiteral("txtCodFisc") });
-    form.requiredGroups = { commonRequiredInputs() << QStringLiteral("txtCodFisc") };
-    form.resetList << QStringLiteral("txtCodFisc");
+    form.addOwnInputs({ QStringLiteral("txtCodFisc") });
 
-    IdentityBlockLayout layout;
-    layout.nameTop = 1200;
-    layout.birthTop = 1800;
-    layout.residenceTop = 2400;
-    layout.addressTop = 3000;
-    layout.placeOfBirthX = 1140;
-    layout.placeOfBirthWidth = 3435;
-    layout.provinceWidth = 600;
-    layout.provinceCommaX = 5670;
-    layout.capCaptionX = 5940;
-    layout.capX = 6435;
-    layout.capCommaX = 7470;
-    layout.numberCaptionX = 5580;
+    const IdentityBlockLayout layout { .birthTop = 1800,
+        .residenceTop = 2400,
+        .addressTop = 3000,
+        .placeOfBirthX = 1140,
+        .placeOfBirthWidth = 3435,
+        .provinceWidth = 600,
+        .provinceCommaX = 5670,
+        .capCaptionX = 5940,
+        .capX = 6435,
+        .capCommaX = 7470,
+        .numberCaptionX = 5580 };
     form.sheet = { title(QStringLiteral("Dichiarazione sostitutiva della certificazione di assolvimento di specifici "
                                         "obblighi contributivi"),
         QRect(480, 60, 6135, 615)) };

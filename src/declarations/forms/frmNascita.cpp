@@ -9,28 +9,14 @@ DeclarationDescription frmNascita()
     DeclarationDescription form;
     form.name = QStringLiteral("frmNascita");
     form.optionGroups = { sexOptions(QStringLiteral("di essere nato a"), QStringLiteral("di essere nata a")) };
-    form.tabOrder = {
-        QStringLiteral("txtCognome"),
-        QStringLiteral("txtNome"),
-        QStringLiteral("txtCitta"),
-        QStringLiteral("txtProv"),
-        QStringLiteral("txtCAP"),
-        QStringLiteral("txtVia"),
-        QStringLiteral("txtNum"),
-        QStringLiteral("txtLuogoNasc"),
-        QStringLiteral("txtDataNasc"),
-        QStringLiteral("txtQua"),
-        QStringLiteral("txtOggi"),
-    };
+    // The sheet names the residence before the birth data, and Enter walks it so.
+    form.tabOrder = residenceFirstInputs();
 
     form.sheet = { title(
         QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"), QRect(900, 120, 5415, 345)) };
     form.sheet += legalBasis(480);
-    form.sheet << words(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, 1200);
-    form.sheet += input(QStringLiteral("txtCognome"), 1920, 1200, 2535);
-    form.sheet += input(QStringLiteral("txtNome"), 4800, 1200, 2895);
-    form.sheet << mark(QStringLiteral("Label4"), QStringLiteral(","), 7680, 1200)
-               << words(QStringLiteral("lblRisiedi"), QStringLiteral("residente a"), 240, 1860);
+    form.sheet += nameRow(1200);
+    form.sheet << words(QStringLiteral("lblRisiedi"), QStringLiteral("residente a"), 240, 1860);
     form.sheet += input(QStringLiteral("txtCitta"), 1380, 1860, 3135);
     form.sheet << mark(QStringLiteral("Label8"), QStringLiteral("("), 4740, 1860);
     form.sheet += input(QStringLiteral("txtProv"), 4860, 1860, 615);

@@ -12,11 +12,8 @@ DeclarationDescription frmResidenz()
     form.sheet = { title(
         QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza"), QRect(720, 120, 5655, 345)) };
     form.sheet += legalBasis(480);
-    form.sheet << words(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, 1260);
-    form.sheet += input(QStringLiteral("txtCognome"), 1920, 1260, 2535);
-    form.sheet += input(QStringLiteral("txtNome"), 4800, 1260, 2895);
-    form.sheet << mark(QStringLiteral("Label4"), QStringLiteral(","), 7680, 1260)
-               << words(QStringLiteral("lblNasc"), QStringLiteral("nato/a a"), 240, 1920);
+    form.sheet += nameRow(1260);
+    form.sheet << words(QStringLiteral("lblNasc"), QStringLiteral("nato/a a"), 240, 1920);
     form.sheet += input(QStringLiteral("txtLuogoNasc"), 1200, 1920, 3255);
     form.sheet << words(QStringLiteral("Label17"), QStringLiteral("il"), 4800, 1920);
     form.sheet += input(QStringLiteral("txtDataNasc"), 5040, 1920, 1695);

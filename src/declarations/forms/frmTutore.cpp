@@ -11,20 +11,17 @@ DeclarationDescription frmTutore()
     form.closePosition = { 8400, 5490 };
     form.closeCaptionPosition = { 8400, 5985 };
     form.optionGroups.first().position = { 7080, 60 };
-    form.tabOrder = commonTabOrder({ QStringLiteral("txtCodFisc") });
-    form.requiredGroups = { commonRequiredInputs() << QStringLiteral("txtCodFisc") };
-    form.resetList << QStringLiteral("txtCodFisc");
+    form.addOwnInputs({ QStringLiteral("txtCodFisc") });
 
-    IdentityBlockLayout layout;
-    layout.nameTop = 1080;
-    layout.birthTop = 1680;
-    layout.residenceTop = 2280;
-    layout.addressTop = 2880;
-    layout.placeOfBirthX = 1140;
-    layout.placeOfBirthWidth = 3435;
-    layout.closingBracketX = 5640;
-    layout.provinceCommaX = 5760;
-    layout.numberCommaX = 6540;
+    const IdentityBlockLayout layout { .nameTop = 1080,
+        .birthTop = 1680,
+        .residenceTop = 2280,
+        .addressTop = 2880,
+        .placeOfBirthX = 1140,
+        .placeOfBirthWidth = 3435,
+        .closingBracketX = 5640,
+        .provinceCommaX = 5760,
+        .numberCommaX = 6540 };
     form.sheet = { title(QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), QRect(420, 60, 6255, 300)) };
     form.sheet += legalBasis(360, 960);
     form.sheet += identityBlock(layout);

@@ -10,54 +10,54 @@ OptionGroup sexOptions(const QString& masculineBirth, const QString& feminineBir
     return group;
 }
 
-QStringList commonRequiredInputs()
+namespace {
+
+// The blocks of the identity, each in the order the sheet reads it.
+QStringList nameInputs()
 {
-    return {
-        QStringLiteral("txtCognome"),
-        QStringLiteral("txtNome"),
-        QStringLiteral("txtLuogoNasc"),
-        QStringLiteral("txtDataNasc"),
-        QStringLiteral("txtCitta"),
-        QStringLiteral("txtProv"),
-        QStringLiteral("txtCAP"),
-        QStringLiteral("txtVia"),
-        QStringLiteral("txtNum"),
-        QStringLiteral("txtQua"),
-        QStringLiteral("txtOggi"),
-    };
+    return { QStringLiteral("txtCognome"), QStringLiteral("txtNome") };
 }
 
-QStringList commonResetInputs()
+QStringList birthInputs()
 {
-    return {
-        QStringLiteral("txtCognome"),
-        QStringLiteral("txtNome"),
-        QStringLiteral("txtCitta"),
-        QStringLiteral("txtProv"),
-        QStringLiteral("txtCAP"),
-        QStringLiteral("txtVia"),
-        QStringLiteral("txtNum"),
-        QStringLiteral("txtLuogoNasc"),
-        QStringLiteral("txtDataNasc"),
-        QStringLiteral("txtQua"),
-        QStringLiteral("txtOggi"),
-    };
+    return { QStringLiteral("txtLuogoNasc"), QStringLiteral("txtDataNasc") };
 }
 
-QStringList commonTabOrder(const QStringList& ownInputs)
+QStringList residenceInputs()
 {
-    QStringList order {
-        QStringLiteral("txtCognome"),
-        QStringLiteral("txtNome"),
-        QStringLiteral("txtLuogoNasc"),
-        QStringLiteral("txtDataNasc"),
-        QStringLiteral("txtCitta"),
-        QStringLiteral("txtProv"),
-        QStringLiteral("txtCAP"),
-        QStringLiteral("txtVia"),
-        QStringLiteral("txtNum"),
-    };
-    order += ownInputs;
-    order << QStringLiteral("txtQua") << QStringLiteral("txtOggi");
-    return order;
+    return { QStringLiteral("txtCitta"), QStringLiteral("txtProv"), QStringLiteral("txtCAP"), QStringLiteral("txtVia"),
+        QStringLiteral("txtNum") };
+}
+
+QStringList signingInputs()
+{
+    return { QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
+}
+
+} // namespace
+
+QStringList commonInputs()
+{
+    return nameInputs() + birthInputs() + residenceInputs() + signingInputs();
+}
+
+QStringList residenceFirstInputs()
+{
+    return nameInputs() + residenceInputs() + birthInputs() + signingInputs();
+}
+
+void DeclarationDescription::addOwnInputs(const QStringList& inputs)
+{
+    qsizetype at = tabOrder.indexOf(QStringLiteral("txtQua"));
+    if (at < 0) {
+        at = tabOrder.size();
+    }
+    for (const QString& input : inputs) {
+        tabOrder.insert(at++, input);
+    }
+    if (requiredGroups.isEmpty()) {
+        requiredGroups.append(QStringList());
+    }
+    requiredGroups.first() += inputs;
+    resetList += inputs;
 }

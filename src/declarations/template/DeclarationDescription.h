@@ -43,13 +43,12 @@ struct PrintMessages {
     bool cancelFocusesSurname = true; // Cancel on the incomplete-data message puts the focus in txtCognome
 };
 
-// The eleven inputs every declaration window has, in the order the print command tests them and
-// in the order "Vuota" empties them.
-QStringList commonRequiredInputs();
-QStringList commonResetInputs();
-// The tab order of the certification windows: the identity block as the sheet reads it, the
-// window's own inputs (placed after txtNum), then the place and date of signing.
-QStringList commonTabOrder(const QStringList& ownInputs = {});
+// The eleven inputs every declaration window has, the birth data before the residence: the order
+// in which the print command tests them, and the tab order of a sheet that reads them so.
+QStringList commonInputs();
+// The same inputs with the residence before the birth data: the order in which "Vuota" empties
+// them, and the tab order of a sheet that names the residence first.
+QStringList residenceFirstInputs();
 
 // One declaration window: its texts, its sheet and its printed pages, as data. The template builds
 // the window from it; a window that really differs adds a subclass of DeclarationWindow.
@@ -61,7 +60,7 @@ struct DeclarationDescription {
 
     QList<ControlRow> sheet; // the controls on the white sheet Picture1, in twips on the sheet
     QList<OptionGroup> optionGroups { sexOptions() };
-    QStringList tabOrder = commonTabOrder();
+    QStringList tabOrder = commonInputs();
     QStringList capitals { QStringLiteral("txtProv") }; // typed a to z become capitals
     QHash<QString, int> maxLengths { { QStringLiteral("txtProv"), 2 } };
     QStringList multiLineEnterMovesOn; // multi-line inputs where Enter moves on instead of breaking the line
@@ -70,11 +69,15 @@ struct DeclarationDescription {
     int closedDoorSize = 495;
     QPoint closeCaptionPosition { 8370, 6030 };
 
-    QList<QStringList> requiredGroups { commonRequiredInputs() }; // each group tested in turn
-    QStringList resetList = commonResetInputs();
+    QList<QStringList> requiredGroups { commonInputs() }; // each group tested in turn
+    QStringList resetList = residenceFirstInputs();
     PrintMessages messages;
 
     DeclarationPage page;
+
+    // Inputs of the window's own (txtCodFisc): in the tab order just before the place of signing,
+    // tested by the print command after the common inputs, and emptied by "Vuota" after them.
+    void addOwnInputs(const QStringList& inputs);
 
     // "Keep" and the window's name without "frm": how the record picker knows where to copy.
     QString callerTag() const { return QStringLiteral("Keep") + name.mid(3); }

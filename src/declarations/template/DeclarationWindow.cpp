@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include <exception>
 
@@ -374,7 +375,11 @@ QString DeclarationWindow::controlText(const QString& name) const
         return line->text();
     }
     if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        return plain->toPlainText();
+        // The raw text, not toPlainText(), which turns a no-break space into a blank: a blank
+        // separates words on the printed page, and a no-break space must not.
+        QString text = plain->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        return text;
     }
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         return combo->currentText();

@@ -120,19 +120,27 @@ QList<ControlRow> input(const QString& name, int x, int top, int width)
     QList<ControlRow> rows { box,
         label(marks.guide, dashes.trimmed(), QRect(x, top + 240, width + 120, 195), LabelFont, QColor()) };
     if (!marks.hint.isEmpty()) {
-        rows.append(label(marks.hint, marks.hintText, QRect(x, top + 360, width, 195),
+        // Centred under its input, and never narrower than its text: "(prov.)" stands under a
+        // box of two letters.
+        const int hintWidth = std::max(width, int(marks.hintText.size()) * 90 + 60);
+        rows.append(label(marks.hint, marks.hintText, QRect(x - (hintWidth - width) / 2, top + 360, hintWidth, 195),
             FontSpec { SansSerif, 6.75, true }, Red, Qt::AlignHCenter | Qt::AlignTop));
     }
     return rows;
 }
 
+QList<ControlRow> nameRow(int top)
+{
+    QList<ControlRow> rows { words(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, top) };
+    rows += input(QStringLiteral("txtCognome"), 1920, top, 2535);
+    rows += input(QStringLiteral("txtNome"), 4800, top, 2895);
+    rows << mark(QStringLiteral("Label4"), QStringLiteral(","), 7680, top);
+    return rows;
+}
+
 QList<ControlRow> identityBlock(const IdentityBlockLayout& at)
 {
-    QList<ControlRow> rows { words(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, at.nameTop) };
-    rows += input(QStringLiteral("txtCognome"), 1920, at.nameTop, 2535);
-    rows += input(QStringLiteral("txtNome"), 4800, at.nameTop, 2895);
-    rows << mark(QStringLiteral("Label4"), QStringLiteral(","), 7680, at.nameTop);
-
+    QList<ControlRow> rows = nameRow(at.nameTop);
     rows << words(QStringLiteral("lblNasc"), QStringLiteral("nato/a a"), 240, at.birthTop);
     rows += input(QStringLiteral("txtLuogoNasc"), at.placeOfBirthX, at.birthTop, at.placeOfBirthWidth);
     rows << words(QStringLiteral("Label17"), QStringLiteral("il"), 4800, at.birthTop);

@@ -26,6 +26,8 @@ ControlRow mark(const QString& name, const QString& text, int x, int top);
 // A single-line input with its dashed guide line under it and, for the inputs that have one, its
 // red hint ("(cognome)") under that. The guide under txtQua ends with a comma.
 QList<ControlRow> input(const QString& name, int x, int top, int width);
+// The row that names the declarant: lblIo, the surname and the name, and the comma after them.
+QList<ControlRow> nameRow(int top);
 // Where the pieces of the four-row identity block stand (name; birth; residence; address) in the
 // windows that name the declarant in full. The defaults are the most common places.
 struct IdentityBlockLayout {

@@ -1,0 +1,22 @@
+#include "declarations/forms/FixedFactForm.h"
+
+DeclarationDescription fixedFactDeclaration(const FixedFactForm& form)
+{
+    using namespace sheet;
+    DeclarationDescription description;
+    description.name = form.name;
+
+    description.sheet = { title(form.title, form.titleBox) };
+    description.sheet += legalBasis(form.legalBasisTop);
+    description.sheet += identityBlock(form.layout);
+    description.sheet << sanctions(3960) << heading(4500) << fact(form.fact, 4980);
+    description.sheet += signing();
+
+    DeclarationPage& page = description.page;
+    page.titleLines = { { form.title, form.titleTab } };
+    page.titleSize = form.titleSize;
+    page.identity = IdentityFull;
+    page.facts = { { form.fact } };
+    page.blankFactLines = { form.fact };
+    return description;
+}
