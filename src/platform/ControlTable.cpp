@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,35 @@ QFont makeFont(const FontSpec& fontSpec, const QFont& base)
 }
 
 namespace {
+
+// A focused command button is pressed by Enter as well as by Space, as users of such forms expect;
+// it is still never a default button that an Enter in another control would press.
+class EnterPressesButton : public QObject
+{
+public:
+    explicit EnterPressesButton(QPushButton* button)
+        : QObject(button)
+        , m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            m_button->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPushButton* m_button;
+};
 
 void setColours(QWidget* widget, const ControlRow& row)
 {
@@ -92,6 +122,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
         auto* button = new QPushButton(row.caption, parent);
         button->setAutoDefault(false);
         button->setDefault(false);
+        new EnterPressesButton(button);
         return button;
     }
     case ControlKind::Image:

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -193,4 +194,21 @@ TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
     QApplication::sendEvent(label, &overLabel);
     EXPECT_EQ(panelMoves, 0);
     EXPECT_TRUE(controls[QStringLiteral("Shape1")]->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(Keys, EnterPressesOnlyTheFocusedCommandButton)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    Controls controls = buildControls(window.panel(), {
+        {QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300)},
+        {QStringLiteral("cmdChiudi"), ControlKind::CommandButton, QRect(0, 300, 1500, 300), QStringLiteral("Chiudi")},
+    });
+    int clicks = 0;
+    QObject::connect(controls.get<QPushButton>(QStringLiteral("cmdChiudi")), &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    QTest::keyClick(controls[QStringLiteral("txtUno")], Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    QTest::keyClick(controls[QStringLiteral("cmdChiudi")], Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
 }
