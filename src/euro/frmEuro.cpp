@@ -1,8 +1,8 @@
 #include "euro/frmEuro.h"
 
-#include "platform/IconAboveCaption.h"
 #include "platform/BlankTrim.h"
 #include "platform/Clipboard.h"
+#include "platform/IconAboveCaption.h"
 #include "platform/Keys.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -224,12 +226,18 @@ frmEuro::frmEuro(Windows& windows, QString decimalSeparator, QWidget* parent)
 {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_controls = buildControls(panel(), converterControls);
-    // The unit labels stand on the system's window colour, not on the panel picture.
-    m_controls.get<QLabel>(QStringLiteral("lblLire"))->setAutoFillBackground(true);
-    m_controls.get<QLabel>(QStringLiteral("lblEuro"))->setAutoFillBackground(true);
+    // The unit labels stand on the system's window colour, not on the panel picture. Their font
+    // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
+    for (const QString& unit : { QStringLiteral("lblLire"), QStringLiteral("lblEuro") }) {
+        auto* label = m_controls.get<QLabel>(unit);
+        label->setAutoFillBackground(true);
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
     buildPanels();
     for (const ConverterPanel* side : { &m_toLire, &m_toEuro }) {
         side->result->setWordWrap(false);
+        // The placeholder, too, is wider than its label at full size.
+        showCaption(side->result, side->placeholder);
     }
 
     auto* chiudi = m_controls.get<QPushButton>(QStringLiteral("cmdChiudi"));

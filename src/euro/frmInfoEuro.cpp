@@ -1,7 +1,7 @@
 #include "euro/frmInfoEuro.h"
 
-#include "platform/IconAboveCaption.h"
 #include "euro/Slideshow.h"
+#include "platform/IconAboveCaption.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 

@@ -224,8 +224,17 @@ LegislationWindow::LegislationWindow(Windows& windows)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->document()->setDocumentMargin(textMargin);
-    // White on black is the text's colouring, not the scroll bar's.
-    m_text->verticalScrollBar()->setPalette(QApplication::palette(m_text->verticalScrollBar()));
+    // White on black is the text's colouring, not the scroll bar's: the bar keeps the system's
+    // colours. Every role is set explicitly, or the bar would inherit the box's black again.
+    QPalette barColours = QApplication::palette(m_text->verticalScrollBar());
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            barColours.setBrush(colourGroup, colourRole, barColours.brush(colourGroup, colourRole));
+        }
+    }
+    m_text->verticalScrollBar()->setPalette(barColours);
 
     // The close label shows its yellow ground only while it is hovered.
     auto* chiudi = label(QStringLiteral("lblChiudi"));

@@ -54,6 +54,7 @@ const ControlRow startScreenControls[] = {
     { .name = u"picSubRep"_s,
         .kind = ControlKind::Panel,
         .twips = { 180, 3840, 9015, 915 },
+        .foreground = QColor(128, 128, 128), // the viewport's edge, seen on the black panel
         .background = Qt::black,
         .border = true },
     { .name = u"imgSubRep"_s,

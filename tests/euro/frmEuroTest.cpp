@@ -92,7 +92,6 @@ TEST_F(ConverterTest, OpensCentredAsADialogWithItsControlsInPlace)
         QWidget* widget = control(row.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-        EXPECT_EQ(widget->geometry(), row.pixels);
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             text = label->text();
@@ -104,6 +103,19 @@ TEST_F(ConverterTest, OpensCentredAsADialogWithItsControlsInPlace)
             text = widget->toolTip();
         }
         EXPECT_EQ(text, QString::fromUtf8(row.text));
+        QRect placed = widget->geometry();
+        if (row.name == QByteArray("lblLire") || row.name == QByteArray("lblEuro")) {
+            // A unit label grows to its word rather than cut it.
+            EXPECT_GE(placed.width(), row.pixels.width());
+            EXPECT_GE(placed.width(), QFontMetrics(widget->font()).horizontalAdvance(text));
+            placed.setWidth(row.pixels.width());
+        }
+        EXPECT_EQ(placed, row.pixels);
+    }
+    // The placeholders stand whole in their labels from the start.
+    for (const char* name : { "Label1", "Label2" }) {
+        auto* label = control<QLabel>(name);
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
     }
     EXPECT_FALSE(control("lblTieni")->isVisibleTo(window));
     EXPECT_EQ(control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -451,7 +463,7 @@ TEST_F(ConverterTest, TheKeyboardReachesEveryCommand)
     EXPECT_EQ(euroResult(), QStringLiteral("0,52 Euro."));
 
     QTest::keyClick(lireBox(), Qt::Key_F1);
-    EXPECT_EQ(t.help.topics(), QList<int>{1009});
+    EXPECT_EQ(t.help.topics(), QList<int> { 1009 });
 
     control("cmdChiudi")->setFocus();
     QTest::keyClick(control("cmdChiudi"), Qt::Key_Space);

@@ -168,7 +168,7 @@ TEST_F(InformationTest, TheRateTableCarriesItsAmountsAsText)
 TEST_F(InformationTest, TheKeyboardOpensHelpAndCloses)
 {
     QTest::keyClick(window, Qt::Key_F1);
-    EXPECT_EQ(t.help.topics(), QList<int>{1018});
+    EXPECT_EQ(t.help.topics(), QList<int> { 1018 });
 
     // Tab order: the panel, then "Chiudi".
     window->panel()->setFocus();

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -167,6 +168,11 @@ TEST_F(LegislationWindowTest, OpensWithTheChapterListAndNothingShown)
         label(u"lblMia"_s)->text(), u"Capo III - Attestazioni di soggetti privati e certificati non sostituibili."_s);
     EXPECT_EQ(label(u"lblChiudi"_s)->text(), u" Chiudi "_s);
     EXPECT_EQ(w(u"imgPrint"_s)->toolTip(), u" Copia negli Appunti "_s);
+    // The box is white on black; its scroll bar keeps the system's colours.
+    const QPalette bar = text()->verticalScrollBar()->palette();
+    EXPECT_EQ(bar.color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(bar.color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(text()->palette().color(QPalette::Base), QColor(Qt::black));
 }
 
 TEST_F(LegislationWindowTest, HoverUnderlinesOneChapterAndThePanelClearsIt)

@@ -148,11 +148,23 @@ TEST_F(CatalogueTest, TheCloseTipFollowsThePointerAndTheCloseBoxHidesThePanel)
     move(c[u"frmLista"_s]);
     EXPECT_FALSE(c[u"lblGuida"_s]->autoFillBackground());
 
+    // A move over the tip itself changes nothing.
+    move(c[u"Image1"_s]);
+    move(c[u"lblCroce"_s]);
+    EXPECT_FALSE(c[u"lblCroce"_s]->isHidden());
+
     click(c[u"Image1"_s]);
     EXPECT_TRUE(c[u"frmLista"_s]->isHidden());
     main->ShowCatalogue();
     click(c[u"lblCroce"_s]);
     EXPECT_TRUE(c[u"frmLista"_s]->isHidden());
+
+    // The tip keeps its state while the panel is closed.
+    main->ShowCatalogue();
+    move(c[u"frmLista"_s]);
+    click(c[u"Image1"_s]);
+    main->ShowCatalogue();
+    EXPECT_TRUE(c[u"lblCroce"_s]->isHidden());
 }
 
 TEST(DeclarationCatalogue, ComparesTheChosenTextExactly)

@@ -3,6 +3,7 @@
 #include "shell/frmVernubo.h"
 
 #include <QLabel>
+#include <QListWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +117,10 @@ TEST_F(MainWindowTest, SmallItemsShowTheirPressAndRestoreTheHoverPictureOnReleas
     press(c[u"cvrWeb"_s]);
     EXPECT_FALSE(c[u"imgWebCol"_s]->isHidden());
     EXPECT_TRUE(c[u"imgWebGrey"_s]->isHidden());
+    // The item is highlighted already: a move over it while it is held changes nothing.
+    move(c[u"lblWeb"_s]);
+    EXPECT_FALSE(c[u"imgWebCol"_s]->isHidden());
+    EXPECT_TRUE(c[u"lblWeb"_s]->autoFillBackground());
     releaseElsewhere(c[u"cvrWeb"_s]);
     EXPECT_TRUE(c[u"imgWebCol"_s]->isHidden());
     EXPECT_FALSE(c[u"imgWebGrey"_s]->isHidden());
@@ -160,6 +165,62 @@ TEST_F(MainWindowTest, DoorsOpenTheirWindowAndTheMainWindowComesBackFreshWhenItC
         EXPECT_TRUE(back->findChild<QTimer*>(u"Timer1"_s)->isActive());
         EXPECT_EQ(programEnds, 0);
         back->close();
+        programEnds = 0;
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, ADoorMarksTheMainWindowShowsItsTargetAndOnlyThenCloses)
+{
+    struct Seen {
+        bool mainOpen = false;
+        QString mark;
+    };
+    Seen seen;
+    const auto watchDoor = [&](const QString& name) {
+        t.windows.registerWindow(name, [&seen, name](Windows& windows) {
+            if (auto* main = windows.find<frmVernubo>(u"frmVernubo"_s)) {
+                seen.mainOpen = main->isVisible();
+                seen.mark = main->controls().get<QLabel>(u"lblNewForm"_s)->text();
+            }
+            WindowSpec windowSpec;
+            windowSpec.name = name;
+            windowSpec.size = QSize(3000, 2000);
+            windowSpec.returnsToMain = true;
+            return new VernuboWindow(windows, windowSpec);
+        });
+    };
+    watchDoor(u"frmEuro"_s);
+    watchDoor(u"frmVita"_s);
+
+    struct Door {
+        const char* name;
+        std::function<void(frmVernubo&)> take;
+        QString window;
+    };
+    const Door doors[] = {
+        { "Euro/Lire item", [](frmVernubo& main) { click(main.controls()[u"lblInfo"_s]); }, u"frmEuro"_s },
+        { "catalogue entry",
+            [](frmVernubo& main) {
+                main.ShowCatalogue();
+                main.controls().get<QListWidget>(u"lstCert"_s)->setCurrentRow(10);
+                main.OpenChosenDeclaration();
+            },
+            u"frmVita"_s },
+    };
+    for (const Door& door : doors) {
+        SCOPED_TRACE(door.name);
+        seen = {};
+        frmVernubo* main = openMain();
+        stoppedTimer(main);
+        door.take(*main);
+        EXPECT_TRUE(seen.mainOpen);
+        EXPECT_EQ(seen.mark, u"Show"_s);
+        EXPECT_TRUE(isOpen(door.window));
+        EXPECT_EQ(t.windows.find(u"frmVernubo"_s), nullptr);
+        EXPECT_EQ(programEnds, 0);
+        t.windows.find(door.window)->close();
+        t.windows.find(u"frmVernubo"_s)->close();
         programEnds = 0;
         QApplication::processEvents();
     }

@@ -125,6 +125,12 @@ TEST_F(StartScreenTest, BannerScrollsThroughItsViewportAndShowsTheCreditAfterThe
     EXPECT_EQ(strip->x(), twips::toPixels(9060));
     EXPECT_EQ(strip->parentWidget(), c[u"picSubRep"_s]);
     EXPECT_TRUE(credit->isHidden());
+    // Before the first pass the credit's place belongs to the logo, which opens nothing.
+    QWidget* atCredit = start->childAt(credit->mapTo(start, credit->rect().center()));
+    EXPECT_EQ(atCredit, c[u"imgLogo"_s]);
+    click(atCredit);
+    EXPECT_FALSE(isOpen(u"Autore"_s));
+    EXPECT_TRUE(isOpen(u"frmVernubo3"_s));
 
     for (int tick = 1; tick <= 533; ++tick) {
         start->ScrollBanner();
