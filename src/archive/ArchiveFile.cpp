@@ -152,6 +152,7 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number) const
     // A Rubrica.tmp left behind by anything else is replaced whatever it held.
     std::unique_ptr<QFile> tmp = m_files.open(tmpPath, QIODevice::WriteOnly | QIODevice::Truncate);
     if (!tmp) {
+        m_files.remove(tmpPath);
         return DeleteResult::Failed;
     }
     const auto copy = [&](qint64 from, qint64 to) {

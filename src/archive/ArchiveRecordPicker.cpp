@@ -11,15 +11,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-PickerDesign PickerDesign::singleList(const QString& name)
+PickerDesign PickerDesign::dialog(const QString& name, const QString& caption, QSize size)
 {
     PickerDesign design;
     design.window.name = name;
-    design.window.caption = QStringLiteral("Vernubo 3.0 - Lista Record");
+    design.window.caption = caption;
     design.window.kind = WindowKind::Dialog;
     design.window.helpTopic = 1013;
-    design.window.size = QSize(6810, 3690);
+    design.window.size = size;
     design.window.background = Qt::black;
+    return design;
+}
+
+PickerDesign PickerDesign::singleList(const QString& name)
+{
+    PickerDesign design = dialog(name, QStringLiteral("Vernubo 3.0 - Lista Record"), QSize(6810, 3690));
     design.layout = {
         .label3 = QRect(240, 240, 5925, 285),
         .text1 = QRect(240, 600, 6255, 420),

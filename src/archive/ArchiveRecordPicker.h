@@ -41,6 +41,9 @@ struct PickerDesign {
     // A pointer move over the hint completes a pressed close button.
     bool hintMoveCloses = false;
 
+    // A picker window: a fixed-size black dialog with help topic 1013; the layout is still to fill.
+    static PickerDesign dialog(const QString& name, const QString& caption, QSize size);
+
     // The compact single-list picker that a declaration form or the tax-code calculator opens:
     // caption "Vernubo 3.0 - Lista Record", 6810 x 3690 twips, help topic 1013, yellow instruction.
     static PickerDesign singleList(const QString& name);

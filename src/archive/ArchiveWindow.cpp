@@ -150,30 +150,34 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(colours);
 }
 
-// The province box completes on the release of a letter key.
-class ProvinceTypeAhead : public QObject {
+// The window's Ctrl+letter commands work from inside its fields too. On Linux desktops a text box
+// claims some of them for itself (Ctrl+U erases the whole line), which would both wipe the field
+// and swallow "Ultimo Record": the box is told that the key is not its own.
+class WindowShortcutsFirst : public QObject {
 public:
-    explicit ProvinceTypeAhead(QComboBox* box)
-        : QObject(box)
-        , m_box(box)
+    WindowShortcutsFirst(QWidget* window, QObject* parent)
+        : QObject(parent)
+        , m_window(window)
     {
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyRelease) {
+        if (event->type() != QEvent::ShortcutOverride) {
             return false;
         }
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat() || key->key() < Qt::Key_A || key->key() > Qt::Key_Z) {
-            return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : m_window->actions()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
         }
-        completeProvince(m_box);
         return false;
     }
 
 private:
-    QComboBox* m_box;
+    QWidget* m_window;
 };
 
 } // namespace
@@ -367,6 +371,11 @@ void ArchiveWindow::buildControls()
             plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
         guardInput(input, data.field == F::Prov ? 0 : F::width(data.field));
+        auto* shortcutsFirst = new WindowShortcutsFirst(this, input);
+        input->installEventFilter(shortcutsFirst);
+        if (auto* combo = qobject_cast<QComboBox*>(input)) {
+            combo->lineEdit()->installEventFilter(shortcutsFirst);
+        }
         if (previous) {
             setTabOrder(previous, input);
         }
@@ -380,7 +389,7 @@ void ArchiveWindow::buildControls()
     province->setEditText(QString());
     enterMovesOn(province);
     capitalsOnly(province);
-    province->lineEdit()->installEventFilter(new ProvinceTypeAhead(province));
+    completeProvinceOnLetters(province);
 }
 
 void ArchiveWindow::guardInput(QWidget* input, int width)

@@ -3,7 +3,36 @@
 #include "archive/ProvinceList.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+
+namespace {
+
+class LetterRelease : public QObject {
+public:
+    explicit LetterRelease(QComboBox* box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+                completeProvince(m_box);
+            }
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_box;
+};
+
+} // namespace
 
 void completeProvince(QComboBox* box)
 {
@@ -29,4 +58,11 @@ void completeProvince(QComboBox* box)
         text->setCursorPosition(int(typed.size()));
     }
     box->setUpdatesEnabled(true);
+}
+
+void completeProvinceOnLetters(QComboBox* box)
+{
+    if (box->lineEdit()) {
+        box->lineEdit()->installEventFilter(new LetterRelease(box));
+    }
 }

@@ -6,3 +6,7 @@ class QComboBox;
 // with the typed letters is put in the box, its untyped tail selected so that the next letter
 // replaces it. Nothing is completed when no code begins with them.
 void completeProvince(QComboBox* box);
+
+// Runs completeProvince on every release of a letter key A to Z typed into the box (with or
+// without Shift or Ctrl; repeats of a held key excepted). Other keys never complete.
+void completeProvinceOnLetters(QComboBox* box);

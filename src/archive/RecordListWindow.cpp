@@ -18,26 +18,23 @@ struct PhoneIcon {
     const char* frame;
     ShownList list;
     QRect twips;
+    int frameLeft; // the frames are 735 twips square, at top 600
+    const char* picture;
 };
 
 const PhoneIcon phoneIcons[] = {
-    { "picCasa", "Shape1", ShownList::TelCasa, { 600, 720, 495, 495 } },
-    { "picUfficio", "Shape2", ShownList::TelUff, { 2280, 720, 495, 495 } },
-    { "picFax", "Shape3", ShownList::Fax, { 3960, 720, 495, 495 } },
-    { "picCello", "Shape4", ShownList::Cello, { 5700, 720, 375, 495 } },
+    { "picCasa", "Shape1", ShownList::TelCasa, { 600, 720, 495, 495 }, 480, ":/archive/tel_casa.svg" },
+    { "picUfficio", "Shape2", ShownList::TelUff, { 2280, 720, 495, 495 }, 2160, ":/archive/tel_ufficio.svg" },
+    { "picFax", "Shape3", ShownList::Fax, { 3960, 720, 495, 495 }, 3840, ":/archive/fax.svg" },
+    { "picCello", "Shape4", ShownList::Cello, { 5700, 720, 375, 495 }, 5520, ":/archive/cellulare.svg" },
 };
 
 } // namespace
 
 PickerDesign RecordListWindow::design()
 {
-    PickerDesign design;
-    design.window.name = QStringLiteral("Elenco");
-    design.window.caption = QStringLiteral("Vernubo 3.0 - Trova Record");
-    design.window.kind = WindowKind::Dialog;
-    design.window.helpTopic = 1013;
-    design.window.size = QSize(6810, 4965);
-    design.window.background = Qt::black;
+    PickerDesign design = PickerDesign::dialog(
+        QStringLiteral("Elenco"), QStringLiteral("Vernubo 3.0 - Trova Record"), QSize(6810, 4965));
     design.layout = {
         .label3 = QRect(360, 1560, 6015, 375),
         .text1 = QRect(360, 1920, 6015, 420),
@@ -71,24 +68,19 @@ RecordListWindow::RecordListWindow(Windows& windows, QWidget* parent)
             .twips = QRect(360, 480, 6015, 975),
             .foreground = QColor(255, 255, 0) },
     };
-    const char* pictures[]
-        = { ":/archive/tel_casa.svg", ":/archive/tel_ufficio.svg", ":/archive/fax.svg", ":/archive/cellulare.svg" };
-    for (int i = 0; i < 4; ++i) {
-        const PhoneIcon& icon = phoneIcons[i];
+    for (const PhoneIcon& icon : phoneIcons) {
         rows.push_back({ .name = icon.frame,
             .kind = ControlKind::Shape,
-            .twips = QRect(icon.twips.x() - 120, 600, 735, 735),
+            .twips = QRect(icon.frameLeft, 600, 735, 735),
             .foreground = QColor(0, 255, 0),
             .visible = false,
             .lineWidth = 2 });
         rows.push_back({ .name = icon.icon,
             .kind = ControlKind::Image,
             .twips = icon.twips,
-            .picture = pictures[i],
+            .picture = icon.picture,
             .hand = true });
     }
-    // Shape4 stands at 5520 although its icon is narrower.
-    rows[8].twips = QRect(5520, 600, 735, 735);
     addControlRows(rows);
     auto* choose = controls().get<QLabel>(QStringLiteral("Label4"));
     choose->setWordWrap(false);

@@ -115,16 +115,6 @@ QByteArray RubricaRecord::toBytes(bool* complete) const
     return bytes;
 }
 
-bool RubricaRecord::canBeStored() const
-{
-    for (const QString& text : m_fields) {
-        if (!windows1252::canHold(text)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 RubricaRecord RubricaRecord::fromBytes(const char* bytes)
 {
     RubricaRecord record;

@@ -62,7 +62,6 @@ public:
     // cannot hold; such a record must not be written.
     bool toBytes(char* out) const;
     QByteArray toBytes(bool* complete = nullptr) const;
-    bool canBeStored() const;
 
     // Reads Size bytes.
     static RubricaRecord fromBytes(const char* bytes);

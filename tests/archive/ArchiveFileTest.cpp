@@ -130,6 +130,7 @@ TEST(ArchiveFile, DeletionClosesTheGapAndLeavesNoTemporaryFile)
         int count;
         double number;
         QList<int> left;
+        bool partialTail = false;
     };
     const Row rows[] = {
         { "first of three", 3, 1, { 2, 3 } },
@@ -137,12 +138,13 @@ TEST(ArchiveFile, DeletionClosesTheGapAndLeavesNoTemporaryFile)
         { "last of three", 3, 3, { 1, 2 } },
         { "the only one", 1, 1, {} },
         { "2.5 is record 2", 3, 2.5, { 1, 3 } },
+        { "a partial tail is no record and is not kept", 3, 2, { 1, 3 }, true },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ArchiveFolder f;
         const QList<RubricaRecord> all = people(row.count);
-        f.store(all);
+        writeFile(f.edb(), bytesOf(all) + (row.partialTail ? QByteArray(721, 'x') : QByteArray()));
         EXPECT_EQ(f.archive.deleteRecord(row.number), ArchiveFile::DeleteResult::Deleted);
         QList<RubricaRecord> left;
         for (int n : row.left) {
@@ -186,7 +188,7 @@ TEST(ArchiveFile, ADeletionFailingAtAnyStepLeavesTheArchiveByteForByte)
     };
     const Row rows[] = {
         { "archive cannot be opened", FailingFiles::Step::OpenArchive, 0, false },
-        { "temporary file cannot be created", FailingFiles::Step::OpenTemporary, 0, false },
+        { "temporary file cannot be created", FailingFiles::Step::OpenTemporary, 0, true },
         { "copy fails at once", FailingFiles::Step::WriteTemporary, 0, false },
         { "copy fails after the first part", FailingFiles::Step::WriteTemporary, 1442, false },
         { "copy fails in the second part", FailingFiles::Step::WriteTemporary, 2 * 1442 + 10, true },

@@ -189,6 +189,61 @@ TEST_F(ArchiveWindowTest, AFailedSaveKeepsEverythingTypedAndNoRecordNumber)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
 }
 
+TEST_F(ArchiveWindowTest, TheHandMadeArchiveShowsAndSavesByteForByte)
+{
+    const QByteArray original = readAllOf(QStringLiteral(FIXTURES_DIR "/two-persons.edb"));
+    ASSERT_EQ(original.size(), 2 * 1442);
+    writeFile(edb(), original);
+
+    // Shown and saved again unchanged: the file does not change by one byte.
+    window->showFirstRecord();
+    EXPECT_EQ(text("txtFamiglia"), QStringLiteral("Moglie: Anna Bianchi\nFiglio: Luca Rossi"));
+    EXPECT_EQ(text("txtAssocia"), QStringLiteral("Circolo «Città di Roma» – socio €"));
+    window->saveRecord();
+    EXPECT_EQ(readAllOf(edb()), original);
+    window->showNextRecord();
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("D'ANGELO"));
+    EXPECT_EQ(text("txtLuogoNasc"), QStringLiteral("FORLÌ"));
+
+    // The first person typed afresh into an empty archive gives the same 1442 bytes.
+    QFile::remove(edb());
+    window->clearForNewRecord();
+    const QList<QPair<const char*, QString>> typed = {
+        { "txtCognome", QStringLiteral("ROSSI") },
+        { "txtNome", QStringLiteral("MARIO") },
+        { "txtLuogoNasc", QStringLiteral("ROMA") },
+        { "txtDataNasc", QStringLiteral("01/02/1960") },
+        { "txtIndirizzo", QStringLiteral("Via Garibaldi") },
+        { "txtNum", QStringLiteral("12/a") },
+        { "txtCitta", QStringLiteral("ROMA") },
+        { "txtCAP", QStringLiteral("00184") },
+        { "txtStato", QStringLiteral("Italia") },
+        { "txtCodFisc", QStringLiteral("RSSMRA60B01H501X") },
+        { "txtTelCasa", QStringLiteral("06 1234") },
+        { "txtEMail", QStringLiteral("mario@example.it") },
+    };
+    for (const auto& [name, value] : typed) {
+        QWidget* input = control(name);
+        input->setFocus();
+        typeText(input, value);
+    }
+    control<QComboBox>("txtProv")->setEditText(QStringLiteral("RM"));
+    const QList<QPair<const char*, QString>> facts = {
+        { "txtCivile", QStringLiteral("Coniugato") },
+        { "txtFamiglia", QStringLiteral("Moglie: Anna Bianchi\nFiglio: Luca Rossi") },
+        { "txtStudio", QStringLiteral("Laurea in Economia") },
+        { "txtLeva", QStringLiteral("Congedato") },
+        { "txtAssocia", QStringLiteral("Circolo «Città di Roma» – socio €") },
+        { "txtPensione", QStringLiteral("Vecchiaia") },
+    };
+    for (const auto& [name, value] : facts) {
+        control<QPlainTextEdit>(name)->setPlainText(value);
+    }
+    window->saveRecord();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Il Record N.  1 è stato inserito in archivio."));
+    EXPECT_EQ(readAllOf(edb()), original.left(1442));
+}
+
 TEST_F(ArchiveWindowTest, NavigationStaysWithinTheArchive)
 {
     QList<RubricaRecord> records = numbered(5);
@@ -345,6 +400,233 @@ TEST_F(ArchiveWindowTest, PrintsTheDataSheetOfWhatTheWindowShows)
     EXPECT_EQ(text("txtWeb"), QStringLiteral("www.example.it"));
 }
 
+TEST_F(ArchiveWindowTest, EveryMessageCarriesItsIconButtonsTitleAndBeep)
+{
+    const auto breakArchive = [this] {
+        QDir(t.archive.folder()).removeRecursively();
+        writeFile(t.folder.filePath(QStringLiteral("data")), "occupato");
+    };
+    const auto mendArchive = [this] { QFile::remove(t.folder.filePath(QStringLiteral("data"))); };
+    const auto showFirst = [this] {
+        store(numbered(2));
+        window->showFirstRecord();
+    };
+    const QString notSaved = QStringLiteral(
+        "Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file di archivio (RUBRICA.EDB) sia "
+        "presente nella directory di Windows e che non abbia attributi di protezione.");
+    const QString notDeleted = QStringLiteral(
+        "Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che il file di archivio (RUBRICA.EDB) sia "
+        "presente nella directory di Windows e che non abbia attributi di protezione.");
+    struct Row {
+        const char* name;
+        std::function<void()> run;
+        QList<MessageAnswer> answers;
+        QString text; // of the last message
+        MessageCode code;
+        QString subject;
+        int beeps;
+    };
+    const Row rows[] = {
+        { "save with every field blank", [this] { window->saveRecord(); }, {},
+            QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
+            QStringLiteral("Salvataggio non applicabile"), 0 },
+        { "print with every field blank", [this] { window->printPersonalDataSheet(); }, {},
+            QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
+            QStringLiteral("Stampa non applicabile"), 0 },
+        { "save appends",
+            [this] {
+                control<QLineEdit>("txtCognome")->setText(QStringLiteral("ROSSI"));
+                window->saveRecord();
+            },
+            {}, QStringLiteral("Il Record N.  1 è stato inserito in archivio."), MessageCode::OkInformation,
+            QStringLiteral("Salvataggio terminato"), 0 },
+        { "save rewrites",
+            [&] {
+                showFirst();
+                window->saveRecord();
+            },
+            {}, QStringLiteral("Le modifiche apportate al Record N.  1 sono state inserite in archivio."),
+            MessageCode::OkInformation, QStringLiteral("Salvataggio terminato"), 0 },
+        { "save of a record that is gone",
+            [this] {
+                control<QLineEdit>("txtCognome")->setText(QStringLiteral("ROSSI"));
+                control<QLabel>("lblPosizione")->setText(QStringLiteral(" 5"));
+                window->saveRecord();
+            },
+            {}, QStringLiteral("Impossibile salvare le modifiche."), MessageCode::OkExclamation,
+            QStringLiteral("Messaggio di Errore"), 1 },
+        { "save without an archive",
+            [&] {
+                control<QLineEdit>("txtCognome")->setText(QStringLiteral("ROSSI"));
+                breakArchive();
+                window->saveRecord();
+                mendArchive();
+            },
+            {}, notSaved, MessageCode::Ok, QStringLiteral("Messaggio di Errore"), 1 },
+        { "print question",
+            [&] {
+                showFirst();
+                window->printPersonalDataSheet();
+            },
+            { MessageAnswer::Cancel }, QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
+            QStringLiteral("Stampa Record N. 1"), 0 },
+        { "print failure",
+            [&] {
+                showFirst();
+                t.printer.setUnavailable(true);
+                window->printPersonalDataSheet();
+                t.printer.setUnavailable(false);
+            },
+            { MessageAnswer::Ok },
+            QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."),
+            MessageCode::OkExclamation, QString(), 0 },
+        { "deletion without a current record", [this] { window->deleteCurrentRecord(); }, {},
+            QStringLiteral("La cancellazione può essere effettuata soltanto su un Record già presente in archivio."
+                           "\r\n\r\nSe si vuole semplicemente vuotare tutti i campi di testo, fare clic su Nuovo."),
+            MessageCode::OkInformation, QStringLiteral("Nessun Record corrente"), 0 },
+        { "deletion question answered No",
+            [&] {
+                showFirst();
+                window->deleteCurrentRecord();
+            },
+            { MessageAnswer::No }, QStringLiteral("Si vuole proprio cancellare il Record N.  1?"),
+            MessageCode::YesNoQuestion, QStringLiteral("Elimina Record"), 0 },
+        { "deletion done",
+            [&] {
+                showFirst();
+                window->deleteCurrentRecord();
+            },
+            { MessageAnswer::Yes }, QStringLiteral("La cancellazione è terminata con successo."),
+            MessageCode::OkInformation, QStringLiteral("Record eliminato"), 0 },
+        { "deletion failed",
+            [&] {
+                showFirst();
+                breakArchive();
+                window->deleteCurrentRecord();
+                mendArchive();
+            },
+            { MessageAnswer::Yes }, notDeleted, MessageCode::OkInformation,
+            QStringLiteral("Impossibile cancellare il Record"), 1 },
+        { "archive deletion answered No",
+            [&] {
+                showFirst();
+                window->deleteArchiveFile();
+            },
+            { MessageAnswer::No },
+            QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti i "
+                           "dati. \r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?"),
+            MessageCode::YesNoQuestion, QStringLiteral("Eliminazione Archivio"), 0 },
+        { "archive deleted",
+            [&] {
+                showFirst();
+                window->deleteArchiveFile();
+            },
+            { MessageAnswer::Yes },
+            QStringLiteral("Il nuovo archivio verrà creato automaticamente salvando il primo Record."),
+            MessageCode::OkInformation, QStringLiteral("Cancellazione terminata"), 0 },
+        { "archive deletion without a file",
+            [this] {
+                QFile::remove(edb());
+                window->deleteArchiveFile();
+            },
+            { MessageAnswer::Yes },
+            QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\nIl file potrebbe non esistere o "
+                           "essere protetto."),
+            MessageCode::OkExclamation, QStringLiteral("Cancellazione impedita"), 1 },
+        { "size",
+            [&] {
+                showFirst();
+                window->showArchiveSize();
+            },
+            {},
+            QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record.\r\n\r\nIl suo percorso è ")
+                + edb().toUpper() + u'.',
+            MessageCode::OkInformation, QString(), 0 },
+        { "size without a file",
+            [this] {
+                QFile::remove(edb());
+                window->showArchiveSize();
+            },
+            {}, QStringLiteral("Impossibile misurare il file di archivio."), MessageCode::OkExclamation,
+            QStringLiteral("Accesso negato"), 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->clearForNewRecord();
+        t.messages.clear();
+        for (MessageAnswer answer : row.answers) {
+            t.messages.answer(answer);
+        }
+        row.run();
+        ASSERT_FALSE(t.messages.asked().isEmpty());
+        EXPECT_EQ(lastMessage(), row.text);
+        EXPECT_EQ(t.messages.asked().last().code, row.code);
+        EXPECT_EQ(lastTitle(), messageTitle(row.subject));
+        EXPECT_EQ(t.messages.beeps(), row.beeps);
+    }
+}
+
+TEST_F(ArchiveWindowTest, AnArchiveFolderThatCannotBeCreatedGivesEachCommandsOwnMessage)
+{
+    store(numbered(2));
+    window->showFirstRecord();
+    QDir(t.archive.folder()).removeRecursively();
+    writeFile(t.folder.filePath(QStringLiteral("data")), "occupato");
+    struct Row {
+        const char* name;
+        std::function<void()> run;
+        QString subject; // of the only message; empty: no message at all
+    };
+    const Row rows[] = {
+        { "save", [this] { window->saveRecord(); }, QStringLiteral("Messaggio di Errore") },
+        { "delete", [this] { window->deleteCurrentRecord(); }, QStringLiteral("Impossibile cancellare il Record") },
+        { "delete archive", [this] { window->deleteArchiveFile(); }, QStringLiteral("Cancellazione impedita") },
+        { "size", [this] { window->showArchiveSize(); }, QStringLiteral("Accesso negato") },
+        { "record list", [this] { window->showRecordList(); }, QString() },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        t.messages.clear();
+        t.messages.answer(MessageAnswer::Yes); // to the questions before the failures
+        row.run();
+        if (row.subject.isEmpty()) {
+            EXPECT_TRUE(t.messages.asked().isEmpty());
+        } else {
+            EXPECT_EQ(lastTitle(), messageTitle(row.subject));
+        }
+        EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME1")); // the window keeps what it shows
+        EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+    }
+    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->list1()->count(), 0);
+    list->close();
+
+    // Browsing falls back to new-record mode without a word.
+    t.messages.clear();
+    window->showNextRecord();
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+}
+
+TEST_F(ArchiveWindowTest, AnswersOtherThanYesOrOkChangeNothing)
+{
+    const QList<RubricaRecord> records = numbered(2);
+    store(records);
+    window->showFirstRecord();
+    t.messages.answer(MessageAnswer::No);
+    window->deleteCurrentRecord();
+    t.messages.answer(MessageAnswer::No);
+    window->deleteArchiveFile();
+    t.messages.answer(MessageAnswer::Cancel);
+    window->printPersonalDataSheet();
+    EXPECT_EQ(t.messages.asked().size(), 3);
+    EXPECT_EQ(readAllOf(edb()), bytesOf(records));
+    EXPECT_TRUE(t.printer.documents().isEmpty());
+    EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME1"));
+}
+
 TEST_F(ArchiveWindowTest, MenusCarryTheirCaptionsAndShortcuts)
 {
     struct Row {
@@ -390,6 +672,132 @@ TEST_F(ArchiveWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_NE(t.windows.find(QStringLiteral("frmVernubo")), nullptr);
 }
 
+TEST_F(ArchiveWindowTest, ShortcutsRunTheirCommandsFromInsideEveryKindOfField)
+{
+    store(numbered(3));
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    // A text box, the province list and a multi-line box: each hands the window its Ctrl+letters
+    // (on Linux desktops a text box would otherwise take Ctrl+U to erase its line).
+    for (const char* field : { "txtCognome", "txtProv", "txtCivile" }) {
+        SCOPED_TRACE(field);
+        window->clearForNewRecord();
+        if (qstrcmp(field, "txtCivile") == 0) {
+            QTest::mouseClick(control("lblCallFatti"), Qt::LeftButton);
+        }
+        QWidget* input = control(field);
+        input->setFocus();
+        typeText(input, QStringLiteral("ab"));
+        QTest::keyClick(input, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(window->marker(), QStringLiteral(" 3"));
+        EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME3"));
+        QTest::keyClick(input, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+        QTest::keyClick(input, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+        QTest::keyClick(input, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+        QTest::keyClick(input, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(window->marker(), QString());
+        EXPECT_EQ(text("txtCognome"), QString());
+    }
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+
+    // Save, print, delete, size and find, each through its keys.
+    control<QLineEdit>("txtCognome")->setText(QStringLiteral("NUOVO"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Salvataggio terminato"));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 4"));
+    t.messages.answer(MessageAnswer::Cancel);
+    QTest::keyClick(window->focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Stampa Record N. 4"));
+    t.messages.answer(MessageAnswer::No);
+    QTest::keyClick(window->focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Elimina Record"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(lastMessage().left(38), QStringLiteral("Il file di archivio misura 5768 byte e"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("NUOVO"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_NE(t.windows.find(QStringLiteral("Elenco")), nullptr);
+    t.windows.find(QStringLiteral("Elenco"))->close();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window->focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ArchiveWindowTest, EveryPictureAndItsCaptionRunTheSameCommand)
+{
+    store(numbered(3));
+    struct Row {
+        const char* picture;
+        const char* caption; // nullptr: the arrows have none
+        std::function<void()> before;
+        std::function<bool()> ran;
+    };
+    qsizetype helpShown = 0;
+    const auto titled = [this](const char* subject) {
+        return [this, subject] { return lastTitle() == messageTitle(QString::fromUtf8(subject)); };
+    };
+    const Row rows[] = {
+        { "imgNuovo", "lblNuovo", [this] { window->showLastRecord(); }, [this] { return window->marker().isEmpty(); } },
+        { "imgSalva", "lblSalva", {}, titled("Salvataggio non applicabile") },
+        { "imgStampa", "lblStampa", {}, titled("Stampa non applicabile") },
+        { "imgVuoto", "lblElimina", {}, titled("Nessun Record corrente") },
+        { "imgTrova", "lblTrova", {},
+            [this] {
+                QWidget* list = t.windows.find(QStringLiteral("Elenco"));
+                const bool shown = list && list->isVisible();
+                if (list) {
+                    list->close();
+                }
+                return shown;
+            } },
+        { "imgGuida", "lblGuida", [&] { helpShown = t.help.topics().size(); },
+            [&] {
+                QApplication::processEvents();
+                return t.help.topics().size() == helpShown + 1 && t.help.topics().last() == 1007;
+            } },
+        { "imgAvanti", nullptr, [this] { window->showFirstRecord(); },
+            [this] { return window->marker() == QStringLiteral(" 2"); } },
+        { "imgIndietro", nullptr, [this] { window->showLastRecord(); },
+            [this] { return window->marker() == QStringLiteral(" 2"); } },
+    };
+    for (const Row& row : rows) {
+        for (const char* name : { row.picture, row.caption }) {
+            if (!name) {
+                continue;
+            }
+            SCOPED_TRACE(name);
+            window->clearForNewRecord();
+            t.messages.clear();
+            if (row.before) {
+                row.before();
+            }
+            QTest::mouseClick(control(name), Qt::LeftButton);
+            EXPECT_TRUE(row.ran());
+        }
+    }
+
+    // A press that ends outside the picture puts it back and runs nothing.
+    window->clearForNewRecord();
+    t.messages.clear();
+    QWidget* save = control("imgSalva");
+    const QPoint rest = save->pos();
+    QTest::mousePress(save, Qt::LeftButton);
+    EXPECT_EQ(save->pos(), rest + QPoint(1, 1));
+    QTest::mouseRelease(save, Qt::LeftButton, {}, QPoint(-30, -30));
+    EXPECT_EQ(save->pos(), rest);
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+
+    // A press on the caption "Chiudi" closes the window at its release, wherever that is.
+    QTest::mousePress(control("lblChiudi"), Qt::MiddleButton);
+    EXPECT_FALSE(control("imgClosed")->isHidden());
+    QTest::mouseRelease(control("lblChiudi"), Qt::MiddleButton, {}, QPoint(-200, -200));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull());
+}
+
 TEST_F(ArchiveWindowTest, HoverPressAndDoorFeedback)
 {
     const auto colour = [this](const char* name) { return control(name)->palette().color(QPalette::WindowText); };
@@ -400,6 +808,10 @@ TEST_F(ArchiveWindowTest, HoverPressAndDoorFeedback)
     moveOver(control("imgAvanti"));
     EXPECT_FALSE(control("lblScorri")->isHidden());
     EXPECT_EQ(control<QLabel>("lblScorri")->text(), QStringLiteral(" Avanti "));
+    moveOver(control("lblScorri")); // a move over the hint itself changes nothing
+    EXPECT_FALSE(control("lblScorri")->isHidden());
+    moveOver(control("imgIndietro"));
+    EXPECT_EQ(control<QLabel>("lblScorri")->text(), QStringLiteral(" Indietro "));
     EXPECT_EQ(colour("lblSalva"), QColor(255, 255, 255));
     moveOver(control("lblElimina"));
     EXPECT_TRUE(control("lblScorri")->isHidden());
@@ -487,6 +899,21 @@ TEST_F(ArchiveWindowTest, InputTheArchiveCannotHoldIsRefused)
     EXPECT_EQ(civil->toPlainText().size(), 99);
     typeText(civil, QStringLiteral("y"));
     EXPECT_EQ(civil->toPlainText().size(), 99);
+
+    // Typed into the province list or a multi-line box, or pasted: refused all the same.
+    auto* province = control<QComboBox>("txtProv");
+    province->setFocus();
+    typeText(province, QStringLiteral("Ω"));
+    EXPECT_EQ(province->currentText(), QString());
+    auto* family = control<QPlainTextEdit>("txtFamiglia");
+    family->setPlainText(QStringLiteral("Moglie"));
+    family->moveCursor(QTextCursor::End);
+    family->insertPlainText(QStringLiteral(" Zoë 日本"));
+    EXPECT_EQ(family->toPlainText(), QStringLiteral("Moglie"));
+    control<QLineEdit>("txtNome")->insert(QStringLiteral("Ĳsbrand"));
+    EXPECT_EQ(text("txtNome"), QString());
+    EXPECT_EQ(t.messages.beeps(), 5);
+    EXPECT_TRUE(t.messages.asked().isEmpty());
 }
 
 TEST_F(ArchiveWindowTest, ProvinceBoxCompletesTypedLetters)
@@ -506,6 +933,50 @@ TEST_F(ArchiveWindowTest, ProvinceBoxCompletesTypedLetters)
     edit->clear();
     QTest::keyClick(province, Qt::Key_J);
     EXPECT_EQ(edit->text(), QStringLiteral("J"));
+
+    // Keys that make no letter never complete.
+    edit->clear();
+    QTest::keyClick(province, Qt::Key_P);
+    QTest::keyClick(province, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QStringLiteral("P"));
+    for (const Qt::Key key : { Qt::Key_Left, Qt::Key_Home, Qt::Key_5, Qt::Key_Right, Qt::Key_Delete }) {
+        QTest::keyClick(province, key);
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("5P"));
+    EXPECT_EQ(edit->selectedText(), QString());
+
+    // Cutting the whole text with Ctrl+X leaves it empty, and its X completes to the first code.
+    edit->selectAll();
+    QTest::keyClick(province, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("AG"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("AG"));
+}
+
+TEST_F(ArchiveWindowTest, EnterMovesOnOnlyFromTheProvinceBox)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    auto* province = control<QComboBox>("txtProv");
+    province->setFocus();
+    QTest::keyClick(province, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), control("txtCAP"));
+    EXPECT_EQ(province->count(), 104); // Enter adds nothing to the list
+
+    auto* cap = control<QLineEdit>("txtCAP");
+    QTest::keyClick(cap, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), cap);
+
+    QTest::mouseClick(control("lblCallFatti"), Qt::LeftButton);
+    auto* family = control<QPlainTextEdit>("txtFamiglia");
+    family->setFocus();
+    typeText(family, QStringLiteral("a"));
+    QTest::keyClick(family, Qt::Key_Return);
+    typeText(family, QStringLiteral("b"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), family);
+    EXPECT_EQ(window->controlText(RubricaRecord::Famiglia), QStringLiteral("a\r\nb"));
 }
 
 TEST_F(ArchiveWindowTest, TheRecordListOpensAListedRecordInTheWindow)
@@ -543,7 +1014,14 @@ TEST_F(ArchiveWindowTest, TheRecordListOpensAListedRecordInTheWindow)
     EXPECT_FALSE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
     moveOver(list->list1()->viewport());
     EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
+    QTest::mouseClick(fax, Qt::LeftButton);
     QTest::mouseClick(list->findChild<QWidget*>(QStringLiteral("picCasa")), Qt::LeftButton);
+    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
+    QWidget* homeFrame = list->findChild<QWidget*>(QStringLiteral("Shape1"));
+    EXPECT_EQ(homeFrame->grab().toImage().pixelColor(0, 0), QColor(255, 0, 0));
+    moveOver(list, QPoint(2, 2)); // the background hides no chosen frame
+    EXPECT_FALSE(homeFrame->isHidden());
+    EXPECT_EQ(list->focusWidget(), list->text1());
     EXPECT_EQ(list->list1()->count(), 2);
     EXPECT_EQ(list->list1()->item(0)->text(), QStringLiteral(" SENZA - Tel. Casa: 02 2"));
     EXPECT_FALSE(list->findChild<QWidget*>(QStringLiteral("Shape1"))->isHidden());
@@ -565,6 +1043,65 @@ TEST_F(ArchiveWindowTest, TheRecordListOpensAListedRecordInTheWindow)
     EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
     EXPECT_FALSE(list->isHidden());
     EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+}
+
+TEST_F(ArchiveWindowTest, RecordListButtonsAndPointerFeedback)
+{
+    store({ person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("ROMA")) });
+    const auto openList = [this] {
+        window->showRecordList();
+        return QPointer<RecordListWindow>(t.windows.find<RecordListWindow>(QStringLiteral("Elenco")));
+    };
+    QPointer<RecordListWindow> list = openList();
+    const auto w = [&list](const char* name) { return list->findChild<QWidget*>(QString::fromUtf8(name)); };
+    EXPECT_EQ(list->size(), QSize(454, 331)); // 6810 x 4965 twips
+    // The frames stand around their icons: 735 twips square at 480, 2160, 3840 and 5520.
+    const int frameLefts[] = { 480, 2160, 3840, 5520 };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w(QStringLiteral("Shape%1").arg(i + 1).toLatin1().constData())->geometry(),
+            QRect(frameLefts[i] / 15, 40, 49, 49));
+    }
+
+    // The captions appear over their pictures; a move over the list hides both.
+    moveOver(w("Picture1"));
+    moveOver(w("Picture2"));
+    EXPECT_FALSE(w("Label1")->isHidden());
+    EXPECT_FALSE(w("Label2")->isHidden());
+    moveOver(list->list1()->viewport());
+    EXPECT_TRUE(w("Label1")->isHidden());
+    EXPECT_TRUE(w("Label2")->isHidden());
+
+    // The print caption presses the print picture.
+    QWidget* print = w("Picture2");
+    const QPoint rest = print->pos();
+    QTest::mousePress(w("Label2"), Qt::LeftButton);
+    EXPECT_EQ(print->pos(), rest + QPoint(1, 1));
+    QTest::mouseRelease(w("Label2"), Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_EQ(print->pos(), rest);
+
+    // The hint opens like the list; with the close button held a move over it closes the window.
+    list->text1()->setText(QStringLiteral("r"));
+    QTest::mousePress(w("Picture1"), Qt::LeftButton);
+    EXPECT_FALSE(w("Picture3")->isHidden());
+    EXPECT_TRUE(w("Picture1")->isHidden());
+    moveOver(w("lblClick"));
+    QApplication::processEvents();
+    EXPECT_TRUE(list.isNull());
+    EXPECT_EQ(window->marker(), QString()); // closing copies nothing
+
+    // Pressed on "Chiudi" and released over it.
+    list = openList();
+    QTest::mousePress(w("Label1"), Qt::LeftButton);
+    QTest::mouseRelease(w("Label1"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(list.isNull());
+
+    // Pressed on the door, then any move over the pressed door.
+    list = openList();
+    QTest::mousePress(w("Picture1"), Qt::LeftButton);
+    moveOver(w("Picture3"));
+    QApplication::processEvents();
+    EXPECT_TRUE(list.isNull());
 }
 
 TEST_F(ArchiveWindowTest, RecordListPrintsThePhoneListItShows)

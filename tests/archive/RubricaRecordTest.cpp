@@ -72,7 +72,6 @@ TEST(RubricaRecord, CodePageAgreesWithQtAndRefusesWhatItCannotHold)
     bool complete = true;
     record.toBytes(&complete);
     EXPECT_FALSE(complete);
-    EXPECT_FALSE(record.canBeStored());
 }
 
 TEST(RubricaRecord, HandMadeFileReadsBackExactlyAndIsWrittenByteForByte)

@@ -320,6 +320,37 @@ TEST_F(PickerTest, CloseAndPrintButtonsGiveTheirFeedback)
     EXPECT_TRUE(!guard || !guard->isVisible());
 }
 
+TEST_F(PickerTest, TheHintOpensTheEntryButAMoveOverItNeverCloses)
+{
+    auto* form = new FormDouble(QStringLiteral("frmNascita"), CodFiscKind::None);
+    t.windows.registerWindow(QStringLiteral("frmNascita"), [form](Windows&) { return form; });
+    t.windows.use(QStringLiteral("frmNascita"));
+    QPointer<FindCity> picker = openPicker(QStringLiteral("KeepNascita"));
+    EXPECT_EQ(picker->size(), QSize(454, 246)); // 6810 x 3690 twips
+    EXPECT_EQ(picker->focusWidget(), picker->list1());
+    const auto w = [&picker](const char* name) { return picker->findChild<QWidget*>(QString::fromUtf8(name)); };
+
+    picker->text1()->setText(QStringLiteral("ro"));
+    QTest::mousePress(w("Picture1"), Qt::LeftButton);
+    QTest::mouseMove(w("lblClick"));
+    QApplication::processEvents();
+    ASSERT_TRUE(picker && picker->isVisible());
+    QTest::mouseDClick(w("lblClick"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(form->text(QStringLiteral("txtCognome")), QStringLiteral("ROSSI"));
+
+    // Pressed on "Chiudi" and released over it: closed, nothing copied.
+    form->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("vecchio"));
+    picker = openPicker(QStringLiteral("KeepNascita"));
+    QTest::mousePress(w("Label1"), Qt::LeftButton);
+    QTest::mouseRelease(w("Label1"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(form->text(QStringLiteral("txtCognome")), QStringLiteral("vecchio"));
+    delete form;
+}
+
 TEST_F(PickerTest, PrintsTheListAfterTheConfirmationAndReportsAPrinterFailure)
 {
     FindCity* picker = openPicker(QStringLiteral("KeepVita"));
