@@ -497,14 +497,7 @@ void ArchiveWindow::buildMenus()
         QKeySequence(), [this] { sendF1(); });
     separator(help, "mnuLine07");
     item(help, "mnuInfo", QStringLiteral("Informazioni su..."), QKeySequence(), [this] { showProgramInformation(); });
-}
-
-void ArchiveWindow::resizeEvent(QResizeEvent* event)
-{
-    VernuboWindow::resizeEvent(event);
-    if (m_menuBar) {
-        m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
-    }
+    setMenuBar(m_menuBar);
 }
 
 // --- Record data in the controls -------------------------------------------------------------

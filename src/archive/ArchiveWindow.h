@@ -51,7 +51,6 @@ public:
     void setControlText(RubricaRecord::Field field, const QString& text);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();

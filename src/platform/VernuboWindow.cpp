@@ -90,9 +90,20 @@ void VernuboWindow::centrePanel()
     if (m_spec.kind != WindowKind::FullScreen) {
         return;
     }
-    const QPoint offset = centredPanelOffset(QSize(twips::fromPixels(width()), twips::fromPixels(height())),
-                                             m_spec.size);
-    m_panel->move(twips::toPixels(offset.x()), twips::toPixels(offset.y()));
+    const int barHeight = m_menuBar ? m_menuBar->height() : 0;
+    const QPoint offset = centredPanelOffset(
+        QSize(twips::fromPixels(width()), twips::fromPixels(height() - barHeight)), m_spec.size);
+    m_panel->move(twips::toPixels(offset.x()), barHeight + twips::toPixels(offset.y()));
+}
+
+void VernuboWindow::setMenuBar(QWidget* bar)
+{
+    m_menuBar = bar;
+    if (m_menuBar) {
+        m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
+        m_menuBar->raise();
+    }
+    centrePanel();
 }
 
 void VernuboWindow::formUnload()
@@ -105,6 +116,9 @@ void VernuboWindow::formUnload()
 void VernuboWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_menuBar) {
+        m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
+    }
     centrePanel();
 }
 

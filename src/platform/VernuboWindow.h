@@ -51,6 +51,10 @@ public:
 
     void centrePanel();
 
+    // A menu bar across the top of the window. It is not part of the window's interior: the main
+    // panel is centred in what lies below it.
+    void setMenuBar(QWidget* bar);
+
 signals:
     void closed();
 
@@ -66,5 +70,6 @@ private:
     Windows& m_windows;
     WindowSpec m_spec;
     QWidget* m_panel = nullptr;
+    QWidget* m_menuBar = nullptr;
     bool m_unloaded = false;
 };

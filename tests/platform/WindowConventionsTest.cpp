@@ -212,3 +212,20 @@ TEST(Keys, EnterPressesOnlyTheFocusedCommandButton)
     QTest::keyClick(controls[QStringLiteral("cmdChiudi")], Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
 }
+
+TEST(WindowKinds, AMenuBarIsNotPartOfTheInteriorThePanelIsCentredIn)
+{
+    TestServices t;
+    WindowSpec settings = dialogSpec(QStringLiteral("pieno"));
+    settings.kind = WindowKind::FullScreen;
+    settings.size = QSize(9000, 6000);
+    VernuboWindow window(t.windows, settings);
+    auto* bar = new QWidget(&window);
+    bar->setFixedHeight(20);
+    window.setMenuBar(bar);
+    window.show();
+    window.resize(1000, 620);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 1000, 20));
+    EXPECT_EQ(window.panel()->pos(), QPoint(200, 20 + 100));
+}
