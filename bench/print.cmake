@@ -1,3 +1,3 @@
-# A filled declaration page composed and written as a PDF through the real page printer.
+# A filled declaration composed and written as a PDF through the real page printer.
 add_executable(bench_print ${CMAKE_CURRENT_LIST_DIR}/print.cpp)
-target_link_libraries(bench_print PRIVATE printing benchmark::benchmark)
+target_link_libraries(bench_print PRIVATE declaration_forms printing benchmark::benchmark)
