@@ -8,9 +8,11 @@
 #include "shell/ShellWindows.h"
 #include "taxcode/TaxcodeWindows.h"
 
-void registerAllWindows(Windows& windows)
+#include <utility>
+
+void registerAllWindows(Windows& windows, ProgramEnd endProgram)
 {
-    registerShellWindows(windows);
+    registerShellWindows(windows, std::move(endProgram));
     registerDeclarationWindows(windows);
     registerArchiveWindows(windows);
     registerPickerWindows(windows);

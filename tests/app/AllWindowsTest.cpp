@@ -1,0 +1,123 @@
+#include "common/TestServices.h"
+
+#include "app/AllWindows.h"
+#include "shell/frmVernubo.h"
+
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The whole program on test doubles, with the end of the program counted instead of carried out.
+struct AllWindowsTest : ::testing::Test {
+    TestServices t;
+    int programEnds = 0;
+
+    AllWindowsTest() { registerAllWindows(t.windows, [this] { ++programEnds; }); }
+
+    bool isOpen(const QString& name) const
+    {
+        QWidget* window = t.windows.find(name);
+        return window && window->isVisible();
+    }
+
+    frmVernubo* openMainWindow()
+    {
+        t.windows.show(QStringLiteral("frmVernubo"));
+        return t.windows.find<frmVernubo>(QStringLiteral("frmVernubo"));
+    }
+
+    static void pressAndRelease(QWidget* control)
+    {
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+};
+
+} // namespace
+
+TEST_F(AllWindowsTest, EveryDoorOfTheMainWindowOpensItsWindowAndComesBack)
+{
+    const QList<QPair<QString, QString>> doors = {
+        {"cvrNorme", "frmGuida"},
+        {"cvrArchivio", "frmArchivio"},
+        {"cvrWeb", "frmBrimol"},
+        {"cvrInfo", "frmEuro"},
+    };
+    for (const auto& [cover, target] : doors) {
+        SCOPED_TRACE(target.toStdString());
+        frmVernubo* main = openMainWindow();
+        ASSERT_NE(main, nullptr);
+        pressAndRelease(main->findChild<QWidget*>(cover));
+        QApplication::processEvents();
+        ASSERT_TRUE(isOpen(target));
+        EXPECT_EQ(t.windows.find(QStringLiteral("frmVernubo")), nullptr);
+
+        t.windows.find(target)->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(isOpen(QStringLiteral("frmVernubo")));
+        EXPECT_EQ(t.windows.find(target), nullptr);
+    }
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(AllWindowsTest, TheCatalogueOpensEachBuiltDeclarationAndTheOthersDoNothing)
+{
+    const QMap<QString, QString> built = {
+        {" - Nascita", "frmNascita"},
+        {" - Residenza", "frmResidenz"},
+        {" - Esistenza in vita", "frmVita"},
+        {" - Godimento dei diritti politici", "frmPolitici"},
+        {" - Di non aver riportato condanne penali", "frmPenale"},
+        {" - Assolvimento di specifici obblighi contributivi", "frmAssolvo"},
+        {" - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc.", "frmTutore"},
+    };
+    frmVernubo* main = openMainWindow();
+    ASSERT_NE(main, nullptr);
+    main->ShowCatalogue();
+    auto* list = main->findChild<QListWidget*>(QStringLiteral("lstCert"));
+    ASSERT_EQ(list->count(), 30);
+    int opened = 0;
+    for (int row = 0; row < 30; ++row) {
+        const QString entry = list->item(row)->text();
+        SCOPED_TRACE(entry.toStdString());
+        list->setCurrentRow(row);
+        main->OpenChosenDeclaration();
+        QApplication::processEvents();
+        if (!built.contains(entry)) {
+            // The program has no window for this entry: the main window and its catalogue stay.
+            EXPECT_TRUE(isOpen(QStringLiteral("frmVernubo")));
+            continue;
+        }
+        ++opened;
+        const QString window = built.value(entry);
+        ASSERT_TRUE(isOpen(window));
+        EXPECT_EQ(t.windows.find(QStringLiteral("frmVernubo")), nullptr);
+        t.windows.find(window)->close();
+        QApplication::processEvents();
+        main = t.windows.find<frmVernubo>(QStringLiteral("frmVernubo"));
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isVisible());
+        main->ShowCatalogue();
+        list = main->findChild<QListWidget*>(QStringLiteral("lstCert"));
+    }
+    EXPECT_EQ(opened, 7);
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(AllWindowsTest, TheStartScreenLeadsToTheMainWindowAndTheExitEndsTheProgram)
+{
+    t.windows.show(QStringLiteral("frmVernubo3"));
+    QWidget* start = t.windows.find(QStringLiteral("frmVernubo3"));
+    ASSERT_NE(start, nullptr);
+    pressAndRelease(start->findChild<QWidget*>(QStringLiteral("cvrBtn")));
+    QApplication::processEvents();
+    EXPECT_TRUE(isOpen(QStringLiteral("frmVernubo")));
+    EXPECT_EQ(t.windows.find(QStringLiteral("frmVernubo3")), nullptr);
+
+    t.windows.find(QStringLiteral("frmVernubo"))->close();
+    QApplication::processEvents();
+    EXPECT_EQ(programEnds, 1);
+}
