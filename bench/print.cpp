@@ -16,22 +16,22 @@ namespace {
 FieldValues typedDeclaration()
 {
     return {
-        {QStringLiteral("txtCognome"), QStringLiteral("Rossi")},
-        {QStringLiteral("txtNome"), QStringLiteral("Mario Giuseppe")},
-        {QStringLiteral("txtLuogoNasc"), QStringLiteral("San Giovanni in Persiceto")},
-        {QStringLiteral("txtDataNasc"), QStringLiteral("01/02/1960")},
-        {QStringLiteral("txtCitta"), QStringLiteral("Casalecchio di Reno")},
-        {QStringLiteral("txtProv"), QStringLiteral("BO")},
-        {QStringLiteral("txtCAP"), QStringLiteral("40033")},
-        {QStringLiteral("txtVia"), QStringLiteral("Via Guglielmo Marconi")},
-        {QStringLiteral("txtNum"), QStringLiteral("118")},
-        {QStringLiteral("txtQua"), QStringLiteral("Casalecchio di Reno")},
-        {QStringLiteral("txtOggi"), QStringLiteral("12/12/2026")},
-        {QStringLiteral("lblIo"), QStringLiteral("Il sottoscritto")},
-        {QStringLiteral("lblNasc"), QStringLiteral("nato a")},
-        {QStringLiteral("txtCodFisc"),
+        { QStringLiteral("txtCognome"), QStringLiteral("Rossi") },
+        { QStringLiteral("txtNome"), QStringLiteral("Mario Giuseppe") },
+        { QStringLiteral("txtLuogoNasc"), QStringLiteral("San Giovanni in Persiceto") },
+        { QStringLiteral("txtDataNasc"), QStringLiteral("01/02/1960") },
+        { QStringLiteral("txtCitta"), QStringLiteral("Casalecchio di Reno") },
+        { QStringLiteral("txtProv"), QStringLiteral("BO") },
+        { QStringLiteral("txtCAP"), QStringLiteral("40033") },
+        { QStringLiteral("txtVia"), QStringLiteral("Via Guglielmo Marconi") },
+        { QStringLiteral("txtNum"), QStringLiteral("118") },
+        { QStringLiteral("txtQua"), QStringLiteral("Casalecchio di Reno") },
+        { QStringLiteral("txtOggi"), QStringLiteral("12/12/2026") },
+        { QStringLiteral("lblIo"), QStringLiteral("Il sottoscritto") },
+        { QStringLiteral("lblNasc"), QStringLiteral("nato a") },
+        { QStringLiteral("txtCodFisc"),
             QStringLiteral("di aver versato i contributi previdenziali e assistenziali dovuti per i propri "
-                           "dipendenti per gli anni 2024 e 2025,\nsecondo le scadenze di legge.")},
+                           "dipendenti per gli anni 2024 e 2025,\nsecondo le scadenze di legge.") },
     };
 }
 

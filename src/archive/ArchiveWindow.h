@@ -51,7 +51,6 @@ public:
     void setControlText(RubricaRecord::Field field, const QString& text);
 
 protected:
-
 private:
     void buildControls();
     void buildMenus();

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-class Clipboard
-{
+class Clipboard {
 public:
     virtual ~Clipboard() = default;
     // Clears the clipboard, puts the text on it and reads it back: false when it did not arrive.
@@ -11,8 +10,7 @@ public:
 };
 
 // A clipboard for tests, which can be told to lose what it is given.
-class FakeClipboard : public Clipboard
-{
+class FakeClipboard : public Clipboard {
 public:
     bool setText(const QString& text) override
     {

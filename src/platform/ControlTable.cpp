@@ -34,8 +34,7 @@ namespace {
 
 // A focused command button is pressed by Enter as well as by Space, as users of such forms expect;
 // it is still never a default button that an Enter in another control would press.
-class EnterPressesButton : public QObject
-{
+class EnterPressesButton : public QObject {
 public:
     explicit EnterPressesButton(QPushButton* button)
         : QObject(button)
@@ -158,8 +157,8 @@ QRect placeOf(const ControlRow& row)
     // A line is given by its two ends; its widget covers them with the pen's width around.
     const QRect ends = twips::toPixels(row.twips).normalized();
     const int pad = std::max(1, row.lineWidth);
-    return QRect(ends.x() - pad / 2, ends.y() - pad / 2, std::max(ends.width(), 0) + pad,
-                 std::max(ends.height(), 0) + pad);
+    return QRect(
+        ends.x() - pad / 2, ends.y() - pad / 2, std::max(ends.width(), 0) + pad, std::max(ends.height(), 0) + pad);
 }
 
 } // namespace

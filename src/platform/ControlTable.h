@@ -11,24 +11,24 @@
 
 enum class ControlKind {
     Label,
-    TextBox,           // QLineEdit
-    MultiLineTextBox,  // QPlainTextEdit, Tab moves the focus
-    ComboBox,          // editable QComboBox: no completer, no insertion on Enter
-    DropDownList,      // QComboBox that only chooses
-    ListBox,           // QListWidget
-    OptionButton,      // QRadioButton
+    TextBox, // QLineEdit
+    MultiLineTextBox, // QPlainTextEdit, Tab moves the focus
+    ComboBox, // editable QComboBox: no completer, no insertion on Enter
+    DropDownList, // QComboBox that only chooses
+    ListBox, // QListWidget
+    OptionButton, // QRadioButton
     CheckBox,
-    CommandButton,     // QPushButton that never acts as a default button
-    Image,             // a picture (SVG resource) that may take the mouse
-    Panel,             // a picture box: a container with a background
-    Cover,             // a transparent area that takes the mouse for the pictures under it
-    Shape,             // a rectangle outline; never takes the mouse
-    Line,              // a line from the rectangle's top-left to its bottom-right; never takes the mouse
+    CommandButton, // QPushButton that never acts as a default button
+    Image, // a picture (SVG resource) that may take the mouse
+    Panel, // a picture box: a container with a background
+    Cover, // a transparent area that takes the mouse for the pictures under it
+    Shape, // a rectangle outline; never takes the mouse
+    Line, // a line from the rectangle's top-left to its bottom-right; never takes the mouse
 };
 
 struct FontSpec {
-    QString family;     // empty: the window's font
-    double points = 0;  // 0: the family's default size
+    QString family; // empty: the window's font
+    double points = 0; // 0: the family's default size
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -41,22 +41,21 @@ struct ControlRow {
     ControlKind kind = ControlKind::Label;
     QRect twips;
     QString caption = {};
-    QString picture = {};      // resource path of the picture of an Image or Panel
+    QString picture = {}; // resource path of the picture of an Image or Panel
     FontSpec font = {};
-    QColor foreground = {};    // invalid: the style's colour
-    QColor background = {};    // invalid: transparent
+    QColor foreground = {}; // invalid: the style's colour
+    QColor background = {}; // invalid: transparent
     bool visible = true;
-    bool hand = false;         // hand-shaped pointer
+    bool hand = false; // hand-shaped pointer
     QString parent = {};
     QString toolTip = {};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool border = false;       // single border on a Panel, Label or Image (an Image's in the foreground colour)
-    int lineWidth = 1;         // Shape and Line, in pixels
+    bool border = false; // single border on a Panel, Label or Image (an Image's in the foreground colour)
+    int lineWidth = 1; // Shape and Line, in pixels
 };
 
 // The controls of a built window, by name.
-class Controls
-{
+class Controls {
 public:
     QWidget* operator[](const QString& name) const { return m_byName.value(name); }
     template <typename T> T* get(const QString& name) const { return qobject_cast<T*>(m_byName.value(name)); }

@@ -4,8 +4,7 @@
 #include <QString>
 
 // F1 and the help buttons open the program's help at a window's topic number (1000 to 1018).
-class Help
-{
+class Help {
 public:
     virtual ~Help() = default;
     virtual void showTopic(int topic) = 0;
@@ -15,8 +14,7 @@ public:
 QString helpFilePath(const QString& programFolder);
 
 // Records the topics asked for, for tests.
-class RecordingHelp : public Help
-{
+class RecordingHelp : public Help {
 public:
     void showTopic(int topic) override { m_topics.append(topic); }
     const QList<int>& topics() const { return m_topics; }

@@ -1,7 +1,7 @@
 #include "platform/Keys.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -76,8 +76,7 @@ QObject* keyTarget(QWidget* input)
     return input;
 }
 
-class KeyRuleFilter : public QObject
-{
+class KeyRuleFilter : public QObject {
 public:
     KeyRuleFilter(QObject* target, KeyRule rule)
         : QObject(target)
@@ -112,8 +111,7 @@ private:
 // An editable list keeps the focus itself and hands its keys to its text with a direct call, which
 // passes by the key rules installed on the text: the keys that make a character, and the releases
 // of letter keys (type-ahead), are sent to the text as events instead.
-class KeysToText : public QObject
-{
+class KeysToText : public QObject {
 public:
     explicit KeysToText(QComboBox* box)
         : QObject(box)

@@ -20,8 +20,7 @@ QString messageTitle(const QString& subject = {});
 // The default answer of a set: what Enter picks.
 MessageAnswer defaultAnswer(MessageCode code);
 
-class MessageBoxes
-{
+class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
 

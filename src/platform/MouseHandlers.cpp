@@ -9,8 +9,7 @@
 
 namespace {
 
-class MouseFilter : public QObject
-{
+class MouseFilter : public QObject {
 public:
     MouseFilter(QWidget* target, MouseHandlers handlers, bool consumes)
         : QObject(target)
@@ -74,7 +73,7 @@ void onMouse(QWidget* control, MouseHandlers handlers)
         target = view->viewport();
     }
     const bool consumes = qobject_cast<PictureBox*>(control) || qobject_cast<Cover*>(control)
-                          || qobject_cast<QLabel*>(control) || control->metaObject() == &QWidget::staticMetaObject;
+        || qobject_cast<QLabel*>(control) || control->metaObject() == &QWidget::staticMetaObject;
     if (handlers.move || handlers.moveAt) {
         target->setMouseTracking(true);
         control->setMouseTracking(true);

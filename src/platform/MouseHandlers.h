@@ -9,8 +9,8 @@
 struct MouseHandlers {
     std::function<void()> down;
     std::function<void()> move;
-    std::function<void()> up;        // the release, wherever the pointer is (Qt's implicit grab)
-    std::function<void()> click;     // a release inside the control that took the press
+    std::function<void()> up; // the release, wherever the pointer is (Qt's implicit grab)
+    std::function<void()> click; // a release inside the control that took the press
     std::function<void()> doubleClick;
     std::function<void(QPoint)> moveAt; // a move, with the position in the control
 };

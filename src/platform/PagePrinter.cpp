@@ -8,7 +8,7 @@ void PagePrinter::setStartOfJob(int)
 {
     check();
     // Every job starts clean: twips, origin on the printable area's edge, top of a new page.
-    m_font = Font{};
+    m_font = Font {};
     m_scaleMode = 1;
     m_leftOffset = 0;
     m_x = 0;

@@ -6,8 +6,7 @@
 // tab columns, CR LF inside a text, a line that would pass the right edge going on at the left
 // margin of the next line, a new page when a line would pass the bottom, and the job that starts
 // clean and is released only by endDocument(). A back end supplies the measures and the drawing.
-class PagePrinter : public Printer
-{
+class PagePrinter : public Printer {
 public:
     struct Font {
         QString name = QStringLiteral("Times New Roman");
@@ -48,9 +47,9 @@ public:
 protected:
     // Called by every operation before it does anything; a back end throws PrinterError from it
     // when the printer cannot be used.
-    virtual void check() {}
+    virtual void check() { }
     // The job begins: forget whatever an earlier job left.
-    virtual void beginJob() {}
+    virtual void beginJob() { }
     // Measures, in twips, in the current font.
     virtual double measure(const QString& text) = 0;
     virtual double averageCharWidth() = 0;

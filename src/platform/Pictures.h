@@ -5,8 +5,7 @@
 #include <QWidget>
 
 // A picture drawn from an SVG resource, scaled to the control. Pictures are parsed once and shared.
-class PictureBox : public QWidget
-{
+class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
@@ -28,8 +27,7 @@ private:
 };
 
 // A transparent area over pictures that takes the mouse for them.
-class Cover : public QWidget
-{
+class Cover : public QWidget {
     Q_OBJECT
 
 public:
@@ -37,8 +35,7 @@ public:
 };
 
 // A rectangle outline or a line: decoration only, the mouse passes through to the panel.
-class ShapeOutline : public QWidget
-{
+class ShapeOutline : public QWidget {
     Q_OBJECT
 
 public:

@@ -6,8 +6,7 @@
 
 // Any failure of a printer operation. It ends the page where it happens; the command that started
 // the print catches it and shows its printer-error message.
-class PrinterError : public std::runtime_error
-{
+class PrinterError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -16,8 +15,7 @@ public:
 // twips, font sizes in points. A job starts with setStartOfJob(1), which also clears whatever a
 // failed job left behind, and is sent to the printer only by endDocument(). Every operation may
 // throw PrinterError.
-class Printer
-{
+class Printer {
 public:
     virtual ~Printer() = default;
 

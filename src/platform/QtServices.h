@@ -17,16 +17,14 @@ class QMessageBox;
 // Annulla (or No) for Escape.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode code, const QString& title);
 
-class QtMessageBoxes : public MessageBoxes
-{
+class QtMessageBoxes : public MessageBoxes {
 public:
     MessageAnswer show(const QString& text, MessageCode code, const QString& title) override;
     void beep() override;
 };
 
 // The program's own help window, opened on the help file beside the executable.
-class HtmlHelp : public Help
-{
+class HtmlHelp : public Help {
 public:
     explicit HtmlHelp(QString helpFile);
     void showTopic(int topic) override;
@@ -37,14 +35,12 @@ private:
     QPointer<QTextBrowser> m_window;
 };
 
-class QtClipboard : public Clipboard
-{
+class QtClipboard : public Clipboard {
 public:
     bool setText(const QString& text) override;
 };
 
-class QtWebBrowser : public WebBrowser
-{
+class QtWebBrowser : public WebBrowser {
 public:
     void open(const QString& address) override;
 };

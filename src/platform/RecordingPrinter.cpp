@@ -60,7 +60,7 @@ double RecordingPrinter::lineHeight()
 void RecordingPrinter::draw(const QString& text, double x, double y, int page, int tab)
 {
     const Font& f = font();
-    m_pending.append({text, x, y, page, tab, f.name, f.size, f.bold, f.italic, f.underline});
+    m_pending.append({ text, x, y, page, tab, f.name, f.size, f.bold, f.italic, f.underline });
 }
 
 void RecordingPrinter::finishJob()

@@ -10,15 +10,14 @@
 //
 // Metric: a character is size × 10 twips wide (120 twips at 12 points), a line is size × 24 twips
 // high (288 twips at 12 points); the printable area is 11,000 × 16,000 twips.
-class RecordingPrinter : public PagePrinter
-{
+class RecordingPrinter : public PagePrinter {
 public:
     struct Text {
-        QString text;   // empty for a line that holds nothing
-        double x = 0;   // twips from the printable area's left edge
-        double y = 0;   // twips from the top of the page's printable area
+        QString text; // empty for a line that holds nothing
+        double x = 0; // twips from the printable area's left edge
+        double y = 0; // twips from the top of the page's printable area
         int page = 1;
-        int tab = 0;    // the tab column it was printed at, 0 for none
+        int tab = 0; // the tab column it was printed at, 0 for none
         QString fontName;
         double size = 0;
         bool bold = false;

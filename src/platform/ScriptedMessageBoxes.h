@@ -5,8 +5,7 @@
 #include <QList>
 
 // Answers message boxes from a script and keeps what was asked, for tests.
-class ScriptedMessageBoxes : public MessageBoxes
-{
+class ScriptedMessageBoxes : public MessageBoxes {
 public:
     struct Asked {
         QString text;
@@ -19,7 +18,7 @@ public:
 
     MessageAnswer show(const QString& text, MessageCode code, const QString& title) override
     {
-        m_asked.append({text, code, title});
+        m_asked.append({ text, code, title });
         if (m_answers.isEmpty()) {
             return defaultAnswer(code);
         }

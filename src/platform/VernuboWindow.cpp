@@ -12,10 +12,10 @@
 #include <QTimer>
 
 VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* parent)
-    : QWidget(parent, windowSpec.kind == WindowKind::FullScreen
-                          ? Qt::Window
-                          : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+        windowSpec.kind == WindowKind::FullScreen
+            ? Qt::Window
+            : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_windows(windows)
     , m_spec(std::move(windowSpec))
 {
@@ -67,9 +67,9 @@ void VernuboWindow::showWindow()
     case WindowKind::Dialog:
         if (windowState() == Qt::WindowNoState && screen()) {
             const QRect area = screen()->geometry();
-            const QPoint origin = centredDialogOrigin(
-                QSize(twips::fromPixels(area.width()), twips::fromPixels(area.height())),
-                QSize(twips::fromPixels(width()), twips::fromPixels(height())));
+            const QPoint origin
+                = centredDialogOrigin(QSize(twips::fromPixels(area.width()), twips::fromPixels(area.height())),
+                    QSize(twips::fromPixels(width()), twips::fromPixels(height())));
             move(area.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
         }
         show();
@@ -91,8 +91,8 @@ void VernuboWindow::centrePanel()
         return;
     }
     const int barHeight = m_menuBar ? m_menuBar->height() : 0;
-    const QPoint offset = centredPanelOffset(
-        QSize(twips::fromPixels(width()), twips::fromPixels(height() - barHeight)), m_spec.size);
+    const QPoint offset
+        = centredPanelOffset(QSize(twips::fromPixels(width()), twips::fromPixels(height() - barHeight)), m_spec.size);
     m_panel->move(twips::toPixels(offset.x()), barHeight + twips::toPixels(offset.y()));
 }
 

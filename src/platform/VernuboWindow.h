@@ -9,8 +9,8 @@ class Windows;
 struct Services;
 
 enum class WindowKind {
-    FullScreen,     // maximized, sizable; the main panel is kept centred on every resize
-    Dialog,         // fixed border; centres itself on the screen when it loads in the normal state
+    FullScreen, // maximized, sizable; the main panel is kept centred on every resize
+    Dialog, // fixed border; centres itself on the screen when it loads in the normal state
     PlacedBySystem, // a dialog that runs no placing code of its own
 };
 
@@ -19,7 +19,7 @@ struct WindowSpec {
     QString caption;
     WindowKind kind = WindowKind::Dialog;
     int helpTopic = 0;
-    QSize size;             // twips: the main panel of a full-screen window, the inner size of a dialog
+    QSize size; // twips: the main panel of a full-screen window, the inner size of a dialog
     QColor background = Qt::white;
     QString panelName = QStringLiteral("Picture1");
     QColor panelBackground = Qt::white;
@@ -28,8 +28,7 @@ struct WindowSpec {
 
 // The ground of every window: its slot, its kind, its help topic, F1, the centred main panel and
 // the return to the main window.
-class VernuboWindow : public QWidget
-{
+class VernuboWindow : public QWidget {
     Q_OBJECT
 
 public:

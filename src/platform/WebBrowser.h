@@ -3,16 +3,14 @@
 #include <QList>
 #include <QString>
 
-class WebBrowser
-{
+class WebBrowser {
 public:
     virtual ~WebBrowser() = default;
     // Opens a page in the system's browser; a failure is not reported.
     virtual void open(const QString& address) = 0;
 };
 
-class RecordingWebBrowser : public WebBrowser
-{
+class RecordingWebBrowser : public WebBrowser {
 public:
     void open(const QString& address) override { m_opened.append(address); }
     const QList<QString>& opened() const { return m_opened; }

@@ -13,8 +13,7 @@ class VernuboWindow;
 // One slot per window class: a window exists at most once, is created at its first use (shown,
 // or a control of it read or written) and its slot is emptied when it closes, so the next use
 // starts from a fresh window.
-class Windows
-{
+class Windows {
 public:
     using Factory = std::function<QWidget*(Windows&)>;
     // Runs a modal window until it closes. Tests replace it to drive the window themselves.

@@ -15,7 +15,10 @@ struct AllWindowsTest : ::testing::Test {
     TestServices t;
     int programEnds = 0;
 
-    AllWindowsTest() { registerAllWindows(t.windows, [this] { ++programEnds; }); }
+    AllWindowsTest()
+    {
+        registerAllWindows(t.windows, [this] { ++programEnds; });
+    }
 
     bool isOpen(const QString& name) const
     {
@@ -41,10 +44,10 @@ struct AllWindowsTest : ::testing::Test {
 TEST_F(AllWindowsTest, EveryDoorOfTheMainWindowOpensItsWindowAndComesBack)
 {
     const QList<QPair<QString, QString>> doors = {
-        {"cvrNorme", "frmGuida"},
-        {"cvrArchivio", "frmArchivio"},
-        {"cvrWeb", "frmBrimol"},
-        {"cvrInfo", "frmEuro"},
+        { "cvrNorme", "frmGuida" },
+        { "cvrArchivio", "frmArchivio" },
+        { "cvrWeb", "frmBrimol" },
+        { "cvrInfo", "frmEuro" },
     };
     for (const auto& [cover, target] : doors) {
         SCOPED_TRACE(target.toStdString());
@@ -66,13 +69,13 @@ TEST_F(AllWindowsTest, EveryDoorOfTheMainWindowOpensItsWindowAndComesBack)
 TEST_F(AllWindowsTest, TheCatalogueOpensEachBuiltDeclarationAndTheOthersDoNothing)
 {
     const QMap<QString, QString> built = {
-        {" - Nascita", "frmNascita"},
-        {" - Residenza", "frmResidenz"},
-        {" - Esistenza in vita", "frmVita"},
-        {" - Godimento dei diritti politici", "frmPolitici"},
-        {" - Di non aver riportato condanne penali", "frmPenale"},
-        {" - Assolvimento di specifici obblighi contributivi", "frmAssolvo"},
-        {" - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc.", "frmTutore"},
+        { " - Nascita", "frmNascita" },
+        { " - Residenza", "frmResidenz" },
+        { " - Esistenza in vita", "frmVita" },
+        { " - Godimento dei diritti politici", "frmPolitici" },
+        { " - Di non aver riportato condanne penali", "frmPenale" },
+        { " - Assolvimento di specifici obblighi contributivi", "frmAssolvo" },
+        { " - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc.", "frmTutore" },
     };
     frmVernubo* main = openMainWindow();
     ASSERT_NE(main, nullptr);

@@ -22,10 +22,10 @@ struct TestServices {
     RecordingWebBrowser browser;
     RecordingPrinter printer;
     QTemporaryDir folder;
-    FixedArchiveLocation archive{folder.path() + QStringLiteral("/data")};
-    QDate date{2026, 12, 12};
-    Services services{messages, help, clipboard, browser, printer, archive, [this] { return date; }};
-    Windows windows{services};
+    FixedArchiveLocation archive { folder.path() + QStringLiteral("/data") };
+    QDate date { 2026, 12, 12 };
+    Services services { messages, help, clipboard, browser, printer, archive, [this] { return date; } };
+    Windows windows { services };
 
     TestServices()
     {

@@ -37,13 +37,20 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
     file.close();
 
     const QList<QPair<QString, QString>> expected = {
-        {"txtCognome", "VERDI"}, {"txtNome", "ANNA MARIA"}, {"txtLuogoNasc", "CANTÙ"},
-        {"txtDataNasc", "30/04/1971"}, {"txtVia", "Corso Garibaldi"}, {"txtNum", "12/b"},
-        {"txtCitta", "COMO"}, {"txtQua", "COMO"}, {"txtProv", "CO"}, {"txtCAP", "22100"},
-        {"txtOggi", "12/12/2026"},
+        { "txtCognome", "VERDI" },
+        { "txtNome", "ANNA MARIA" },
+        { "txtLuogoNasc", "CANTÙ" },
+        { "txtDataNasc", "30/04/1971" },
+        { "txtVia", "Corso Garibaldi" },
+        { "txtNum", "12/b" },
+        { "txtCitta", "COMO" },
+        { "txtQua", "COMO" },
+        { "txtProv", "CO" },
+        { "txtCAP", "22100" },
+        { "txtOggi", "12/12/2026" },
     };
-    for (const char* name : {"frmNascita", "frmResidenz", "frmVita", "frmPolitici", "frmPenale", "frmAssolvo",
-                             "frmTutore"}) {
+    for (const char* name :
+        { "frmNascita", "frmResidenz", "frmVita", "frmPolitici", "frmPenale", "frmAssolvo", "frmTutore" }) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(t.windows.show(QString::fromLatin1(name)));
         auto* form = t.windows.find<DeclarationWindow>(QString::fromLatin1(name));

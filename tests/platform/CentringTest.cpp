@@ -1,16 +1,18 @@
-#include "platform/BlankTrim.h"
 #include "platform/Centring.h"
+#include "platform/BlankTrim.h"
 #include "platform/Help.h"
 
 #include <gtest/gtest.h>
 
 TEST(Centring, HalfOfRoundsHalvesToEvenThenHalvesTowardZero)
 {
-    struct Row { double difference; long long expected; };
+    struct Row {
+        double difference;
+        long long expected;
+    };
     const Row rows[] = {
-        {0, 0},        {10, 5},      {11, 5},       {-11, -5},    {2.5, 1},   {3.5, 2},
-        {-2.5, -1},    {-3.5, -2},   {-120, -60},   {100001, 50000},
-        {5e9, 2500000000LL}, // no 16-bit or 32-bit limit
+        { 0, 0 }, { 10, 5 }, { 11, 5 }, { -11, -5 }, { 2.5, 1 }, { 3.5, 2 }, { -2.5, -1 }, { -3.5, -2 }, { -120, -60 },
+        { 100001, 50000 }, { 5e9, 2500000000LL }, // no 16-bit or 32-bit limit
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.difference);

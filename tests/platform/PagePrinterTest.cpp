@@ -49,7 +49,7 @@ TEST(PagePrinter, EmptyLinesAndCrLfMakeSpaceByTheCurrentSize)
     printer.endDocument();
 
     const QStringList texts = printer.lastTexts();
-    EXPECT_EQ(texts, (QStringList{QString(), QStringLiteral("x"), QString(), QString(), QStringLiteral("y")}));
+    EXPECT_EQ(texts, (QStringList { QString(), QStringLiteral("x"), QString(), QString(), QStringLiteral("y") }));
     const auto& doc = printer.documents().at(0);
     EXPECT_EQ(doc[1].y, 18 * 24);
     EXPECT_EQ(doc[4].y, 18 * 24 + 3 * 240);

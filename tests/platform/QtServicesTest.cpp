@@ -41,12 +41,12 @@ TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
         QString escape;
     };
     const Row rows[] = {
-        {MessageCode::Ok, {"OK"}, QMessageBox::NoIcon, "OK"},
-        {MessageCode::OkCancel, {"OK", "Annulla"}, QMessageBox::NoIcon, "Annulla"},
-        {MessageCode::YesNoQuestion, {"Sì", "No"}, QMessageBox::Question, "No"},
-        {MessageCode::OkExclamation, {"OK"}, QMessageBox::Warning, "OK"},
-        {MessageCode::OkInformation, {"OK"}, QMessageBox::Information, "OK"},
-        {MessageCode::OkCancelInformation, {"OK", "Annulla"}, QMessageBox::Information, "Annulla"},
+        { MessageCode::Ok, { "OK" }, QMessageBox::NoIcon, "OK" },
+        { MessageCode::OkCancel, { "OK", "Annulla" }, QMessageBox::NoIcon, "Annulla" },
+        { MessageCode::YesNoQuestion, { "Sì", "No" }, QMessageBox::Question, "No" },
+        { MessageCode::OkExclamation, { "OK" }, QMessageBox::Warning, "OK" },
+        { MessageCode::OkInformation, { "OK" }, QMessageBox::Information, "OK" },
+        { MessageCode::OkCancelInformation, { "OK", "Annulla" }, QMessageBox::Information, "Annulla" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));

@@ -1,10 +1,10 @@
 #include "common/TestServices.h"
 
-#include "platform/ControlTable.h"
 #include "platform/Centring.h"
+#include "platform/ControlTable.h"
 #include "platform/Keys.h"
-#include "platform/Twips.h"
 #include "platform/MouseHandlers.h"
+#include "platform/Twips.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,9 +55,8 @@ TEST(WindowSlots, OneWindowPerClassCreatedAtFirstUseAndFreshAfterClose)
 TEST(WindowSlots, AWindowOpenedThroughADoorReturnsToTheMainWindow)
 {
     TestServices t;
-    t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
-        return new VernuboWindow(windows, dialogSpec(QStringLiteral("frmVernubo")));
-    });
+    t.windows.registerWindow(QStringLiteral("frmVernubo"),
+        [](Windows& windows) { return new VernuboWindow(windows, dialogSpec(QStringLiteral("frmVernubo"))); });
     t.windows.registerWindow(QStringLiteral("frmEuro"), [](Windows& windows) {
         WindowSpec windowSpec = dialogSpec(QStringLiteral("frmEuro"));
         windowSpec.returnsToMain = true;
@@ -74,20 +73,22 @@ TEST(PictureButtons, AReleaseAwayFromTheButtonStillActs)
 {
     TestServices t;
     VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
-    Controls controls = buildControls(window.panel(), {
-        {QStringLiteral("cvrBtn"), ControlKind::Cover, QRect(150, 150, 1500, 600)},
-    });
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("cvrBtn"), ControlKind::Cover, QRect(150, 150, 1500, 600) },
+        });
     QStringList events;
-    onMouse(controls[QStringLiteral("cvrBtn")], {
-        .down = [&] { events << QStringLiteral("down"); },
-        .up = [&] { events << QStringLiteral("up"); },
-        .click = [&] { events << QStringLiteral("click"); },
-    });
+    onMouse(controls[QStringLiteral("cvrBtn")],
+        {
+            .down = [&] { events << QStringLiteral("down"); },
+            .up = [&] { events << QStringLiteral("up"); },
+            .click = [&] { events << QStringLiteral("click"); },
+        });
     window.show();
     QWidget* cover = controls[QStringLiteral("cvrBtn")];
     QTest::mousePress(cover, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(cover, Qt::LeftButton, {}, QPoint(500, 500));
-    EXPECT_EQ(events, (QStringList{QStringLiteral("down"), QStringLiteral("up")}));
+    EXPECT_EQ(events, (QStringList { QStringLiteral("down"), QStringLiteral("up") }));
     QTest::mousePress(cover, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(cover, Qt::RightButton, {}, QPoint(6, 6));
     EXPECT_EQ(events.last(), QStringLiteral("click"));
@@ -97,10 +98,11 @@ TEST(Keys, EnterMovesToTheNextFieldAndCodesFollowTheKeyRules)
 {
     TestServices t;
     VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
-    Controls controls = buildControls(window.panel(), {
-        {QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300)},
-        {QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300)},
-    });
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
+            { QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300) },
+        });
     auto* first = controls.get<QLineEdit>(QStringLiteral("txtUno"));
     auto* second = controls.get<QLineEdit>(QStringLiteral("txtDue"));
     enterMovesOn(first);
@@ -136,8 +138,8 @@ TEST(WindowKinds, ADialogCentresItselfOnlyInTheNormalState)
     VernuboWindow dialog(t.windows, dialogSpec(QStringLiteral("prova")));
     dialog.showWindow();
     const QRect screen = dialog.screen()->geometry();
-    const QPoint origin = centredDialogOrigin(QSize(twips::fromPixels(screen.width()), twips::fromPixels(screen.height())),
-                                              QSize(3000, 1500));
+    const QPoint origin = centredDialogOrigin(
+        QSize(twips::fromPixels(screen.width()), twips::fromPixels(screen.height())), QSize(3000, 1500));
     EXPECT_EQ(dialog.pos(), screen.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
     dialog.close();
 
@@ -159,7 +161,8 @@ TEST(WindowKinds, AFullScreenWindowKeepsItsPanelCentredEvenWhenSmaller)
     window.show();
     window.resize(1280, 960);
     QApplication::processEvents();
-    EXPECT_EQ(window.panel()->pos(), QPoint(twips::toPixels(int(halfOf(19200 - 9375))), twips::toPixels(int(halfOf(14400 - 6315)))));
+    EXPECT_EQ(window.panel()->pos(),
+        QPoint(twips::toPixels(int(halfOf(19200 - 9375))), twips::toPixels(int(halfOf(14400 - 6315)))));
     window.resize(400, 300);
     QApplication::processEvents();
     EXPECT_LT(window.panel()->x(), 0);
@@ -170,14 +173,18 @@ TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
 {
     TestServices t;
     VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
-    Controls controls = buildControls(window.panel(), {
-        {QStringLiteral("lblTesto"), ControlKind::Label, QRect(0, 0, 1500, 300), QStringLiteral("testo")},
-        {QStringLiteral("Shape1"), ControlKind::Shape, QRect(0, 600, 1500, 300)},
-    });
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("lblTesto"), ControlKind::Label, QRect(0, 0, 1500, 300), QStringLiteral("testo") },
+            { QStringLiteral("Shape1"), ControlKind::Shape, QRect(0, 600, 1500, 300) },
+        });
     int panelMoves = 0;
     struct Counter : QObject {
         int& moves;
-        explicit Counter(int& m) : moves(m) {}
+        explicit Counter(int& m)
+            : moves(m)
+        {
+        }
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::MouseMove) {
@@ -190,7 +197,8 @@ TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
     window.show();
     QWidget* label = controls[QStringLiteral("lblTesto")];
     label->setMouseTracking(true);
-    QMouseEvent overLabel(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent overLabel(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(label, &overLabel);
     EXPECT_EQ(panelMoves, 0);
     EXPECT_TRUE(controls[QStringLiteral("Shape1")]->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -200,10 +208,12 @@ TEST(Keys, EnterPressesOnlyTheFocusedCommandButton)
 {
     TestServices t;
     VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
-    Controls controls = buildControls(window.panel(), {
-        {QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300)},
-        {QStringLiteral("cmdChiudi"), ControlKind::CommandButton, QRect(0, 300, 1500, 300), QStringLiteral("Chiudi")},
-    });
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
+            { QStringLiteral("cmdChiudi"), ControlKind::CommandButton, QRect(0, 300, 1500, 300),
+                QStringLiteral("Chiudi") },
+        });
     int clicks = 0;
     QObject::connect(controls.get<QPushButton>(QStringLiteral("cmdChiudi")), &QPushButton::clicked, [&] { ++clicks; });
     window.show();
