@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include <QChildEvent>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -33,9 +34,15 @@ void PictureBox::setPicture(const QString& resourcePath)
 
 void PictureBox::setBorder(bool border, const QColor& colour)
 {
-    m_border = border;
-    m_borderColour = colour;
-    update();
+    delete m_frame;
+    m_frame = nullptr;
+    if (border) {
+        auto* frame = new ShapeOutline(false, true, this);
+        frame->setColour(colour);
+        frame->setGeometry(rect());
+        frame->show();
+        m_frame = frame;
+    }
 }
 
 void PictureBox::setFill(const QColor& colour)
@@ -55,10 +62,6 @@ void PictureBox::paintEvent(QPaintEvent*)
         if (renderer->isValid()) {
             renderer->render(&painter, QRectF(rect()));
         }
-    }
-    if (m_border) {
-        painter.setPen(QPen(m_borderColour, 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
@@ -86,6 +89,23 @@ void ShapeOutline::setLineWidth(int width)
 {
     m_width = width;
     update();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_frame) {
+        m_frame->setGeometry(rect());
+    }
+}
+
+void PictureBox::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    // A picture placed inside the box later must not cover its border.
+    if (event->type() == QEvent::ChildAdded && m_frame && event->child() != m_frame) {
+        m_frame->raise();
+    }
 }
 
 void ShapeOutline::paintEvent(QPaintEvent*)

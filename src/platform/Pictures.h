@@ -18,12 +18,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     QString m_picture;
+    QWidget* m_frame = nullptr; // the border, drawn above the pictures inside the box
     QColor m_fill;
-    QColor m_borderColour = Qt::black;
-    bool m_border = false;
 };
 
 // A transparent area over pictures that takes the mouse for them.
