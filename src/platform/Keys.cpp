@@ -31,7 +31,8 @@ int keyCodeOf(const QKeyEvent& event)
         break;
     }
     const QString text = event.text();
-    if (text.isEmpty() || text.at(0).unicode() < 32) {
+    // Control characters make no character to type: Delete comes with DEL (127) as its text.
+    if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127) {
         return 0;
     }
     const QChar c = text.at(0);
@@ -125,15 +126,23 @@ public:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
             return false;
         }
+        if (m_forwarding) {
+            // A key the text left alone climbs back to the list, which would hand it to the text a
+            // second time (Enter would be handled twice): it goes on to the list's parents only.
+            event->ignore();
+            return true;
+        }
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool forward = event->type() == QEvent::KeyPress ? keyCodeOf(*key) != 0
                                                                : key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
-        if (!forward || m_forwarding || !m_text) {
+        if (!forward || !m_text) {
             return false;
         }
         m_forwarding = true;
         QCoreApplication::sendEvent(m_text, event);
         m_forwarding = false;
+        // The key has been through the text and, if it left it alone, the list's parents: done.
+        event->accept();
         return true;
     }
 

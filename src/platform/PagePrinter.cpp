@@ -143,35 +143,39 @@ void PagePrinter::printText(const QString& text, int tab)
 
 void PagePrinter::printPiece(QString piece, int tab)
 {
-    if (piece.isEmpty()) {
-        return;
-    }
     const double right = printableWidth();
     // Nothing is cut off at the right edge: what would pass it goes on at the left margin.
-    while (true) {
+    while (!piece.isEmpty()) {
         const double start = m_x - m_leftOffset;
-        const double width = measure(piece);
-        if (start + width <= right || piece.size() <= 1) {
-            makeRoomForLine();
-            draw(piece, start, m_y, m_page, tab);
-            m_lineHasText = true;
-            m_x += width;
-            return;
+        qsizetype cut = piece.size();
+        // Blanks at the end of a text show nothing: they may run past the edge.
+        qsizetype shown = piece.size();
+        while (shown > 0 && piece.at(shown - 1) == u' ') {
+            --shown;
         }
-        qsizetype fit = 0;
-        while (fit < piece.size() && start + measure(piece.left(fit + 1)) <= right) {
-            ++fit;
-        }
-        qsizetype cut = piece.lastIndexOf(u' ', fit);
-        if (cut <= 0) {
-            // No blank to break at: the whole text moves to the next line, unless it already
-            // is the first thing on its line, where only a hard split can help.
-            cut = m_lineHasText ? 0 : std::max<qsizetype>(fit, 1);
+        if (start + measure(piece.left(shown)) > right) {
+            qsizetype fit = 0;
+            while (fit < piece.size() && start + measure(piece.left(fit + 1)) <= right) {
+                ++fit;
+            }
+            cut = piece.lastIndexOf(u' ', fit);
+            if (cut <= 0) {
+                // No blank to break at: the whole text moves to the next line, unless it already
+                // begins its line and something of it fits there (or it stands at the margin,
+                // where nothing more would fit): then only a hard split can help.
+                const bool moveWhole = m_lineHasText || (fit == 0 && start > ContinuationMargin);
+                cut = moveWhole ? 0 : std::max<qsizetype>(fit, 1);
+            }
         }
         if (cut > 0) {
+            const QString part = piece.left(cut);
             makeRoomForLine();
-            draw(piece.left(cut), start, m_y, m_page, tab);
+            draw(part, start, m_y, m_page, tab);
             m_lineHasText = true;
+            m_x += measure(part);
+        }
+        if (cut == piece.size()) {
+            return;
         }
         lineEnd();
         // The rest goes on at the page's left margin, whichever origin the page has set.
@@ -180,9 +184,6 @@ void PagePrinter::printPiece(QString piece, int tab)
         piece = piece.mid(cut);
         while (piece.startsWith(u' ')) {
             piece.remove(0, 1);
-        }
-        if (piece.isEmpty()) {
-            return;
         }
     }
 }

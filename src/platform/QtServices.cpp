@@ -47,16 +47,21 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     return box;
 }
 
-MessageAnswer QtMessageBoxes::show(const QString& text, MessageCode code, const QString& title)
+MessageAnswer answerOf(const QMessageBox& box, MessageCode code)
 {
-    const auto box = makeMessageBox(text, code, title);
-    box->exec();
-    const bool firstChosen = box->clickedButton() == box->defaultButton();
+    const bool firstChosen = box.clickedButton() && box.clickedButton() == box.defaultButton();
     if (code == MessageCode::YesNoQuestion) {
         return firstChosen ? MessageAnswer::Yes : MessageAnswer::No;
     }
     const bool hasCancel = code == MessageCode::OkCancel || code == MessageCode::OkCancelInformation;
     return firstChosen || !hasCancel ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+MessageAnswer QtMessageBoxes::show(const QString& text, MessageCode code, const QString& title)
+{
+    const auto box = makeMessageBox(text, code, title);
+    box->exec();
+    return answerOf(*box, code);
 }
 
 void QtMessageBoxes::beep()

@@ -17,6 +17,10 @@ class QMessageBox;
 // Annulla (or No) for Escape.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode code, const QString& title);
 
+// The answer a box gives once it has closed: the button chosen; closing the box otherwise counts
+// as its escape button.
+MessageAnswer answerOf(const QMessageBox& box, MessageCode code);
+
 class QtMessageBoxes : public MessageBoxes {
 public:
     MessageAnswer show(const QString& text, MessageCode code, const QString& title) override;

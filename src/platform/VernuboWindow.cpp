@@ -127,7 +127,10 @@ void VernuboWindow::closeEvent(QCloseEvent* event)
     if (!m_unloaded) {
         m_unloaded = true;
         // The slot is emptied first, so that whatever the unload shows meets a fresh window.
-        m_windows.release(m_spec.name);
+        // Only its own slot: a window of the same class made outside the slot leaves it alone.
+        if (m_windows.find(m_spec.name) == this) {
+            m_windows.release(m_spec.name);
+        }
         formUnload();
         emit closed();
     }

@@ -124,3 +124,72 @@ TEST(PagePrinter, AnOverWideWordInTheWrappedSetUpGoesOnAtTheMargin)
     EXPECT_EQ(doc[1].x, 600);
     EXPECT_EQ(doc[0].text + doc[1].text, word);
 }
+
+TEST(PagePrinter, ALineMovesDownByTheFontInForceWhenItEnds)
+{
+    RecordingPrinter printer;
+    fixedSetUp(printer, 18);
+    printer.printWithoutLineEnd(QStringLiteral("Grande "));
+    printer.setFontSize(10);
+    printer.printLine(QStringLiteral("piccolo"));
+    printer.printLine(QStringLiteral("sotto"));
+    printer.endDocument();
+    const auto& doc = printer.documents().at(0);
+    ASSERT_EQ(doc.size(), 3);
+    EXPECT_EQ(doc[1].y, 0);
+    EXPECT_EQ(doc[1].x, 600 + 7 * 180);
+    EXPECT_EQ(doc[2].y, 10 * 24);
+}
+
+// 10 points: 100 twips a character; after the 600-twip margin 104 characters fit on a line.
+TEST(PagePrinter, WhatWouldPassTheRightEdgeGoesOnAtTheMargin)
+{
+    struct Case {
+        const char* what;
+        QString first; // printed without a line end at the margin
+        int tab; // tab column of the second text, 0 for none
+        QString second;
+        QStringList lines; // the texts on paper, line by line
+    };
+    const QString a100(100, u'a');
+    const QString b10(10, u'b');
+    const Case cases[] = {
+        { "exactly fits", QString(100, u'a'), 0, QStringLiteral("bbbb"), { a100 + QStringLiteral("bbbb") } },
+        { "a word without blanks moves whole", a100, 0, b10, { a100, b10 } },
+        { "one character moves too", a100 + QStringLiteral("bbbb"), 0, QStringLiteral("c"),
+            { a100 + QStringLiteral("bbbb"), QStringLiteral("c") } },
+        { "split at the last blank that fits", a100, 0, QStringLiteral("bb cc dd"),
+            { a100 + QStringLiteral("bb"), QStringLiteral("cc dd") } },
+        { "trailing blanks past the edge show nothing", a100, 0, QStringLiteral("bbbb      "),
+            { a100 + QStringLiteral("bbbb      ") } },
+        { "a tab column past the edge", QString(), 120, QStringLiteral("valore"),
+            { QString(), QStringLiteral("valore") } },
+    };
+    for (const Case& c : cases) {
+        RecordingPrinter printer;
+        fixedSetUp(printer, 10);
+        if (!c.first.isEmpty()) {
+            printer.printWithoutLineEnd(c.first);
+        }
+        if (c.tab > 0) {
+            printer.printAtTab(c.tab, c.second);
+        } else {
+            printer.printLine(c.second);
+        }
+        printer.endDocument();
+        QStringList lines;
+        double lastY = -1;
+        for (const auto& text : printer.documents().at(0)) {
+            if (text.y != lastY) {
+                lines.append(QString());
+                lastY = text.y;
+            }
+            lines.last() += text.text;
+            EXPECT_LE(text.x + text.text.trimmed().size() * 100, RecordingPrinter::PrintableWidth) << c.what;
+            if (text.y > 0) {
+                EXPECT_EQ(text.x, 600) << c.what;
+            }
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}

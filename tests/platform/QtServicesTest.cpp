@@ -1,11 +1,14 @@
 #include "platform/QtServices.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -61,4 +64,51 @@ TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
         EXPECT_EQ(box->escapeButton()->text(), row.escape);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Vernubo 3.0 - Prova"));
     }
+}
+
+TEST(QtMessageBoxes, TheAnswerIsTheButtonChosenOrTheKeyPressed)
+{
+    struct Row {
+        MessageCode code;
+        MessageAnswer first; // the answer of the first button, and of Enter
+        MessageAnswer second; // the answer of the second button (if any), and of Escape
+    };
+    const Row rows[] = {
+        { MessageCode::Ok, MessageAnswer::Ok, MessageAnswer::Ok },
+        { MessageCode::OkCancel, MessageAnswer::Ok, MessageAnswer::Cancel },
+        { MessageCode::YesNoQuestion, MessageAnswer::Yes, MessageAnswer::No },
+        { MessageCode::OkExclamation, MessageAnswer::Ok, MessageAnswer::Ok },
+        { MessageCode::OkInformation, MessageAnswer::Ok, MessageAnswer::Ok },
+        { MessageCode::OkCancelInformation, MessageAnswer::Ok, MessageAnswer::Cancel },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.code));
+        const auto make = [&] { return makeMessageBox(QStringLiteral("Testo"), row.code, messageTitle()); };
+        const auto buttons = make()->buttons().size();
+        for (qsizetype i = 0; i < buttons; ++i) {
+            const auto box = make();
+            box->buttons().at(i)->click();
+            const bool first = box->buttons().at(i) == box->defaultButton();
+            EXPECT_EQ(answerOf(*box, row.code), first ? row.first : row.second);
+        }
+        const auto byEnter = make();
+        byEnter->show();
+        QTest::keyClick(byEnter.get(), Qt::Key_Return);
+        EXPECT_EQ(answerOf(*byEnter, row.code), row.first);
+        const auto byEscape = make();
+        byEscape->show();
+        QTest::keyClick(byEscape.get(), Qt::Key_Escape);
+        EXPECT_EQ(answerOf(*byEscape, row.code), row.second);
+    }
+}
+
+TEST(QtClipboard, ACopyIsReportedOnlyWhenItReadsBack)
+{
+    QtClipboard clipboard;
+    const QString code = QStringLiteral("RSSMRA60B01D704X");
+    ASSERT_TRUE(clipboard.setText(code));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code);
+    // What was there before is gone, even when the new text is empty.
+    EXPECT_TRUE(clipboard.setText(QString()));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }

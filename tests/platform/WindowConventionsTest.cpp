@@ -50,6 +50,11 @@ TEST(WindowSlots, OneWindowPerClassCreatedAtFirstUseAndFreshAfterClose)
     EXPECT_EQ(created, 2);
     EXPECT_NE(second, nullptr);
     EXPECT_FALSE(t.windows.show(QStringLiteral("frmNonCostruita")));
+
+    // A window of the class made outside the slot does not empty the slot when it closes.
+    auto* stray = new VernuboWindow(t.windows, dialogSpec(QStringLiteral("Elenco")));
+    stray->close();
+    EXPECT_EQ(t.windows.find(QStringLiteral("Elenco")), second);
 }
 
 TEST(WindowSlots, AWindowOpenedThroughADoorReturnsToTheMainWindow)
@@ -92,6 +97,35 @@ TEST(PictureButtons, AReleaseAwayFromTheButtonStillActs)
     QTest::mousePress(cover, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(cover, Qt::RightButton, {}, QPoint(6, 6));
     EXPECT_EQ(events.last(), QStringLiteral("click"));
+
+    // Through the window, as the pointer really goes: the release over the bare window still
+    // reaches the cover that took the press, and the window sees none of it.
+    events.clear();
+    int windowPresses = 0;
+    struct PressCounter : QObject {
+        int& presses;
+        explicit PressCounter(int& p)
+            : presses(p)
+        {
+        }
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+                ++presses;
+            }
+            return false;
+        }
+    } counter(windowPresses);
+    window.installEventFilter(&counter);
+    const QPoint onCover = cover->mapTo(&window, QPoint(5, 5));
+    const QPoint away(window.width() - 2, window.height() - 2);
+    ASSERT_NE(window.windowHandle(), nullptr);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, onCover);
+    QTest::mouseMove(window.windowHandle(), away);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, away);
+    window.removeEventFilter(&counter);
+    EXPECT_EQ(events, (QStringList { QStringLiteral("down"), QStringLiteral("up") }));
+    EXPECT_EQ(windowPresses, 0);
 }
 
 TEST(Keys, EnterMovesToTheNextFieldAndCodesFollowTheKeyRules)
@@ -115,13 +149,6 @@ TEST(Keys, EnterMovesToTheNextFieldAndCodesFollowTheKeyRules)
     EXPECT_TRUE(second->hasFocus());
     QTest::keyClicks(second, QStringLiteral("mi1"));
     EXPECT_EQ(second->text(), QStringLiteral("MI1"));
-
-    QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
-    EXPECT_EQ(keyCodeOf(ctrlC), 3);
-    QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("€"));
-    EXPECT_EQ(keyCodeOf(euro), 0x80);
-    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    EXPECT_EQ(keyCodeOf(arrow), 0);
 }
 
 TEST(MessageTitles, FollowTheTitleRule)

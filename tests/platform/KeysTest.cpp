@@ -1,0 +1,165 @@
+#include "common/TestServices.h"
+
+#include "platform/ControlTable.h"
+#include "platform/Keys.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the Enter presses that reach a widget.
+struct EnterCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+WindowSpec formSpec()
+{
+    WindowSpec windowSpec;
+    windowSpec.name = QStringLiteral("prova");
+    windowSpec.caption = QStringLiteral("prova");
+    windowSpec.helpTopic = 1013;
+    windowSpec.size = QSize(3000, 1500);
+    return windowSpec;
+}
+
+} // namespace
+
+TEST(Keys, CodesOfTheKeysTheRulesSee)
+{
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int code;
+    };
+    const Case cases[] = {
+        { "Ctrl+A", Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), 1 },
+        { "Ctrl+V", Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"), 22 },
+        { "Ctrl+Shift+X", Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x18"), 24 },
+        { "Backspace", Qt::Key_Backspace, {}, QStringLiteral("\x08"), 8 },
+        { "Return", Qt::Key_Return, {}, QStringLiteral("\r"), 13 },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"), 13 },
+        { "Escape", Qt::Key_Escape, {}, QStringLiteral("\x1b"), 27 },
+        { "letter", Qt::Key_A, {}, QStringLiteral("a"), 97 },
+        { "accented letter", Qt::Key_Agrave, {}, QStringLiteral("à"), 0xE0 },
+        { "euro sign", 0x20ac, {}, QStringLiteral("€"), 0x80 },
+        { "outside Windows-1252", 0, {}, QStringLiteral("Ω"), 256 + 0x3A9 },
+        { "Tab", Qt::Key_Tab, {}, QStringLiteral("\t"), 0 },
+        { "Delete", Qt::Key_Delete, {}, QStringLiteral("\x7f"), 0 },
+        { "Delete without text", Qt::Key_Delete, {}, QString(), 0 },
+        { "arrow", Qt::Key_Left, {}, QString(), 0 },
+        { "Home", Qt::Key_Home, {}, QString(), 0 },
+        { "F2", Qt::Key_F2, {}, QString(), 0 },
+        { "Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, QString(), 0 },
+        { "Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, QString(), 0 },
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        EXPECT_EQ(keyCodeOf(event), c.code) << c.what;
+    }
+}
+
+TEST(Keys, ARuleDropsOrReplacesCharactersAndLetsOtherKeysPass)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, formSpec());
+    Controls controls
+        = buildControls(window.panel(), { { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) } });
+    auto* edit = controls.get<QLineEdit>(QStringLiteral("txtUno"));
+    QList<int> seen;
+    onKeyPress(edit, [&](int code) {
+        seen << code;
+        if (code == 'x') {
+            return 0;
+        }
+        return code == 'e' ? 0xE8 : code; // è
+    });
+    window.show();
+    QTest::keyClicks(edit, QStringLiteral("exa"));
+    EXPECT_EQ(edit->text(), QStringLiteral("èa"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+    EXPECT_EQ(seen, (QList<int> { 'e', 'x', 'a' }));
+}
+
+TEST(Keys, EnterIsNotConsumedAndTheFocusMovesAfterIt)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, formSpec());
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
+            { QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300) },
+        });
+    auto* first = controls.get<QLineEdit>(QStringLiteral("txtUno"));
+    auto* second = controls.get<QLineEdit>(QStringLiteral("txtDue"));
+    enterMovesOn(first);
+    bool focusKeptDuringEnter = false;
+    int returns = 0;
+    QObject::connect(first, &QLineEdit::returnPressed, [&] {
+        ++returns;
+        focusKeptDuringEnter = first->hasFocus();
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_TRUE(focusKeptDuringEnter);
+    QApplication::processEvents();
+    EXPECT_TRUE(second->hasFocus());
+}
+
+TEST(Keys, AnEditableListsTextRunsItsRulesOnceForEveryKey)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, formSpec());
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("txtProv"), ControlKind::ComboBox, QRect(0, 0, 1500, 300) },
+            { QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300) },
+        });
+    auto* combo = controls.get<QComboBox>(QStringLiteral("txtProv"));
+    auto* second = controls.get<QLineEdit>(QStringLiteral("txtDue"));
+    combo->addItems({ QStringLiteral("MI"), QStringLiteral("RM") });
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    enterMovesOn(combo);
+    capitalsOnly(combo);
+    QList<int> seen;
+    onKeyPress(combo, [&](int code) {
+        seen << code;
+        return code == '1' ? 0 : code;
+    });
+    int returns = 0;
+    QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, [&] { ++returns; });
+    EnterCounter atWindow;
+    window.installEventFilter(&atWindow);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    combo->setFocus();
+    QTest::keyClicks(combo, QStringLiteral("m1i"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("MI"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(atWindow.count, 1); // the list's parents see the Enter once, as after a text box
+    EXPECT_EQ(seen, (QList<int> { 'm', '1', 'i', 13 }));
+    QApplication::processEvents();
+    EXPECT_TRUE(second->hasFocus());
+    window.removeEventFilter(&atWindow);
+    EXPECT_EQ(combo->count(), 2); // Enter adds nothing to the list
+    EXPECT_EQ(combo->currentText(), QStringLiteral("MI"));
+}
