@@ -272,12 +272,7 @@ void frmBrimol::connectInputs()
         }
         return code;
     });
-    new EventHook(combo("txtProv")->lineEdit(), QEvent::KeyRelease, [this](QEvent* event) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
-            AutoCompleteProvince(key->key());
-        }
-    });
+    completeProvinceOnLetters(combo("txtProv"));
 
     // A placeholder gives way when its field receives the focus.
     const auto dropPlaceholder = [](QWidget* field, QLineEdit* text, const QString& placeholder) {
@@ -340,14 +335,6 @@ void frmBrimol::InvalidateResult()
     }
     setCode(taxCodePlaceholder);
     label("lblRisulta")->setText(QString());
-}
-
-void frmBrimol::AutoCompleteProvince(int keyCode)
-{
-    if (keyCode < Qt::Key_A || keyCode > Qt::Key_Z) {
-        return;
-    }
-    completeProvince(combo("txtProv"));
 }
 
 void frmBrimol::cmdCalcola_Click()
