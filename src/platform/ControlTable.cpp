@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,13 +107,23 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
             combo->setEditable(true);
             combo->setCompleter(nullptr);
             combo->setInsertPolicy(QComboBox::NoInsert);
+        }
+        // Qt chooses the first entry added; a list opens with none chosen and its design text.
+        combo->addItems(row.items);
+        combo->setCurrentIndex(-1);
+        if (row.kind == ControlKind::ComboBox) {
             combo->setEditText(row.caption);
             forwardKeysToText(combo);
         }
         return combo;
     }
-    case ControlKind::ListBox:
-        return new QListWidget(parent);
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->addItems(row.items);
+        return list;
+    }
+    case ControlKind::Frame:
+        return new QGroupBox(row.caption, parent);
     case ControlKind::OptionButton:
         return new QRadioButton(row.caption, parent);
     case ControlKind::CheckBox:

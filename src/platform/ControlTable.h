@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <initializer_list>
@@ -17,6 +18,7 @@ enum class ControlKind {
     DropDownList, // QComboBox that only chooses
     ListBox, // QListWidget
     OptionButton, // QRadioButton
+    Frame, // QGroupBox with a caption, holding the controls that name it as their parent
     CheckBox,
     CommandButton, // QPushButton that never acts as a default button
     Image, // a picture (SVG resource) that may take the mouse
@@ -52,6 +54,7 @@ struct ControlRow {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool border = false; // single border on a Panel, Label or Image (an Image's in the foreground colour)
     int lineWidth = 1; // Shape and Line, in pixels
+    QStringList items = {}; // the entries of a list or choice list, in order; none is chosen
 };
 
 // The controls of a built window, by name.

@@ -11,20 +11,11 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-bool sameFont(const PagePrinter::Font& a, const PagePrinter::Font& b)
-{
-    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic
-        && a.underline == b.underline;
-}
-
-} // namespace
-
 QtPagePrinter::QtPagePrinter()
     : m_measuring(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     configure(*m_measuring);
+    m_paper = std::make_unique<PaperMetrics>(m_measuring.get());
 }
 
 QtPagePrinter::~QtPagePrinter() = default;
@@ -35,17 +26,7 @@ void QtPagePrinter::setPdfOutput(const QString& path)
     // Measure on the same kind of device the pages will be drawn on.
     m_measuring = std::make_unique<QPrinter>(QPrinter::HighResolution);
     configure(*m_measuring);
-    m_metrics.reset();
-}
-
-QFont QtPagePrinter::qtFont(const Font& font)
-{
-    QFont qt(font.name);
-    qt.setPointSizeF(font.size);
-    qt.setBold(font.bold);
-    qt.setItalic(font.italic);
-    qt.setUnderline(font.underline);
-    return qt;
+    m_paper = std::make_unique<PaperMetrics>(m_measuring.get());
 }
 
 void QtPagePrinter::configure(QPrinter& printer) const
@@ -76,62 +57,33 @@ void QtPagePrinter::beginJob()
         // The default printer may have changed since the last job: measure on the current one.
         m_measuring = std::make_unique<QPrinter>(QPrinter::HighResolution);
         configure(*m_measuring);
-        m_metrics.reset();
+        m_paper = std::make_unique<PaperMetrics>(m_measuring.get());
     }
-}
-
-const QFontMetricsF& QtPagePrinter::metrics()
-{
-    if (!m_metrics || !sameFont(m_metricsFont, font())) {
-        m_metricsFont = font();
-        m_metrics.emplace(qtFont(m_metricsFont), m_measuring.get());
-        m_averageWidth = -1;
-    }
-    return *m_metrics;
-}
-
-double QtPagePrinter::toTwips(double deviceUnits) const
-{
-    return deviceUnits * 1440.0 / m_measuring->resolution();
 }
 
 double QtPagePrinter::measure(const QString& text)
 {
-    return toTwips(metrics().horizontalAdvance(text));
+    return m_paper->measure(font(), text);
 }
 
 double QtPagePrinter::averageCharWidth()
 {
-    // The classic average width of a font: the letters and the blank weighted by how often they
-    // occur in running text. Qt's averageCharWidth() reads the font's own table, which newer
-    // fonts fill with the plain mean over all their glyphs (Liberation Serif: 0.57 em against
-    // 0.40 em for the face it stands in for), and tab columns would drift far to the right.
-    const QFontMetricsF& m = metrics();
-    if (m_averageWidth < 0) {
-        static constexpr int weights[26]
-            = { 64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2 };
-        double sum = 166 * m.horizontalAdvance(u' ');
-        for (int i = 0; i < 26; ++i) {
-            sum += weights[i] * m.horizontalAdvance(QChar(u'a' + i));
-        }
-        m_averageWidth = toTwips(sum / 1000);
-    }
-    return m_averageWidth;
+    return m_paper->averageCharWidth(font());
 }
 
 double QtPagePrinter::lineHeight()
 {
-    return toTwips(metrics().lineSpacing());
+    return m_paper->lineHeight(font());
 }
 
 double QtPagePrinter::printableWidth()
 {
-    return m_measuring->pageLayout().paintRect(QPageLayout::Point).width() * 20.0;
+    return m_paper->printableWidth();
 }
 
 double QtPagePrinter::printableHeight()
 {
-    return m_measuring->pageLayout().paintRect(QPageLayout::Point).height() * 20.0;
+    return m_paper->printableHeight();
 }
 
 void QtPagePrinter::draw(const QString& text, double x, double y, int page, int)
@@ -169,7 +121,7 @@ void QtPagePrinter::finishJob()
                 if (item.page != page) {
                     continue;
                 }
-                const QFont font = qtFont(item.font);
+                const QFont font = PaperMetrics::qtFont(item.font);
                 painter.setFont(font);
                 // The page gives the top of the line; Qt draws on the baseline.
                 const double ascent = QFontMetricsF(font, &printer).ascent();

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/PagePrinter.h"
+#include "platform/PaperMetrics.h"
 
-#include <QFontMetricsF>
 #include <QList>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QFont;
 class QPrinter;
@@ -45,18 +44,13 @@ private:
         Font font;
     };
 
-    static QFont qtFont(const Font& font);
     void configure(QPrinter& printer) const;
     void requirePrinter() const;
     void send(QPrinter& printer) const;
-    const QFontMetricsF& metrics();
-    double toTwips(double deviceUnits) const;
 
     QString m_pdfPath;
     std::unique_ptr<QPrinter> m_measuring; // the device every text is measured on
-    std::optional<QFontMetricsF> m_metrics;
-    Font m_metricsFont;
-    double m_averageWidth = -1; // twips, in m_metricsFont; -1 until measured
+    std::unique_ptr<PaperMetrics> m_paper; // measures on m_measuring
     QList<Drawn> m_job;
     int m_pages = 0;
 };

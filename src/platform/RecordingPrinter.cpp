@@ -1,5 +1,23 @@
 #include "platform/RecordingPrinter.h"
 
+#include "platform/PaperMetrics.h"
+
+namespace {
+
+// One A4 page for every recording printer of the process: its fonts are measured once.
+PaperMetrics& a4()
+{
+    static const std::unique_ptr<PaperMetrics> paper = PaperMetrics::a4();
+    return *paper;
+}
+
+} // namespace
+
+RecordingPrinter::RecordingPrinter(Metric metric)
+    : m_metric(metric)
+{
+}
+
 void RecordingPrinter::failAt(int k)
 {
     m_failAt = k > 0 ? m_operations + k : 0;
@@ -44,17 +62,27 @@ void RecordingPrinter::beginJob()
 
 double RecordingPrinter::measure(const QString& text)
 {
-    return text.size() * averageCharWidth();
+    return m_metric == Metric::Paper ? a4().measure(font(), text) : text.size() * averageCharWidth();
 }
 
 double RecordingPrinter::averageCharWidth()
 {
-    return font().size * 10;
+    return m_metric == Metric::Paper ? a4().averageCharWidth(font()) : font().size * 10;
 }
 
 double RecordingPrinter::lineHeight()
 {
-    return font().size * 24;
+    return m_metric == Metric::Paper ? a4().lineHeight(font()) : font().size * 24;
+}
+
+double RecordingPrinter::printableWidth()
+{
+    return m_metric == Metric::Paper ? a4().printableWidth() : PrintableWidth;
+}
+
+double RecordingPrinter::printableHeight()
+{
+    return m_metric == Metric::Paper ? a4().printableHeight() : PrintableHeight;
 }
 
 void RecordingPrinter::draw(const QString& text, double x, double y, int page, int tab)

@@ -5,13 +5,19 @@
 #include <QList>
 #include <QStringList>
 
-// A printer for tests: records every printed text with its place and font, measures with a fixed
-// metric so that wrapping is the same on every machine, and can be told to fail.
+// A printer for tests: records every printed text with its place and font, and can be told to
+// fail.
 //
-// Metric: a character is size × 10 twips wide (120 twips at 12 points), a line is size × 24 twips
-// high (288 twips at 12 points); the printable area is 11,000 × 16,000 twips.
+// By default it measures as QtPagePrinter does on an A4 page (the real fonts, the printable area
+// of an A4 PDF page), so a page breaks its lines where paper does. The fixed metric serves the
+// word-wrap tests, whose widths must be easy to count: a character is size × 10 twips wide (120
+// twips at 12 points), a line is size × 24 twips high (288 twips at 12 points), the printable
+// area is 11,000 × 16,000 twips.
 class RecordingPrinter : public PagePrinter {
 public:
+    enum class Metric { Paper, Fixed };
+    explicit RecordingPrinter(Metric metric = Metric::Paper);
+
     struct Text {
         QString text; // empty for a line that holds nothing
         double x = 0; // twips from the printable area's left edge
@@ -26,6 +32,7 @@ public:
     };
     using Document = QList<Text>;
 
+    // The fixed metric's printable area.
     static constexpr double PrintableWidth = 11000;
     static constexpr double PrintableHeight = 16000;
 
@@ -49,12 +56,13 @@ protected:
     double measure(const QString& text) override;
     double averageCharWidth() override;
     double lineHeight() override;
-    double printableWidth() override { return PrintableWidth; }
-    double printableHeight() override { return PrintableHeight; }
+    double printableWidth() override;
+    double printableHeight() override;
     void draw(const QString& text, double x, double y, int page, int tab) override;
     void finishJob() override;
 
 private:
+    Metric m_metric;
     QList<Document> m_documents;
     Document m_pending;
     int m_operations = 0;

@@ -48,7 +48,7 @@ QStringList layoutLines(const QString& pdf)
 
 TEST(DataSheetPage, PrintsTitleUpperBlockLowerBlockAndFooterLineByLine)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     composeDataSheet(printer, sampleTexts());
     ASSERT_EQ(printer.documents().size(), 1);
     const RecordingPrinter::Document& page = printer.documents().first();
@@ -162,7 +162,7 @@ TEST(DataSheetPage, PrintsTitleUpperBlockLowerBlockAndFooterLineByLine)
 
 TEST(RecordListPage, PrintsEntriesTotalAndDateLineByLine)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     composeRecordList(printer,
         { QStringLiteral("BIANCHI ANNA - MILANO (Rec. 3)"), QStringLiteral("ROSSI MARIO - ROMA (Rec. 1)") },
         QDate(2026, 12, 12), QTime(9, 5, 7));
@@ -205,7 +205,7 @@ TEST(RecordListPage, PrintsEntriesTotalAndDateLineByLine)
 
 TEST(RecordListPage, ALongListRunsOnToMorePagesWithoutRepeatingTheTitle)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     QStringList entries;
     for (int i = 1; i <= 300; ++i) {
         entries.append(QStringLiteral("PERSONA%1  -  (Rec. %1)").arg(i));

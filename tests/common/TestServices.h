@@ -21,13 +21,20 @@ struct TestServices {
     FakeClipboard clipboard;
     RecordingWebBrowser browser;
     RecordingPrinter printer;
+    Printer* output = &printer; // where the windows print: the recording printer unless a test hands in another
     QTemporaryDir folder;
     FixedArchiveLocation archive { folder.path() + QStringLiteral("/data") };
     QDate date { 2026, 12, 12 };
-    Services services { messages, help, clipboard, browser, printer, archive, [this] { return date; } };
+    Services services { messages, help, clipboard, browser, *output, archive, [this] { return date; } };
     Windows windows { services };
 
     TestServices()
+        : TestServices(nullptr)
+    {
+    }
+    // The windows print on the given printer (a QtPagePrinter writing a PDF, say).
+    explicit TestServices(Printer* printing)
+        : output(printing ? printing : &printer)
     {
         windows.setModalRunner([](QWidget& window) {
             if (auto* vernubo = qobject_cast<VernuboWindow*>(&window)) {

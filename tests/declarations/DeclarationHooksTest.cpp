@@ -44,11 +44,10 @@ TEST(DeclarationHooks, ASecondOptionGroupSetsItsOwnCaptionsOnly)
     TestServices t;
     DeclarationDescription form = frmVita();
     OptionGroup child;
-    child.frame = QStringLiteral("frmFiglio");
-    child.frameCaption = QStringLiteral("Figlio");
-    child.position = { 7080, 3000 };
     child.masculine = QStringLiteral("FM");
     child.feminine = QStringLiteral("FF");
+    child.rows = OptionGroup::optionFrame(
+        QStringLiteral("frmFiglio"), { 7080, 3000 }, child.masculine, child.feminine, QStringLiteral("Figlio"));
     child.captions = { { QStringLiteral("lblFiglio"), QStringLiteral("il figlio"), QStringLiteral("la figlia") } };
     child.focusesSurname = false;
     form.optionGroups.append(child);

@@ -4,28 +4,6 @@
 
 #include <algorithm>
 
-TEST(FilledDeclaration, EachWindowPrintsItsPageLineByLine)
-{
-    for (const expected::FilledCase& c : expected::filledCases()) {
-        SCOPED_TRACE(c.window);
-        WidePaperPrinter printer;
-        PrintFilledDeclaration(printer, c.describe().page, expected::valuesOf(c));
-        ASSERT_EQ(printer.documents().size(), 1);
-        expectPage(printer.documents().first(), expected::filledPage(c));
-    }
-}
-
-TEST(BlankModel, EachWindowPrintsItsPageLineByLine)
-{
-    for (const expected::BlankCase& c : expected::blankCases()) {
-        SCOPED_TRACE(c.window);
-        WidePaperPrinter printer;
-        PrintBlankModel(printer, c.describe().page);
-        ASSERT_EQ(printer.documents().size(), 1);
-        expectPage(printer.documents().first(), expected::blankPage(c));
-    }
-}
-
 TEST(FilledDeclaration, PrintsTypedTextAsTypedExceptTheSurnameInCapitals)
 {
     DeclarationPage page = frmVita().page;
@@ -37,7 +15,7 @@ TEST(FilledDeclaration, PrintsTypedTextAsTypedExceptTheSurnameInCapitals)
     values.insert(QStringLiteral("txtQua"), QStringLiteral("  Milano "));
     values.insert(QStringLiteral("txtOggi"), QStringLiteral("1 gennaio"));
 
-    WidePaperPrinter printer;
+    RecordingPrinter printer;
     PrintFilledDeclaration(printer, page, values);
     const QStringList texts = printer.lastTexts();
     // A typed text that looks like a field name is printed as it stands. Blanks inside the wrapped
@@ -54,7 +32,7 @@ TEST(FilledDeclaration, PrintsTypedTextAsTypedExceptTheSurnameInCapitals)
 TEST(BlankModel, ReadsNothingFromTheWindowAndRepeatsItself)
 {
     const DeclarationPage page = frmNascita().page;
-    WidePaperPrinter printer;
+    RecordingPrinter printer;
     PrintBlankModel(printer, page);
     PrintBlankModel(printer, page);
     ASSERT_EQ(printer.documents().size(), 2);
@@ -89,12 +67,12 @@ TEST(FilledDeclaration, AFactLineMayStandAtItsOwnColumnAndSize)
 {
     // A number printed large at a tab column, between plain lines at 14 points.
     DeclarationPage page = frmVita().page;
-    page.facts = { { QStringLiteral("di essere titolare del numero") },
-        { QStringLiteral("{txtCodFisc}"), false, 25, 18 }, { QStringLiteral("rilasciato dall'ufficio.") } };
+    page.facts = { { QStringLiteral("di essere titolare del numero") }, { QStringLiteral("{txtCodFisc}"), 25, 18 },
+        { QStringLiteral("rilasciato dall'ufficio."), 0, 0, 1 } };
     FieldValues values = expected::typedData();
     values.insert(QStringLiteral("lblIo"), QStringLiteral("Il sottoscritto"));
     values.insert(QStringLiteral("txtCodFisc"), QStringLiteral("01234567890"));
-    WidePaperPrinter printer;
+    RecordingPrinter printer;
     PrintFilledDeclaration(printer, page, values);
     const RecordingPrinter::Document& document = printer.documents().first();
     const auto at = std::find_if(document.begin(), document.end(),

@@ -1,13 +1,16 @@
-#include "DeclarationPageTable.h"
+// Every page of every declaration through the real page printer into a PDF, read back.
+
+#include "ListingRun.h"
 
 #include "common/PdfText.h"
-#include "declarations/template/DeclarationPages.h"
+#include "common/TestServices.h"
+#include "declarations/forms/DeclarationWindows.h"
 #include "platform/QtPagePrinter.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -17,54 +20,50 @@ QString collapsed(const QString& text)
     return QString(text).replace(whitespace, QStringLiteral(" ")).trimmed();
 }
 
-// Every printed line of the page, in order, somewhere in the PDF's text. The real typeface wraps
-// the paragraphs at other words than the recording printer, so lines are compared with every run
-// of white space taken as one blank.
-void expectLinesInOrder(const QString& pdfPath, const expected::Page& page)
+// Every printed line of the listing, in order, somewhere in the PDF's text, with every run of
+// white space taken as one blank (the PDF's text extraction spaces words its own way).
+::testing::AssertionResult linesInOrder(const QString& pdfPath, const listing::Listing& expected)
 {
     const QString text = collapsed(pdfText(pdfPath));
-    ASSERT_FALSE(text.isEmpty()) << "no text read back from " << pdfPath.toStdString();
+    if (text.isEmpty()) {
+        return ::testing::AssertionFailure() << "no text read back from " << pdfPath.toStdString();
+    }
     qsizetype from = 0;
-    for (const expected::Line& line : page) {
-        if (line.text.isEmpty()) {
+    for (const listing::Line& line : expected.lines) {
+        const QString wanted = collapsed(line.text);
+        if (wanted.isEmpty()) {
             continue;
         }
-        const QString wanted = collapsed(line.text);
         const qsizetype at = text.indexOf(wanted, from);
-        EXPECT_GE(at, 0) << "missing or out of order: " << wanted.toStdString()
-                         << "\nafter: " << text.mid(from, 200).toStdString();
-        if (at >= 0) {
-            from = at + wanted.size();
+        if (at < 0) {
+            return ::testing::AssertionFailure() << "missing or out of order: " << wanted.toStdString()
+                                                 << "\nafter: " << text.mid(from, 300).toStdString();
         }
+        from = at + wanted.size();
     }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
 
-TEST(DeclarationPdf, EveryFilledDeclarationReadsBackInOrder)
+TEST(DeclarationPdf, EveryPageOfEveryWindowReadsBackInOrder)
 {
     QTemporaryDir folder;
-    for (const expected::FilledCase& c : expected::filledCases()) {
-        SCOPED_TRACE(c.window);
-        const QString path = folder.filePath(QString::fromLatin1(c.window) + QStringLiteral("-filled.pdf"));
-        QtPagePrinter printer;
-        printer.setPdfOutput(path);
-        PrintFilledDeclaration(printer, c.describe().page, expected::valuesOf(c));
-        expectLinesInOrder(path, expected::filledPage(c));
-    }
-}
-
-TEST(DeclarationPdf, EveryBlankModelReadsBackInOrder)
-{
-    QTemporaryDir folder;
-    for (const expected::BlankCase& c : expected::blankCases()) {
-        SCOPED_TRACE(c.window);
-        const QString path = folder.filePath(QString::fromLatin1(c.window) + QStringLiteral("-blank.pdf"));
-        QtPagePrinter printer;
-        printer.setPdfOutput(path);
-        PrintBlankModel(printer, c.describe().page);
-        expectLinesInOrder(path, expected::blankPage(c));
-        EXPECT_EQ(pdfPages(path).size(), 1);
+    for (const DeclarationForm& form : declarationForms()) {
+        const QString name = form.describe().name;
+        for (const QString& file : listing::listingsOf(name)) {
+            SCOPED_TRACE(file.toStdString());
+            const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
+            const QString path = folder.filePath(file + QStringLiteral(".pdf"));
+            QtPagePrinter printer;
+            printer.setPdfOutput(path);
+            TestServices t(&printer);
+            std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+            window->show();
+            ASSERT_TRUE(listing::runSteps(*window, expected));
+            EXPECT_TRUE(linesInOrder(path, expected));
+            EXPECT_EQ(pdfPages(path).size(), expected.lines.isEmpty() ? 0 : expected.lines.last().page);
+        }
     }
 }
 
@@ -74,7 +73,9 @@ TEST(DeclarationPdf, TheTitleIsBoldAndEverythingIsInTheSerifFace)
     const QString path = folder.filePath(QStringLiteral("vita.pdf"));
     QtPagePrinter printer;
     printer.setPdfOutput(path);
-    PrintBlankModel(printer, frmVita().page);
+    TestServices t(&printer);
+    std::unique_ptr<DeclarationWindow> window(declarationForms().first().build(t.windows));
+    window->lblStampa_Click(); // nothing typed: the blank model
     const QStringList fonts = pdfFonts(path);
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif-Bold"))) << fonts.join(u' ').toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.join(u' ').toStdString();

@@ -14,7 +14,7 @@ constexpr int LineCharacters = 95;
 
 RecordingPrinter::Document wrap(const QString& text)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     printer.setStartOfJob(1);
     printer.setFontSize(10);
     printer.setScaleMode(0);

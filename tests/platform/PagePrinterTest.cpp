@@ -17,7 +17,7 @@ void fixedSetUp(Printer& printer, double size)
 
 TEST(PagePrinter, FixedLinesStartAtTheMarginAndTabColumnsAreAbsolute)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 12);
     printer.printLine(QStringLiteral("uno"));
     printer.printAtTab(1, QStringLiteral("due"));
@@ -40,7 +40,7 @@ TEST(PagePrinter, FixedLinesStartAtTheMarginAndTabColumnsAreAbsolute)
 
 TEST(PagePrinter, EmptyLinesAndCrLfMakeSpaceByTheCurrentSize)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 18);
     printer.printLine(QString());
     printer.setFontSize(10);
@@ -57,7 +57,7 @@ TEST(PagePrinter, EmptyLinesAndCrLfMakeSpaceByTheCurrentSize)
 
 TEST(PagePrinter, NothingIsCutAtTheRightEdge)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 10); // 100 twips a character, 104 characters fit after the margin
     const QString words = QString(QStringLiteral("parola ")).repeated(20).trimmed();
     printer.printAtTab(10, words);
@@ -73,7 +73,7 @@ TEST(PagePrinter, NothingIsCutAtTheRightEdge)
 
 TEST(PagePrinter, ContinuesOnANewPageAtTheBottom)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 12);
     for (int i = 0; i < 60; ++i) {
         printer.printLine(QString::number(i));
@@ -88,7 +88,7 @@ TEST(PagePrinter, ContinuesOnANewPageAtTheBottom)
 
 TEST(PagePrinter, AFailedJobIsDiscardedAndTheNextStartsClean)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 16);
     printer.setBold(true);
     printer.failAt(2);
@@ -109,7 +109,7 @@ TEST(PagePrinter, AFailedJobIsDiscardedAndTheNextStartsClean)
 
 TEST(PagePrinter, AnOverWideWordInTheWrappedSetUpGoesOnAtTheMargin)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 10);
     printer.setScaleMode(0);
     printer.setLeftOffset(0);
@@ -127,7 +127,7 @@ TEST(PagePrinter, AnOverWideWordInTheWrappedSetUpGoesOnAtTheMargin)
 
 TEST(PagePrinter, ALineMovesDownByTheFontInForceWhenItEnds)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 18);
     printer.printWithoutLineEnd(QStringLiteral("Grande "));
     printer.setFontSize(10);
@@ -166,7 +166,7 @@ TEST(PagePrinter, WhatWouldPassTheRightEdgeGoesOnAtTheMargin)
             { QString(), QStringLiteral("valore") } },
     };
     for (const Case& c : cases) {
-        RecordingPrinter printer;
+        RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
         fixedSetUp(printer, 10);
         if (!c.first.isEmpty()) {
             printer.printWithoutLineEnd(c.first);

@@ -93,7 +93,7 @@ void expectSheet(const RecordingPrinter::Document& page, const QList<Line>& line
 
 TEST(TaxCodeSheet, PrintsEveryLineInItsPlaceAndStyle)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     PrintTaxCodeSheet(printer, sampleSheet());
     ASSERT_EQ(printer.documents().size(), 1);
     expectSheet(printer.documents().front(), expectedLines(true));
@@ -102,7 +102,7 @@ TEST(TaxCodeSheet, PrintsEveryLineInItsPlaceAndStyle)
 TEST(TaxCodeSheet, WithoutASentenceTheClosingRuleFollowsTheEmptyLine)
 {
     for (const QString& sentence : { QString(), u"   "_s }) {
-        RecordingPrinter printer;
+        RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
         TaxCodeSheet sheet = sampleSheet();
         sheet.sentence = sentence;
         PrintTaxCodeSheet(printer, sheet);
@@ -113,7 +113,7 @@ TEST(TaxCodeSheet, WithoutASentenceTheClosingRuleFollowsTheEmptyLine)
 
 TEST(TaxCodeSheet, AFailingPrinterSendsNothing)
 {
-    RecordingPrinter printer;
+    RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     printer.failAt(12);
     EXPECT_THROW(PrintTaxCodeSheet(printer, sampleSheet()), PrinterError);
     EXPECT_TRUE(printer.documents().isEmpty());

@@ -4,22 +4,22 @@
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
 
-#include <functional>
+QList<DeclarationForm> declarationForms()
+{
+    return {
+        { frmNascita },
+        { frmResidenz },
+        { frmVita },
+        { frmPolitici },
+        { frmPenale },
+        { frmAssolvo },
+        { frmTutore },
+    };
+}
 
 void registerDeclarationWindows(Windows& windows)
 {
-    const QList<std::function<DeclarationDescription()>> descriptions {
-        frmNascita,
-        frmResidenz,
-        frmVita,
-        frmPolitici,
-        frmPenale,
-        frmAssolvo,
-        frmTutore,
-    };
-    for (const auto& describe : descriptions) {
-        const DeclarationDescription description = describe();
-        windows.registerWindow(
-            description.name, [description](Windows& owner) { return new DeclarationWindow(owner, description); });
+    for (const DeclarationForm& form : declarationForms()) {
+        windows.registerWindow(form.describe().name, [form](Windows& owner) { return form.build(owner); });
     }
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "declarations/template/DeclarationForm.h"
+
+#include <QList>
+
 class Windows;
 
-// Registers the declaration windows by name (frmNascita, frmResidenz, frmVita, frmPolitici,
-// frmPenale, frmAssolvo, frmTutore).
+// Every declaration the catalogue opens, in no particular order.
+QList<DeclarationForm> declarationForms();
+
+// Registers every declaration window by its name (frmNascita, ...).
 void registerDeclarationWindows(Windows& windows);

@@ -16,7 +16,7 @@ DeclarationDescription fixedFactDeclaration(const FixedFactForm& form)
     page.titleLines = { { form.title, form.titleTab } };
     page.titleSize = form.titleSize;
     page.identity = IdentityFull;
-    page.facts = { { form.fact } };
-    page.blankFactLines = { form.fact };
+    page.facts = { { form.fact, 0, 0, 1 } };
+    page.blankFacts = marginLines({ form.fact });
     return description;
 }

@@ -40,8 +40,8 @@ DeclarationDescription frmNascita()
     DeclarationPage& page = form.page;
     page.titleLines = { { QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"), 10 } };
     page.identity = IdentityResidenceOnly;
-    page.facts = { { QStringLiteral("{lblNasc} {txtLuogoNasc} il {txtDataNasc}.") } };
-    page.blankIdentityLines = {
+    page.facts = { { QStringLiteral("{lblNasc} {txtLuogoNasc} il {txtDataNasc}."), 0, 0, 1 } };
+    page.blankIdentity = marginLines({
         QStringLiteral("Il/La sottoscritto/a   ") + dots(45) + QStringLiteral("   ") + dots(45)
             + QStringLiteral(",  residente a"),
         QStringLiteral("(città) ") + dots(87) + QStringLiteral(",  prov. ") + dots(10) + QStringLiteral(",  CAP ")
@@ -50,8 +50,8 @@ DeclarationDescription frmNascita()
         QStringLiteral(
             "a conoscenza delle sanzioni previste dall'art. 26 della legge 15/1968 e dal 3° comma dell'art. 11"),
         QStringLiteral("del d.p.r. 403/1998 in caso di dichiarazioni false¹,"),
-    };
-    page.blankFactLines = { QStringLiteral("di essere nato/a a ") + dots(53) + QStringLiteral(", prov. ") + dots(10)
-        + QStringLiteral(",  il  ") + dots(6) + u'/' + dots(6) + u'/' + dots(12) + QStringLiteral(" .") };
+    });
+    page.blankFacts = marginLines({ QStringLiteral("di essere nato/a a ") + dots(53) + QStringLiteral(", prov. ")
+        + dots(10) + QStringLiteral(",  il  ") + dots(6) + u'/' + dots(6) + u'/' + dots(12) + QStringLiteral(" .") });
     return form;
 }

@@ -39,19 +39,19 @@ DeclarationDescription frmResidenz()
     page.identity = IdentityBirthOnly;
     page.facts = {
         { QStringLiteral("di essere residente nel comune di {txtCitta} ({txtProv}), CAP {txtCAP},") },
-        { QStringLiteral("al seguente indirizzo: {txtVia} n. {txtNum}.") },
+        { QStringLiteral("al seguente indirizzo: {txtVia} n. {txtNum}."), 0, 0, 1 },
     };
-    page.blankIdentityLines = {
-        DeclarationPage::standardBlankIdentity().first(),
+    page.blankIdentity = DeclarationPage::standardBlankIdentity().mid(0, 1);
+    page.blankIdentity += marginLines({
         QStringLiteral("il ") + dots(7) + u'/' + dots(7) + u'/' + dots(12)
             + QStringLiteral(", a conoscenza delle sanzioni previste dall'art. 26 della legge 15/1968 e"),
         QStringLiteral("dal 3° comma dell'art. 11 del d.p.r. 403/1998 in caso di dichiarazioni false¹,"),
-    };
-    page.blankFactLines = {
+    });
+    page.blankFacts = marginLines({
         QStringLiteral("di essere residente nel comune di ") + dots(47) + QStringLiteral("  prov. ") + dots(10)
             + QStringLiteral(", CAP ") + dots(12) + u',',
         QStringLiteral("al seguente indirizzo: ") + dots(56) + QStringLiteral(", n. ") + dots(10)
             + QStringLiteral(" ."),
-    };
+    });
     return form;
 }

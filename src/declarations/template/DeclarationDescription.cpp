@@ -1,8 +1,30 @@
 #include "declarations/template/DeclarationDescription.h"
 
-OptionGroup sexOptions(const QString& masculineBirth, const QString& feminineBirth)
+QList<ControlRow> OptionGroup::optionFrame(
+    const QString& frame, QPoint position, const QString& masculine, const QString& feminine, const QString& caption)
+{
+    const FontSpec small { QStringLiteral("MS Sans Serif"), 8.25, true };
+    ControlRow box { frame, ControlKind::Frame, QRect(position, QSize(735, 855)), caption };
+    box.font = small;
+    box.background = Qt::white;
+    QList<ControlRow> rows { box };
+    int top = 240;
+    for (const auto& [name, text] :
+        { std::pair { masculine, QStringLiteral("M") }, { feminine, QStringLiteral("F") } }) {
+        ControlRow option { name, ControlKind::OptionButton, QRect(150, top, 495, 240), text };
+        option.font = small;
+        option.foreground = QColor(0xFF, 0x00, 0x00);
+        option.parent = frame;
+        rows.append(option);
+        top += 240;
+    }
+    return rows;
+}
+
+OptionGroup sexOptions(const QString& masculineBirth, const QString& feminineBirth, QPoint position)
 {
     OptionGroup group;
+    group.rows = OptionGroup::optionFrame(QStringLiteral("frmSesso"), position);
     group.captions = {
         { QStringLiteral("lblIo"), QStringLiteral("Il sottoscritto"), QStringLiteral("La sottoscritta") },
         { QStringLiteral("lblNasc"), masculineBirth, feminineBirth },

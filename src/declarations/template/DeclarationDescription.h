@@ -18,20 +18,26 @@ struct GenderedCaption {
 };
 
 // A pair of options in a frame on the sheet ("Sesso" with "M" over "F"): choosing one sets the
-// gendered captions. Neither option is chosen when the window opens.
+// gendered captions. Neither option is chosen when the window opens. The frame and its options are
+// control rows like every other control of the sheet.
 struct OptionGroup {
-    QString frame = QStringLiteral("frmSesso");
-    QString frameCaption = QStringLiteral("Sesso");
-    QPoint position { 7080, 120 }; // twips on the sheet; the frame is 735 by 855
     QString masculine = QStringLiteral("optMaschio");
     QString feminine = QStringLiteral("optFemmina");
     QList<GenderedCaption> captions;
     bool focusesSurname = true; // the choice puts the focus in txtCognome
+    QList<ControlRow> rows = optionFrame(QStringLiteral("frmSesso"), { 7080, 120 }); // frame first
+
+    // The frame (735 by 855 twips at position on the sheet) with its caption and the two options,
+    // "M" over "F", named as the group names them.
+    static QList<ControlRow> optionFrame(const QString& frame, QPoint position,
+        const QString& masculine = QStringLiteral("optMaschio"), const QString& feminine = QStringLiteral("optFemmina"),
+        const QString& caption = QStringLiteral("Sesso"));
 };
 
-// The declarant's sex: "Il sottoscritto" / "La sottoscritta" and the window's birth wording.
-OptionGroup sexOptions(
-    const QString& masculineBirth = QStringLiteral("nato a"), const QString& feminineBirth = QStringLiteral("nata a"));
+// The declarant's sex: "Il sottoscritto" / "La sottoscritta" and the window's birth wording, in
+// the frame "Sesso" at position on the sheet.
+OptionGroup sexOptions(const QString& masculineBirth = QStringLiteral("nato a"),
+    const QString& feminineBirth = QStringLiteral("nata a"), QPoint position = { 7080, 120 });
 
 // The print command's messages. The defaults are the certification declarations'.
 struct PrintMessages {

@@ -17,7 +17,25 @@ QString underscores(int n)
     return QString(n, u'_');
 }
 
-QList<TabLine> DeclarationPage::standardLegalBasis()
+PageLines marginLines(const QStringList& texts, int gap)
+{
+    PageLines lines;
+    for (const QString& text : texts) {
+        lines.append({ text, 0, 0, gap });
+    }
+    return lines;
+}
+
+PageLines consentLines(const QString& subject, int firstGap, int secondGap)
+{
+    return {
+        { subject + QStringLiteral(" autorizza il trattamento dei propri dati personali limitatamente a quanto"), 0, 0,
+            firstGap },
+        { QStringLiteral("previsto dalla legge 675/1996."), 0, 0, secondGap },
+    };
+}
+
+PageLines DeclarationPage::standardLegalBasis()
 {
     return {
         { QStringLiteral("art. 2, legge 4 gennaio 1968, n. 15"), 49 },
@@ -26,30 +44,34 @@ QList<TabLine> DeclarationPage::standardLegalBasis()
     };
 }
 
-QStringList DeclarationPage::standardFootnote()
+PageLines DeclarationPage::standardFootnote()
 {
-    return {
-        QStringLiteral("¹ 1° comma, art. 26, legge 15/1968: \"Le dichiarazioni mendaci, la falsità negli atti e l'uso "
-                       "di atti falsi nei casi previsti dalla presente"),
-        QStringLiteral("  legge sono puniti ai sensi del codice penale e delle leggi in materia\";"),
-        QStringLiteral("  3° comma, art. 11, d.p.r. 403/1998: \"Fermo restando quanto previsto dall'art. 26 della "
-                       "legge 4 gennaio 1968, n. 15, qualora dal"),
-        QStringLiteral("  controllo di cui al comma 1 emerga la non veridicità del contenuto della dichiarazione, il "
-                       "dichiarante decade dai benefici"),
-        QStringLiteral("  eventualmente conseguenti al provvedimento emanato sulla base della dichiarazione non "
-                       "veritiera\"."),
-    };
+    return marginLines(
+        {
+            QStringLiteral(
+                "¹ 1° comma, art. 26, legge 15/1968: \"Le dichiarazioni mendaci, la falsità negli atti e l'uso "
+                "di atti falsi nei casi previsti dalla presente"),
+            QStringLiteral("  legge sono puniti ai sensi del codice penale e delle leggi in materia\";"),
+            QStringLiteral("  3° comma, art. 11, d.p.r. 403/1998: \"Fermo restando quanto previsto dall'art. 26 della "
+                           "legge 4 gennaio 1968, n. 15, qualora dal"),
+            QStringLiteral(
+                "  controllo di cui al comma 1 emerga la non veridicità del contenuto della dichiarazione, il "
+                "dichiarante decade dai benefici"),
+            QStringLiteral("  eventualmente conseguenti al provvedimento emanato sulla base della dichiarazione non "
+                           "veritiera\"."),
+        },
+        0);
 }
 
-QStringList DeclarationPage::standardBlankIdentity()
+PageLines DeclarationPage::standardBlankIdentity()
 {
     return dottedIdentityLines(BlankIdentityParts {});
 }
 
-QStringList dottedIdentityLines(const BlankIdentityParts& parts)
+PageLines dottedIdentityLines(const BlankIdentityParts& parts)
 {
     const QString gap = QStringLiteral("   ");
-    return {
+    return marginLines({
         parts.subject + gap + dots(parts.nameDots) + gap + dots(parts.nameDots) + QStringLiteral(", ") + parts.birth
             + gap + dots(parts.placeDots),
         QStringLiteral("il ") + dots(7) + u'/' + dots(7) + u'/' + dots(12) + QStringLiteral(", e residente a") + gap
@@ -58,7 +80,7 @@ QStringList dottedIdentityLines(const BlankIdentityParts& parts)
             + QStringLiteral(", a conoscenza delle sanzioni"),
         QStringLiteral("previste dall'art. 26 della legge 15/1968 e dal 3° comma dell'art. 11 del d.p.r. 403/1998 in"),
         QStringLiteral("caso di dichiarazioni false") + parts.mark + u',',
-    };
+    });
 }
 
 QString composeText(const QString& pattern, const FieldValues& values)

@@ -9,55 +9,65 @@
 // ("txtCognome") and the gendered captions ("lblIo", "lblNasc"), exactly as they stand.
 using FieldValues = QHash<QString, QString>;
 
-// A line printed at a tab column (column 1 is the left margin).
-struct TabLine {
-    QString text;
-    int tab = 1;
-};
-
-// One item of the declared fact on the filled page. Its text is a pattern: "{txtNome}" stands for
-// the text of that input or caption, "{^txtCognome}" for it in capitals; everything else is
+// One line of a printed page, as data: its text, where it stands, its size and the empty lines
+// after it. The text is a pattern: "{txtNome}" stands for the text of that input or caption as it
+// stands at the moment of printing, "{^txtCognome}" for it in capitals; everything else is
 // printed as written.
-struct FactItem {
-    QString pattern;
-    bool wrapped = false; // a word-wrapped paragraph instead of a plain line
-    int tab = 0; // a plain line at this tab column (0: at the margin)
-    double size = 0; // a plain line in this size, the page going on at 14 points after it (0: 14)
+struct PageLine {
+    QString text;
+    int tab = 0; // the tab column it starts at (column 1 is the margin); 0: at the margin
+    double size = 0; // points; 0: the size of the part of the page it belongs to
+    int gap = 0; // empty lines after it, in its own size
+    bool wrapped = false; // a word-wrapped paragraph from 600 twips instead of one fixed line
+    bool bold = false;
 };
+using PageLines = QList<PageLine>;
 
-// Everything that tells one declaration's printed pages from another's. The defaults are the page
-// of the certification declarations; a window states only where its pages differ.
+// Lines at the margin, each followed by the same number of empty lines.
+PageLines marginLines(const QStringList& texts, int gap = 1);
+
+// The two lines of the consent to the processing of personal data, the first opening with
+// subject (a pattern: "{lblIo}" on the filled page, "Il/La sottoscritto/a" on the blank model).
+PageLines consentLines(const QString& subject, int firstGap, int secondGap);
+
+// Everything that tells one declaration's printed pages from another's. Every line of both pages
+// is data; the defaults are the pages of the certification declarations, and a window states only
+// where its pages differ.
 struct DeclarationPage {
     // Both pages.
-    QList<TabLine> titleLines;
+    PageLines titleLines; // bold, in titleSize
     double titleSize = 16;
-    QList<TabLine> legalBasis = standardLegalBasis();
+    PageLines legalBasis = standardLegalBasis(); // 10 points
     int filledRuleLength = 105; // underscores of the rule under the legal basis
     int blankRuleLength = 105;
-    QStringList footnoteLines = standardFootnote();
+    PageLines footnotes = standardFootnote(); // 10 points, under the short rule
 
     // The filled declaration.
+    int filledTopGap = 2; // empty lines above the title
     QString identity; // a pattern: IdentityFull, IdentityResidenceOnly, IdentityBirthOnly or the window's own
     QString sanctionsClause = QStringLiteral(
         ", a conoscenza delle sanzioni previste dall'art. 26 della legge 15/1968 e dal 3° comma dell'art. "
         "11 del d.p.r. 403/1998 in caso di dichiarazioni false¹,");
     QString filledHeading = QStringLiteral("DICHIARA");
-    QList<FactItem> facts;
+    PageLines facts; // what the declarant declares, 14 points unless a line says otherwise
+    PageLines filledConsent = consentLines(QStringLiteral("{lblIo}"), 0, 2);
+    PageLines filledPlaceAndDate { { QStringLiteral("{txtQua}, {txtOggi}."), 0, 14, 2 } };
     int filledSignatureGap = 9;
-    QStringList filledExtraFootnoteLines; // printed after the footnote on the filled page
+    PageLines filledExtraFootnotes; // after the footnotes on the filled page
 
     // The blank model.
-    QStringList blankIdentityLines = standardBlankIdentity();
+    int blankTopGap = 1;
+    PageLines blankIdentity = standardBlankIdentity(); // 14 points unless a line says otherwise
     QString blankHeading = QStringLiteral("DICHIARA");
-    QStringList blankFactLines;
-    QString blankConsentSubject = QStringLiteral("Il/La sottoscritto/a");
+    PageLines blankFacts; // the lines to fill in by hand, 14 points
+    PageLines blankConsent = consentLines(QStringLiteral("Il/La sottoscritto/a"), 1, 2);
     int blankPlaceAndDateGap = 4;
     int blankSignatureGap = 7;
-    QStringList blankExtraFootnoteLines;
+    PageLines blankExtraFootnotes;
 
-    static QList<TabLine> standardLegalBasis();
-    static QStringList standardFootnote();
-    static QStringList standardBlankIdentity();
+    static PageLines standardLegalBasis();
+    static PageLines standardFootnote();
+    static PageLines standardBlankIdentity();
 };
 
 // The parts of the dotted identity lines that the windows whose declarant is named otherwise
@@ -70,8 +80,9 @@ struct BlankIdentityParts {
     QString mark = QStringLiteral("¹");
 };
 
-// The five identity lines with dotted blanks that most blank models print.
-QStringList dottedIdentityLines(const BlankIdentityParts& parts);
+// The five identity lines with dotted blanks that most blank models print, each followed by one
+// empty line.
+PageLines dottedIdentityLines(const BlankIdentityParts& parts);
 
 // The three identity variants of the filled declaration: what stands between the declarant's name
 // and the sanctions clause.

@@ -18,3 +18,7 @@ void PrintBlankModel(Printer& printer, const DeclarationPage& page);
 // each word-wrapped paragraph.
 void setFixedLines(Printer& printer);
 void printWrapped(Printer& printer, const QString& text);
+
+// Prints lines of a page in order, each in its own size or else in size, bold when it says so or
+// bold is set, with its patterns filled from values.
+void printLines(Printer& printer, const PageLines& lines, double size, const FieldValues& values, bool bold = false);

@@ -118,42 +118,16 @@ void DeclarationWindow::addControlRows(std::span<const ControlRow> rows, const Q
 
 void DeclarationWindow::buildOptions()
 {
-    QWidget* sheet = m_controls[QStringLiteral("Picture1")];
     for (const OptionGroup& group : m_description.optionGroups) {
-        auto* frame = new QGroupBox(group.frameCaption, sheet);
-        frame->setObjectName(group.frame);
-        frame->setGeometry(twips::toPixels(QRect(group.position, QSize(735, 855))));
-        QFont small(QStringLiteral("MS Sans Serif"));
-        small.setPointSizeF(8.25);
-        small.setBold(true);
-        frame->setFont(small);
-        frame->setAttribute(Qt::WA_NoMousePropagation);
-        QPalette white = frame->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        frame->setPalette(white);
-        frame->setAutoFillBackground(true);
-        m_controls.insert(group.frame, frame);
-
-        auto* buttons = new QButtonGroup(frame);
+        addControlRows(group.rows);
+        auto* buttons = new QButtonGroup(this);
         buttons->setExclusive(true);
-        const QList<std::pair<QString, bool>> options { { group.masculine, true }, { group.feminine, false } };
-        int top = 240;
-        for (const auto& [name, masculine] : options) {
-            auto* option = new QRadioButton(masculine ? QStringLiteral("M") : QStringLiteral("F"), frame);
-            option->setObjectName(name);
-            option->setGeometry(twips::toPixels(QRect(150, top, 495, 240)));
-            option->setFont(small);
-            QPalette red = option->palette();
-            red.setColor(QPalette::WindowText, Highlighted);
-            red.setColor(QPalette::ButtonText, Highlighted);
-            option->setPalette(red);
-            option->setAttribute(Qt::WA_NoMousePropagation);
+        for (const auto& [name, masculine] : { std::pair { group.masculine, true }, { group.feminine, false } }) {
+            auto* option = m_controls.get<QRadioButton>(name);
             buttons->addButton(option);
-            m_controls.insert(name, option);
             enterMovesOn(option);
             connect(option, &QRadioButton::clicked, this,
                 [this, group, masculine = masculine] { optionChosen(group, masculine); });
-            top += 240;
         }
     }
 }
@@ -392,22 +366,14 @@ QString DeclarationWindow::controlText(const QString& name) const
 
 FieldValues DeclarationWindow::fieldValues() const
 {
+    // Every input and every caption, as it stands: the option handlers change captions that the
+    // filled page prints (lblIo, lblNasc), and some pages print a caption of the sheet (Label14).
     FieldValues values;
     for (auto it = m_controls.all().cbegin(); it != m_controls.all().cend(); ++it) {
         QWidget* widget = it.value();
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
-            || qobject_cast<QComboBox*>(widget)) {
+            || qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget)) {
             values.insert(it.key(), controlText(it.key()));
-        }
-    }
-    for (const OptionGroup& group : m_description.optionGroups) {
-        for (const GenderedCaption& caption : group.captions) {
-            values.insert(caption.control, controlText(caption.control));
-        }
-    }
-    for (const QString& caption : { QStringLiteral("lblIo"), QStringLiteral("lblNasc") }) {
-        if (m_controls.contains(caption)) {
-            values.insert(caption, controlText(caption));
         }
     }
     return values;

@@ -1,0 +1,46 @@
+#include "declarations/forms/FreeTextForm.h"
+
+PageLines dottedFactLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i < count; ++i) {
+        lines.append(dots(143));
+    }
+    lines.append(dots(141) + QStringLiteral(" ."));
+    return marginLines(lines);
+}
+
+DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
+{
+    using namespace sheet;
+    DeclarationDescription description;
+    description.name = form.name;
+    description.addOwnInputs({ QStringLiteral("txtCodFisc") });
+
+    description.sheet = { title(form.title, form.titleBox) };
+    description.sheet += legalBasis(form.legalBasisTop, form.legalBasisRuleTop);
+    description.sheet += identityBlock(form.layout);
+    description.sheet << sanctions(form.sanctionsTop) << heading(form.headingTop, form.headingX, form.headingWidth);
+    if (!form.introduction.isEmpty()) {
+        ControlRow introduction = fact(form.introduction, form.introductionBox.top());
+        introduction.twips = form.introductionBox;
+        description.sheet << introduction;
+    }
+    description.sheet << freeText(form.hint, form.bodyBox);
+    description.sheet += signing();
+
+    DeclarationPage& page = description.page;
+    page.titleLines = form.titleLines;
+    page.titleSize = form.titleSize;
+    page.identity = IdentityFull;
+    if (!form.introduction.isEmpty()) {
+        page.facts.append({ QStringLiteral("{Label14}"), 0, 0, 1 });
+    }
+    page.facts.append({ QStringLiteral("{txtCodFisc}"), 0, 0, 1, true });
+    page.filledSignatureGap = form.filledSignatureGap;
+    page.blankHeading += form.blankMark;
+    page.blankFacts = form.blankFacts;
+    page.blankSignatureGap = form.blankSignatureGap;
+    page.blankExtraFootnotes = marginLines(form.blankFootnote, 0);
+    return description;
+}

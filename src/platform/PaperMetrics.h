@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/PagePrinter.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class QFont;
+class QPagedPaintDevice;
+
+// How texts measure on a printed sheet: the fonts as fontconfig gives them, measured on a paged
+// device at the printer's resolution, tab columns at the classic average character width, and
+// the printable area of the device's page. QtPagePrinter measures on the printer it prints on;
+// the recording printer measures on an A4 PDF page, so that what the tests see breaks where
+// paper does.
+class PaperMetrics {
+public:
+    // Measures on the given device, which must outlive the metrics.
+    explicit PaperMetrics(QPagedPaintDevice* device);
+    // Measures on an A4 portrait PDF page at 1200 dpi, laid out as QtPagePrinter lays out its
+    // PDF output.
+    static std::unique_ptr<PaperMetrics> a4();
+    ~PaperMetrics();
+
+    static QFont qtFont(const PagePrinter::Font& font);
+
+    double measure(const PagePrinter::Font& font, const QString& text);
+    double averageCharWidth(const PagePrinter::Font& font);
+    double lineHeight(const PagePrinter::Font& font);
+    double ascent(const PagePrinter::Font& font);
+    double printableWidth() const;
+    double printableHeight() const;
+
+    // The margins Qt gives a PDF page that QtPagePrinter leaves as they are, in points.
+    static constexpr double MarginPoints = 10;
+
+private:
+    struct Measured;
+    Measured& of(const PagePrinter::Font& font);
+    double toTwips(double deviceUnits) const;
+
+    std::unique_ptr<QPagedPaintDevice> m_owned;
+    QPagedPaintDevice* m_device;
+    QHash<QString, std::shared_ptr<Measured>> m_fonts;
+};

@@ -1,0 +1,151 @@
+// Every page of every declaration the catalogue opens, printed through its window on a recording
+// printer that measures as A4 paper does, against its listing in pages/.
+
+#include "ListingRun.h"
+
+#include "common/TestServices.h"
+#include "declarations/forms/DeclarationWindows.h"
+#include "declarations/template/DeclarationWindow.h"
+#include "picker/CallerTags.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+void writeForReview(const QString& file, const listing::Listing& expected, const RecordingPrinter::Document& printed)
+{
+    // VERNUBO_LISTINGS_OUT=folder writes what was printed beside the steps, for a reviewer to
+    // compare with the page's description before it becomes a listing.
+    const QString folder = qEnvironmentVariable("VERNUBO_LISTINGS_OUT");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QString out;
+    for (const listing::Step& step : expected.steps) {
+        out += step.kind == listing::Step::SetText
+            ? QStringLiteral("= %1 %2\n").arg(step.control, QString(step.text).replace(u'\n', QStringLiteral("\\n")))
+            : QStringLiteral("* %1\n").arg(step.control);
+    }
+    out += listing::written(listing::linesOf(printed));
+    QDir().mkpath(folder);
+    QFile target(folder + u'/' + file);
+    if (target.open(QIODevice::WriteOnly)) {
+        target.write(out.toUtf8());
+    }
+}
+
+} // namespace
+
+TEST(DeclarationListings, EveryPageOfEveryWindowPrintsAsItsListing)
+{
+    for (const DeclarationForm& form : declarationForms()) {
+        const QString name = form.describe().name;
+        const QStringList files = listing::listingsOf(name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(files.contains(name + QStringLiteral(".filled.txt")));
+        EXPECT_TRUE(files.contains(name + QStringLiteral(".blank.txt")));
+        for (const QString& file : files) {
+            SCOPED_TRACE(file.toStdString());
+            const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
+            TestServices t;
+            std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+            window->show();
+            ASSERT_TRUE(listing::runSteps(*window, expected));
+            ASSERT_EQ(t.printer.documents().size(), 1)
+                << "no page printed; asked: "
+                << (t.messages.asked().isEmpty() ? std::string("nothing")
+                                                 : t.messages.asked().last().text.toStdString());
+            writeForReview(file, expected, t.printer.documents().first());
+            EXPECT_TRUE(listing::matches(t.printer.documents().first(), expected));
+        }
+    }
+}
+
+TEST(DeclarationListings, EveryListingBelongsToAWindow)
+{
+    QSet<QString> windows;
+    for (const DeclarationForm& form : declarationForms()) {
+        windows.insert(form.describe().name);
+    }
+    for (const QString& file : QDir(listing::ListingsDir).entryList({ QStringLiteral("*.txt") }, QDir::Files)) {
+        EXPECT_TRUE(windows.contains(file.section(u'.', 0, 0))) << file.toStdString();
+    }
+}
+
+namespace {
+
+// Every name a page pattern reads: "{txtNome}" and "{^txtCognome}".
+QStringList namesIn(const PageLines& lines)
+{
+    static const QRegularExpression field(QStringLiteral("\\{\\^?([A-Za-z0-9_]+)\\}"));
+    QStringList names;
+    for (const PageLine& line : lines) {
+        for (const QRegularExpressionMatch& match : field.globalMatch(line.text)) {
+            names.append(match.captured(1));
+        }
+    }
+    return names;
+}
+
+QStringList namesUsedBy(const DeclarationDescription& form)
+{
+    const DeclarationPage& page = form.page;
+    QStringList names
+        = form.tabOrder + form.resetList + form.capitals + form.multiLineEnterMovesOn + form.maxLengths.keys();
+    for (const QStringList& group : form.requiredGroups) {
+        names += group;
+    }
+    for (const OptionGroup& group : form.optionGroups) {
+        names << group.masculine << group.feminine;
+        for (const GenderedCaption& caption : group.captions) {
+            names << caption.control;
+        }
+    }
+    for (const PageLines& lines : { page.titleLines, page.legalBasis, page.footnotes, page.facts, page.filledConsent,
+             page.filledPlaceAndDate, page.filledExtraFootnotes, page.blankIdentity, page.blankFacts, page.blankConsent,
+             page.blankExtraFootnotes }) {
+        names += namesIn(lines);
+    }
+    names += namesIn({ { page.identity } });
+    if (const CallerTag* caller = findCallerTag(form.callerTag())) {
+        for (const auto& [control, value] : importedTexts(*caller, RubricaRecord())) {
+            names << control;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(DeclarationRegistry, EveryNameAFormUsesIsOneOfItsControls)
+{
+    QSet<QString> seen;
+    for (const DeclarationForm& form : declarationForms()) {
+        const DeclarationDescription description = form.describe();
+        SCOPED_TRACE(description.name.toStdString());
+        EXPECT_FALSE(seen.contains(description.name)) << "registered twice";
+        seen.insert(description.name);
+        EXPECT_NE(findCallerTag(description.callerTag()), nullptr) << "the picker does not know this window";
+
+        TestServices t;
+        std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+        EXPECT_EQ(window->objectName(), description.name);
+        // A misspelt name in a page or an order would print or reset nothing, silently.
+        for (const QString& name : namesUsedBy(description)) {
+            EXPECT_NE(window->controls()[name], nullptr) << "no control " << name.toStdString();
+        }
+        QSet<QString> names;
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) {
+                continue;
+            }
+            EXPECT_FALSE(names.contains(control->objectName()))
+                << "two controls named " << control->objectName().toStdString();
+            names.insert(control->objectName());
+        }
+    }
+}
