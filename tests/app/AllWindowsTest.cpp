@@ -1,6 +1,8 @@
 #include "common/TestServices.h"
 
 #include "app/AllWindows.h"
+#include "declarations/forms/DeclarationWindows.h"
+#include "shell/DeclarationCatalogue.h"
 #include "shell/frmVernubo.h"
 
 #include <QListWidget>
@@ -68,15 +70,17 @@ TEST_F(AllWindowsTest, EveryDoorOfTheMainWindowOpensItsWindowAndComesBack)
 
 TEST_F(AllWindowsTest, TheCatalogueOpensEachBuiltDeclarationAndTheOthersDoNothing)
 {
-    const QMap<QString, QString> built = {
-        { " - Nascita", "frmNascita" },
-        { " - Residenza", "frmResidenz" },
-        { " - Esistenza in vita", "frmVita" },
-        { " - Godimento dei diritti politici", "frmPolitici" },
-        { " - Di non aver riportato condanne penali", "frmPenale" },
-        { " - Assolvimento di specifici obblighi contributivi", "frmAssolvo" },
-        { " - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc.", "frmTutore" },
-    };
+    // Every declaration the program has a window for; the catalogue shows the others as well.
+    QMap<QString, QString> built;
+    for (const DeclarationForm& form : declarationForms()) {
+        const QString window = form.describe().name;
+        for (const CatalogueEntry& entry : declarationCatalogue()) {
+            if (entry.window == window) {
+                built.insert(entry.text, window);
+            }
+        }
+    }
+    ASSERT_EQ(built.size(), declarationForms().size()); // each built window has its entry
     frmVernubo* main = openMainWindow();
     ASSERT_NE(main, nullptr);
     main->ShowCatalogue();
@@ -106,7 +110,7 @@ TEST_F(AllWindowsTest, TheCatalogueOpensEachBuiltDeclarationAndTheOthersDoNothin
         main->ShowCatalogue();
         list = main->findChild<QListWidget*>(QStringLiteral("lstCert"));
     }
-    EXPECT_EQ(opened, 7);
+    EXPECT_EQ(opened, built.size());
     EXPECT_EQ(programEnds, 0);
 }
 

@@ -65,6 +65,45 @@ TEST(DeclarationListings, EveryPageOfEveryWindowPrintsAsItsListing)
     }
 }
 
+TEST(DeclarationListings, APrinterFailureAtAnyOperationOfAnyPageLosesNothing)
+{
+    for (const DeclarationForm& form : declarationForms()) {
+        const QString name = form.describe().name;
+        for (const QString& file : listing::listingsOf(name)) {
+            SCOPED_TRACE(file.toStdString());
+            const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
+            TestServices t;
+            std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+            window->show();
+            ASSERT_TRUE(listing::runSteps(*window, expected));
+            ASSERT_EQ(t.printer.documents().size(), 1);
+            const FieldValues typed = window->fieldValues();
+            const QString good = listing::written(listing::linesOf(t.printer.documents().first()));
+            const int operations = t.printer.operationCount();
+            const PrintMessages& texts = window->description().messages;
+
+            for (int k = 1; k <= operations; ++k) {
+                SCOPED_TRACE(k);
+                t.messages.clear();
+                t.printer.failAt(k);
+                window->lblStampa_Click();
+                ASSERT_FALSE(t.messages.asked().isEmpty());
+                EXPECT_EQ(t.messages.asked().last().text,
+                    texts.printerErrorFirst + QStringLiteral("\r\n\r\n") + texts.printerErrorSecond);
+                EXPECT_EQ(
+                    t.messages.asked().last().title, QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa"));
+                EXPECT_EQ(t.printer.documents().size(), 1); // nothing of the failed job was sent
+                ASSERT_EQ(window->fieldValues(), typed);
+            }
+            // The next job starts clean and prints the whole page again.
+            t.printer.failAt(0);
+            window->lblStampa_Click();
+            ASSERT_EQ(t.printer.documents().size(), 2);
+            EXPECT_EQ(listing::written(listing::linesOf(t.printer.documents().last())), good);
+        }
+    }
+}
+
 TEST(DeclarationListings, EveryListingBelongsToAWindow)
 {
     QSet<QString> windows;

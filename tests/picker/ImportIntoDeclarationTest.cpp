@@ -3,6 +3,7 @@
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "picker/CallerTags.h"
 #include "picker/FindCity.h"
 #include "picker/PickerWindows.h"
 
@@ -31,6 +32,16 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
     person.setField(RubricaRecord::Citta, QStringLiteral("COMO"));
     person.setField(RubricaRecord::Prov, QStringLiteral("CO"));
     person.setField(RubricaRecord::CodPostale, QStringLiteral("22100"));
+    // The fields that one window or another copies into its own input.
+    person.setField(RubricaRecord::CodFisc, QStringLiteral("VRDNMR71D70B639X"));
+    person.setField(RubricaRecord::IVA, QStringLiteral("01234567890"));
+    person.setField(RubricaRecord::Civile, QStringLiteral("coniugata"));
+    person.setField(RubricaRecord::Leva, QStringLiteral("esente"));
+    person.setField(RubricaRecord::Pensione, QStringLiteral("pensionata INPS cat. VO n. 123"));
+    person.setField(RubricaRecord::Albo, QStringLiteral("iscritta all'albo dei medici"));
+    person.setField(RubricaRecord::Associa, QStringLiteral("socia della Pro Loco"));
+    person.setField(RubricaRecord::Famiglia, QStringLiteral("VERDI ANNA MARIA\r\nBIANCHI LUCA"));
+    person.setField(RubricaRecord::Studio, QStringLiteral("il diploma di ragioneria"));
     QFile file(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.edb")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(person.toBytes());
@@ -49,17 +60,17 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
         { "txtCAP", "22100" },
         { "txtOggi", "12/12/2026" },
     };
-    for (const char* name :
-        { "frmNascita", "frmResidenz", "frmVita", "frmPolitici", "frmPenale", "frmAssolvo", "frmTutore" }) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(t.windows.show(QString::fromLatin1(name)));
-        auto* form = t.windows.find<DeclarationWindow>(QString::fromLatin1(name));
+    for (const DeclarationForm& declaration : declarationForms()) {
+        const QString name = declaration.describe().name;
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(t.windows.show(name));
+        auto* form = t.windows.find<DeclarationWindow>(name);
         ASSERT_NE(form, nullptr);
         form->picDati_Click();
 
         auto* picker = t.windows.find<FindCity>(QStringLiteral("FindCity"));
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->callerTag(), QStringLiteral("Keep") + QString::fromLatin1(name).mid(3));
+        EXPECT_EQ(picker->callerTag(), QStringLiteral("Keep") + name.mid(3));
         ASSERT_EQ(picker->list1()->count(), 1);
         QListWidgetItem* entry = picker->list1()->item(0);
         EXPECT_EQ(entry->text(), QStringLiteral("VERDI ANNA MARIA - COMO (Rec. 1)"));
@@ -70,9 +81,15 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
         EXPECT_EQ(t.windows.find(QStringLiteral("FindCity")), nullptr);
 
         for (const auto& [input, text] : expected) {
-            auto* edit = form->findChild<QLineEdit*>(input);
-            ASSERT_NE(edit, nullptr) << input.toStdString();
-            EXPECT_EQ(edit->text(), text) << input.toStdString();
+            EXPECT_EQ(form->controlText(input), text) << input.toStdString();
+        }
+        // The window's own field takes what its tag names, from the same record.
+        const CallerTag* caller = findCallerTag(form->description().callerTag());
+        ASSERT_NE(caller, nullptr);
+        if (caller->fillsCodFisc) {
+            EXPECT_EQ(form->controlText(QStringLiteral("txtCodFisc")),
+                QString(caller->codFiscPrefix + person.trimmed(caller->codFiscSource))
+                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         }
         form->close();
         QApplication::processEvents();
