@@ -2,13 +2,16 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
 
 void RecordList::sortEntries(QStringList& entries)
 {
-    QCollator collator;
+    // Italian order whatever the system's locale: under C the system collator would put every
+    // capital before every small letter.
+    QCollator collator(QLocale(QLocale::Italian, QLocale::Italy));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     std::vector<QCollatorSortKey> keys;

@@ -2,6 +2,8 @@
 
 #include "archive/RecordMarker.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,5 +267,9 @@ TEST(RecordMarker, WritesOneBlankAndReadsLeniently)
         EXPECT_DOUBLE_EQ(recordMarker::value(QString::fromUtf8(row.text)), row.value) << row.text;
     }
     EXPECT_EQ(recordMarker::plainNumber(4326), QStringLiteral("4326"));
-    EXPECT_EQ(recordMarker::plainNumber(2.5), QStringLiteral("2,5"));
+    // The system's decimal separator; a machine under C counts as an Italian one.
+    const QLocale system = QLocale::system();
+    const bool italian = system.language() == QLocale::C || system.language() == QLocale::Italian;
+    EXPECT_EQ(recordMarker::plainNumber(2.5),
+        italian ? QStringLiteral("2,5") : QStringLiteral("2") + system.decimalPoint() + u'5');
 }

@@ -3,7 +3,12 @@
 #include "archive/ProvinceList.h"
 #include "archive/RecordList.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 namespace {
 
@@ -48,6 +53,25 @@ TEST(RecordList, ListsPersonsWithASurnameSortedCaseIgnored)
              Row { "", 0 }, Row { "bianchi anna - mi", 0 } }) {
         EXPECT_EQ(list.findPrefix(QString::fromUtf8(row.typed)), row.index) << row.typed;
     }
+}
+
+TEST(RecordList, SortsInItalianOrderUnderTheCLocaleToo)
+{
+    // A bare machine, a service or CI runs under C, whose own collation sorts by case.
+    const QLocale before;
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+    QStringList entries { QStringLiteral("ROSSI MARIO - ROMA (Rec. 1)"), QStringLiteral("adami luca -  (Rec. 2)"),
+        QStringLiteral("Èrcoli Anna - BARI (Rec. 3)"), QStringLiteral("eco Sara - BARI (Rec. 4)"),
+        QStringLiteral("Zanni Ugo - COMO (Rec. 5)") };
+    RecordList::sortEntries(entries);
+    std::setlocale(LC_ALL, saved.c_str());
+    QLocale::setDefault(before);
+    EXPECT_EQ(entries,
+        QStringList({ QStringLiteral("adami luca -  (Rec. 2)"), QStringLiteral("eco Sara - BARI (Rec. 4)"),
+            QStringLiteral("Èrcoli Anna - BARI (Rec. 3)"), QStringLiteral("ROSSI MARIO - ROMA (Rec. 1)"),
+            QStringLiteral("Zanni Ugo - COMO (Rec. 5)") }));
 }
 
 TEST(RecordList, PhoneListsTakeEveryRecordWithThatNumber)

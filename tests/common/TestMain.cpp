@@ -1,7 +1,6 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vernubo"));
     // The windows under test are closed by the tests; the application must not quit on its own.
     QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
