@@ -5,6 +5,7 @@
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/template/DeclarationPages.h"
 #include "platform/QtPagePrinter.h"
+#include "platform/RecordingPrinter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -47,6 +48,71 @@ void BM_PrintFilledDeclarationToPdf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrintFilledDeclarationToPdf)->Unit(benchmark::kMillisecond);
+
+// One megabyte of typed text in the declared body (short words, a line break now and then), and
+// one word of 100,000 characters: both must be laid out in time proportional to their length.
+QString megabyteOfText()
+{
+    QString text;
+    text.reserve(1 << 20);
+    for (int i = 0; text.size() < (1 << 20); ++i) {
+        text += QStringLiteral("contributo versato per l'anno %1 ").arg(2000 + i % 25);
+        if (i % 40 == 39) {
+            text += u'\n';
+        }
+    }
+    return text;
+}
+
+void printBody(benchmark::State& state, const QString& body)
+{
+    QTemporaryDir dir;
+    QtPagePrinter printer;
+    printer.setPdfOutput(dir.filePath(QStringLiteral("declaration.pdf")));
+    const DeclarationDescription form = frmAssolvo();
+    FieldValues values = typedDeclaration();
+    values.insert(QStringLiteral("txtCodFisc"), body);
+    for (auto _ : state) {
+        PrintFilledDeclaration(printer, form.page, values);
+    }
+}
+
+// Laid out on the recording printer, which measures as the real one does on A4 but writes no file.
+void BM_ComposeMegabyteBody(benchmark::State& state)
+{
+    const DeclarationDescription form = frmAssolvo();
+    FieldValues values = typedDeclaration();
+    values.insert(QStringLiteral("txtCodFisc"), megabyteOfText());
+    for (auto _ : state) {
+        RecordingPrinter printer;
+        PrintFilledDeclaration(printer, form.page, values);
+    }
+}
+BENCHMARK(BM_ComposeMegabyteBody)->Unit(benchmark::kMillisecond);
+
+void BM_ComposeOneHundredThousandCharacterWord(benchmark::State& state)
+{
+    const DeclarationDescription form = frmAssolvo();
+    FieldValues values = typedDeclaration();
+    values.insert(QStringLiteral("txtCodFisc"), QString(100000, u'x'));
+    for (auto _ : state) {
+        RecordingPrinter printer;
+        PrintFilledDeclaration(printer, form.page, values);
+    }
+}
+BENCHMARK(BM_ComposeOneHundredThousandCharacterWord)->Unit(benchmark::kMillisecond);
+
+void BM_PrintMegabyteBodyToPdf(benchmark::State& state)
+{
+    printBody(state, megabyteOfText());
+}
+BENCHMARK(BM_PrintMegabyteBodyToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_PrintOneHundredThousandCharacterWordToPdf(benchmark::State& state)
+{
+    printBody(state, QString(100000, u'x'));
+}
+BENCHMARK(BM_PrintOneHundredThousandCharacterWordToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -141,24 +141,56 @@ void PagePrinter::printText(const QString& text, int tab)
     }
 }
 
-void PagePrinter::printPiece(QString piece, int tab)
+qsizetype PagePrinter::fittingLength(QStringView text, double room)
+{
+    // The longest start of the text that is no wider than room. Only starts about as long as a
+    // line are ever measured, so a text of any length is laid out in time proportional to it.
+    const auto fits = [&](qsizetype length) { return measure(text.left(length).toString()) <= room; };
+    qsizetype low = 0; // fits
+    qsizetype high = 64; // the first length tried that may not fit
+    while (high < text.size() && fits(high)) {
+        low = high;
+        high *= 2;
+    }
+    high = std::min(high, text.size());
+    if (fits(high)) {
+        return high;
+    }
+    while (high - low > 1) {
+        const qsizetype middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+void PagePrinter::printPiece(const QString& text, int tab)
 {
     const double right = printableWidth();
+    QStringView piece(text);
     // Nothing is cut off at the right edge: what would pass it goes on at the left margin.
     while (!piece.isEmpty()) {
         const double start = m_x - m_leftOffset;
-        qsizetype cut = piece.size();
         // Blanks at the end of a text show nothing: they may run past the edge.
         qsizetype shown = piece.size();
         while (shown > 0 && piece.at(shown - 1) == u' ') {
             --shown;
         }
-        if (start + measure(piece.left(shown)) > right) {
-            qsizetype fit = 0;
-            while (fit < piece.size() && start + measure(piece.left(fit + 1)) <= right) {
-                ++fit;
+        // The common case, a text that fits on its line, is measured once.
+        if (shown <= 256) {
+            const QString whole = piece.toString();
+            const double width = measure(whole.left(shown));
+            if (start + width <= right) {
+                makeRoomForLine();
+                draw(whole, start, m_y, m_page, tab);
+                m_lineHasText = true;
+                m_x += shown == whole.size() ? width : measure(whole);
+                return;
             }
-            cut = piece.lastIndexOf(u' ', fit);
+        }
+        const qsizetype fit = fittingLength(piece.left(shown), right - start);
+        qsizetype cut = piece.size();
+        if (fit < shown) {
+            cut = piece.left(fit + 1).lastIndexOf(u' ');
             if (cut <= 0) {
                 // No blank to break at: the whole text moves to the next line, unless it already
                 // begins its line and something of it fits there (or it stands at the margin,
@@ -168,7 +200,7 @@ void PagePrinter::printPiece(QString piece, int tab)
             }
         }
         if (cut > 0) {
-            const QString part = piece.left(cut);
+            const QString part = piece.left(cut).toString();
             makeRoomForLine();
             draw(part, start, m_y, m_page, tab);
             m_lineHasText = true;
@@ -183,7 +215,7 @@ void PagePrinter::printPiece(QString piece, int tab)
         tab = 0;
         piece = piece.mid(cut);
         while (piece.startsWith(u' ')) {
-            piece.remove(0, 1);
+            piece = piece.mid(1);
         }
     }
 }

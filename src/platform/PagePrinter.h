@@ -65,7 +65,8 @@ protected:
 
 private:
     void printText(const QString& text, int tab);
-    void printPiece(QString piece, int tab);
+    void printPiece(const QString& text, int tab);
+    qsizetype fittingLength(QStringView text, double room);
     void lineEnd();
     void tabTo(int column);
     void makeRoomForLine();

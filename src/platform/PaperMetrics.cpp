@@ -8,6 +8,8 @@
 struct PaperMetrics::Measured {
     QFontMetricsF metrics;
     double averageWidth = -1; // device units; -1 until measured
+    QHash<char16_t, double> characters; // device units
+    QHash<quint32, double> pairs; // what a pair adds to its two characters' widths (kerning)
 };
 
 PaperMetrics::PaperMetrics(QPagedPaintDevice* device)
@@ -41,6 +43,11 @@ QFont PaperMetrics::qtFont(const PagePrinter::Font& font)
 
 PaperMetrics::Measured& PaperMetrics::of(const PagePrinter::Font& font)
 {
+    // A page asks many times in a row for the same font.
+    if (m_last && m_lastFont.name == font.name && m_lastFont.size == font.size && m_lastFont.bold == font.bold
+        && m_lastFont.italic == font.italic && m_lastFont.underline == font.underline) {
+        return *m_last;
+    }
     const QString key = QStringLiteral("%1|%2|%3%4%5")
                             .arg(font.name)
                             .arg(font.size)
@@ -51,6 +58,8 @@ PaperMetrics::Measured& PaperMetrics::of(const PagePrinter::Font& font)
     if (it == m_fonts.end()) {
         it = m_fonts.insert(key, std::make_shared<Measured>(Measured { QFontMetricsF(qtFont(font), m_device) }));
     }
+    m_lastFont = font;
+    m_last = it->get();
     return **it;
 }
 
@@ -61,7 +70,34 @@ double PaperMetrics::toTwips(double deviceUnits) const
 
 double PaperMetrics::measure(const PagePrinter::Font& font, const QString& text)
 {
-    return toTwips(of(font).metrics.horizontalAdvance(text));
+    // Text of the Latin-1 range is laid out by the fonts' character widths and pair kerning
+    // alone, so its width is the sum of its characters' and of its pairs' adjustments, each
+    // shaped once: a line is measured without shaping it again, and a long text in time
+    // proportional to its length. Anything else is shaped whole.
+    Measured& measured = of(font);
+    double width = 0;
+    QChar last;
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF) {
+            return toTwips(measured.metrics.horizontalAdvance(text));
+        }
+        auto character = measured.characters.constFind(c.unicode());
+        if (character == measured.characters.constEnd()) {
+            character = measured.characters.insert(c.unicode(), measured.metrics.horizontalAdvance(c));
+        }
+        width += *character;
+        if (!last.isNull()) {
+            const quint32 key = (quint32(last.unicode()) << 16) | c.unicode();
+            auto pair = measured.pairs.constFind(key);
+            if (pair == measured.pairs.constEnd()) {
+                const double whole = measured.metrics.horizontalAdvance(QString(last) + c);
+                pair = measured.pairs.insert(key, whole - measured.characters.value(last.unicode()) - *character);
+            }
+            width += *pair;
+        }
+        last = c;
+    }
+    return toTwips(width);
 }
 
 double PaperMetrics::averageCharWidth(const PagePrinter::Font& font)

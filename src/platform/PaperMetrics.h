@@ -45,4 +45,6 @@ private:
     std::unique_ptr<QPagedPaintDevice> m_owned;
     QPagedPaintDevice* m_device;
     QHash<QString, std::shared_ptr<Measured>> m_fonts;
+    PagePrinter::Font m_lastFont;
+    Measured* m_last = nullptr; // the metrics of m_lastFont
 };

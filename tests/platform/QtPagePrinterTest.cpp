@@ -1,10 +1,13 @@
 #include "platform/QtPagePrinter.h"
+#include "platform/PaperMetrics.h"
 
 #include "common/PdfText.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -201,4 +204,27 @@ TEST(QtPagePrinter, WithoutADefaultPrinterEveryJobFails)
     EXPECT_THROW(printer.setStartOfJob(1), PrinterError);
     // Measuring still works, so nothing else breaks on a machine without a printer.
     EXPECT_GT(printer.textWidth(QStringLiteral("Rossi")), 0);
+}
+
+TEST(PaperMetrics, ALineMeasuresAsTheWholeShapedLine)
+{
+    // Lines are measured from their characters and kerned pairs; the sum must be what shaping the
+    // whole line gives, or lines would break where the paper does not.
+    QPdfWriter writer(QString {});
+    writer.setResolution(1200);
+    const std::unique_ptr<PaperMetrics> paper = PaperMetrics::a4();
+    const QStringList texts { QStringLiteral("AVVERTENZA: Tevere, Vaticano, Tuttavia."),
+        QStringLiteral("\"Le Ty, r. y. We Wo Yo\" fiore affluire ffi"),
+        QStringLiteral("Il sottoscritto ROSSI Mario, nato a Roma il 01/02/1930, e residente a Milano (MI), CAP"),
+        QStringLiteral("dell'àrco à è é ì ò ù ¹ ² ³ ° «»"), QStringLiteral("   blanks around   ") };
+    for (const PagePrinter::Font& font : { PagePrinter::Font { QStringLiteral("Times New Roman"), 14 },
+             PagePrinter::Font { QStringLiteral("Times New Roman"), 16, true },
+             PagePrinter::Font { QStringLiteral("Arial"), 10 } }) {
+        const QFontMetricsF shaped(PaperMetrics::qtFont(font), &writer);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_NEAR(
+                paper->measure(font, text), shaped.horizontalAdvance(text) * 1440.0 / writer.logicalDpiX(), 0.01);
+        }
+    }
 }
