@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     // No organization name: the archive folder would otherwise gain one more level.
     QApplication::setApplicationName(QStringLiteral("Vernubo"));
     installFontSubstitutions();
+    installItalianTranslation(app);
 
     QtMessageBoxes messages;
     HtmlHelp help(helpFilePath(QApplication::applicationDirPath()));

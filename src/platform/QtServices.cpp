@@ -5,10 +5,23 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QUrl>
+
+namespace {
+
+// Pixels a title bar gives to its icon, its close button and their margins.
+constexpr int TitleBarButtons = 120;
+
+} // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode code, const QString& title)
 {
@@ -44,6 +57,15 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     }
     box->setDefaultButton(first);
     box->setEscapeButton(second ? second : first);
+    // The window manager cuts a title that is wider than its box ("Vernubo 3.0 - S…o terminato"):
+    // the box is made at least as wide as its whole title with the frame's buttons beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarButtons;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+            grid->columnCount());
+    }
     return box;
 }
 
@@ -117,4 +139,16 @@ void QtWebBrowser::open(const QString& address)
 void installFontSubstitutions()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+bool installItalianTranslation(QCoreApplication& application)
+{
+    // Qt's own words (a text box's context menu, the standard dialogs) in Italian, like the rest.
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }

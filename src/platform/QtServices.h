@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+class QCoreApplication;
+
 #include <memory>
 
 #include <QTextBrowser>
@@ -51,3 +53,6 @@ public:
 
 // "MS Sans Serif" has no metric twin on Linux; it is drawn with Liberation Sans.
 void installFontSubstitutions();
+
+// Loads Qt's Italian translation for the application's lifetime; false when it is not installed.
+bool installItalianTranslation(QCoreApplication& application);

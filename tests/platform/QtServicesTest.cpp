@@ -112,3 +112,23 @@ TEST(QtClipboard, ACopyIsReportedOnlyWhenItReadsBack)
     EXPECT_TRUE(clipboard.setText(QString()));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
+
+TEST(MessageBox, IsWideEnoughForItsWholeTitle)
+{
+    // A short text under a long title: the window manager would cut the title's subject.
+    const QString title = messageTitle(QStringLiteral("Salvataggio terminato con successo nell'archivio"));
+    const auto box = makeMessageBox(QStringLiteral("OK."), MessageCode::OkInformation, title);
+    box->show();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(title) + 100);
+    box->hide();
+}
+
+TEST(ItalianTranslation, QtsOwnWordsAreItalian)
+{
+    ASSERT_TRUE(installItalianTranslation(*QCoreApplication::instance()));
+    // The words of a text box's context menu.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo").remove(u'&'), QStringLiteral("Annulla"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Seleziona tutto"));
+}
