@@ -179,8 +179,8 @@ TEST_F(CalculatorTest, CalcolaShowsTheCodeAndTheSentenceAndCopiaCopiesIt)
     release(u"imgCopia"_s, Qt::RightButton);
     EXPECT_EQ(t.clipboard.text(), u"RSSMRA80A01A001B"_s);
     ASSERT_EQ(t.messages.asked().size(), 1);
-    EXPECT_EQ(t.messages.asked().back().text,
-        u"Il Codice Fiscale corrente è stato copiato negli Appunti di Windows con successo."_s);
+    EXPECT_EQ(
+        t.messages.asked().back().text, u"Il Codice Fiscale corrente è stato copiato negli Appunti con successo."_s);
     EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0"_s);
     EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkInformation);
 }
@@ -193,7 +193,7 @@ TEST_F(CalculatorTest, AFailedCopyIsReportedAsAFailure)
     release(u"imgCopia"_s);
     ASSERT_EQ(t.messages.asked().size(), 1);
     EXPECT_EQ(t.messages.asked().back().text,
-        u"Impossibile copiare negli Appunti di Windows. Il Codice Fiscale corrente non è stato copiato."_s);
+        u"Impossibile copiare negli Appunti. Il Codice Fiscale corrente non è stato copiato."_s);
     EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Operazione non riuscita"_s);
 }
 
@@ -227,8 +227,7 @@ TEST_F(CalculatorTest, AnyChangeOfAnInputWithdrawsTheCode)
     release(u"imgCopia"_s);
     QTest::mouseClick(control<QPushButton>(u"cmdStampa"_s), Qt::LeftButton);
     ASSERT_EQ(t.messages.asked().size(), 2);
-    EXPECT_EQ(t.messages.asked().at(0).text,
-        u"Impossibile copiare negli Appunti di Windows. Nessun Codice Fiscale corrente."_s);
+    EXPECT_EQ(t.messages.asked().at(0).text, u"Impossibile copiare negli Appunti. Nessun Codice Fiscale corrente."_s);
     EXPECT_EQ(t.messages.asked().at(0).title, u"Vernubo 3.0 - Operazione non applicabile"_s);
     EXPECT_EQ(t.messages.asked().at(1).text, u"Nessun Codice Fiscale corrente."_s);
     EXPECT_EQ(t.messages.asked().at(1).title, u"Vernubo 3.0 - Stampa non applicabile"_s);
