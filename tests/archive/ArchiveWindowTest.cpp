@@ -971,11 +971,41 @@ TEST_F(ArchiveWindowTest, ProvinceBoxCompletesTypedLetters)
     EXPECT_EQ(edit->text(), QStringLiteral("5P"));
     EXPECT_EQ(edit->selectedText(), QString());
 
-    // Cutting the whole text with Ctrl+X leaves it empty, and its X completes to the first code.
+    // A letter key with Ctrl or Alt types no letter: in the empty box it completes nothing.
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Row commands[] = {
+        { Qt::Key_C, Qt::ControlModifier },
+        { Qt::Key_A, Qt::ControlModifier },
+        { Qt::Key_Z, Qt::ControlModifier },
+        { Qt::Key_X, Qt::ControlModifier },
+        { Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier },
+    };
+    for (const Row& row : commands) {
+        SCOPED_TRACE(QKeySequence(row.key | row.modifiers).toString().toStdString());
+        edit->setText(QString());
+        QTest::keyClick(province, row.key, row.modifiers);
+        EXPECT_EQ(edit->text(), QString());
+    }
+    // Qt's text box takes the letter of Alt+P, but nothing is completed after it.
+    edit->setText(QString());
+    QTest::keyClick(province, Qt::Key_P, Qt::AltModifier);
+    EXPECT_LT(edit->text().size(), 2) << edit->text().toStdString();
+    // Nor when Ctrl is let go before the letter.
+    edit->setText(QString());
+    QTest::keyPress(province, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyRelease(province, Qt::Key_C, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QString());
+    // Cutting the whole text with Ctrl+X leaves it empty.
+    edit->setText(QStringLiteral("PD"));
     edit->selectAll();
     QTest::keyClick(province, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), QStringLiteral("AG"));
-    EXPECT_EQ(edit->selectedText(), QStringLiteral("AG"));
+    EXPECT_EQ(edit->text(), QString());
+    // Shift makes a capital, which is typed and completes.
+    QTest::keyClick(province, Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("PA"));
 }
 
 TEST_F(ArchiveWindowTest, EnterMovesOnOnlyFromTheProvinceBox)

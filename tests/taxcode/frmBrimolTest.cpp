@@ -371,11 +371,18 @@ TEST_F(CalculatorTest, ProvinceTakesCapitalsAndCompletesToTheFirstCode)
         EXPECT_EQ(asked.title, invalidTitle);
     }
 
-    // A letter key released in the empty field (after a cut) fills in the first code, all selected.
+    // A letter key with Ctrl or Alt types nothing and completes nothing, also in the empty field.
+    t.messages.clear();
+    for (const Qt::Key key : { Qt::Key_C, Qt::Key_A, Qt::Key_Z }) {
+        province->setEditText(QString());
+        QTest::keyClick(province, key, Qt::ControlModifier);
+        EXPECT_EQ(province->currentText(), QString()) << char(key);
+    }
+    // Qt's text box takes the letter of Alt+R, but nothing is completed after it.
     province->setEditText(QString());
-    QTest::keyRelease(province, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(province->currentText(), u"AG"_s);
-    EXPECT_EQ(text->selectedText(), u"AG"_s);
+    QTest::keyClick(province, Qt::Key_R, Qt::AltModifier);
+    EXPECT_LT(province->currentText().size(), 2) << province->currentText().toStdString();
+    EXPECT_TRUE(t.messages.asked().isEmpty());
 
     // The paste shortcut passes the filter; a pasted text of four letters is cut to its first two.
     province->setEditText(QString());
