@@ -258,6 +258,24 @@ TEST_F(CalculatorTest, ARefusedInputGetsTheFocus)
     EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
 }
 
+TEST_F(CalculatorTest, APastedYearThatIsNoNumberIsRefusedAtCalcola)
+{
+    fillRossiMario();
+    QLineEdit* year = edit(u"txtAnno"_s);
+    QGuiApplication::clipboard()->setText(u"19ab"_s);
+    year->setFocus();
+    year->selectAll();
+    year->paste(); // the context menu's paste, which no key filter sees
+    ASSERT_EQ(year->text(), u"19ab"_s);
+    t.messages.clear();
+    calcola();
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text, u"L'anno di nascita non è stato indicato correttamente."_s);
+    EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Dati inesatti"_s);
+    EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+    EXPECT_EQ(window->focusWidget(), year);
+}
+
 TEST_F(CalculatorTest, NuovoEmptiesTheInputsButKeepsTheSex)
 {
     fillRossiMario();
