@@ -198,6 +198,8 @@ TEST_F(ConverterTest, RefusedEntriesKeepTheResultAndPutTheFocusBack)
         { "Text1", QStringLiteral("1e400"), "Command1", tooLarge },
         { "Text1", QStringLiteral("-5"), "Command1",
             QStringLiteral("Il valore immesso non può essere inferiore a 0.") },
+        { "Text1", QStringLiteral("-1e400"), "Command1",
+            QStringLiteral("Il valore immesso non può essere inferiore a 0.") },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text.left(20).toStdString());
