@@ -3,16 +3,25 @@
 #include "platform/ArchiveLocation.h"
 
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 qint64 wholeRecordNumber(double number)
 {
-    return qint64(std::nearbyint(number));
+    // A file of 10^15 records is beyond any disk; past 2^63 a conversion has no defined result.
+    constexpr double beyondAnyArchive = 1e15;
+    const double whole = std::nearbyint(number);
+    if (!(std::fabs(whole) < beyondAnyArchive)) {
+        return 0;
+    }
+    return qint64(whole);
 }
 
-ArchiveSession::ArchiveSession(std::unique_ptr<QFile> file)
+ArchiveSession::ArchiveSession(std::unique_ptr<QFile> file, FileOperations& files)
     : m_file(std::move(file))
+    , m_files(files)
     , m_size(m_file->size())
 {
 }
@@ -32,6 +41,27 @@ bool ArchiveSession::read(double number, RubricaRecord& into)
     return true;
 }
 
+bool ArchiveSession::writeRecordAt(qint64 at, const QByteArray& bytes)
+{
+    const qint64 held = std::clamp(m_size - at, qint64(0), qint64(RubricaRecord::Size));
+    QByteArray before(held, Qt::Uninitialized);
+    if (!m_file->seek(at) || m_file->read(before.data(), held) != held) {
+        return false;
+    }
+    if (m_file->seek(at) && m_file->write(bytes) == RubricaRecord::Size && m_files.sync(*m_file)) {
+        m_size = std::max(m_size, at + RubricaRecord::Size);
+        return true;
+    }
+    // A full disk still lets the file's own bytes be written over: the place gets back what it
+    // held, and whatever part of the record went past the old end goes again.
+    if (held > 0 && m_file->seek(at)) {
+        m_file->write(before);
+    }
+    m_files.truncate(*m_file, m_size);
+    m_files.sync(*m_file);
+    return false;
+}
+
 bool ArchiveSession::rewrite(double number, const RubricaRecord& record)
 {
     if (number < 1 || number > count()) {
@@ -46,8 +76,7 @@ bool ArchiveSession::rewrite(double number, const RubricaRecord& record)
     if (!complete) {
         return false;
     }
-    return m_file->seek((n - 1) * RubricaRecord::Size) && m_file->write(bytes) == RubricaRecord::Size
-        && m_file->flush();
+    return writeRecordAt((n - 1) * RubricaRecord::Size, bytes);
 }
 
 std::optional<qint64> ArchiveSession::append(const RubricaRecord& record)
@@ -58,15 +87,10 @@ std::optional<qint64> ArchiveSession::append(const RubricaRecord& record)
         return std::nullopt;
     }
     const qint64 number = wholeRecords() + 1;
-    const qint64 at = (number - 1) * RubricaRecord::Size;
-    if (m_file->seek(at) && m_file->write(bytes) == RubricaRecord::Size && m_file->flush()) {
-        m_size = std::max(m_size, at + RubricaRecord::Size);
-        return number;
+    if (!writeRecordAt((number - 1) * RubricaRecord::Size, bytes)) {
+        return std::nullopt;
     }
-    // Whatever part of the record reached the file goes again: the archive keeps its length.
-    m_file->flush();
-    m_file->resize(m_size);
-    return std::nullopt;
+    return number;
 }
 
 bool ArchiveSession::scan(const std::function<bool(qint64 number, const char* bytes)>& visit)
@@ -123,11 +147,11 @@ std::unique_ptr<ArchiveSession> ArchiveFile::open() const
     if (archive.isEmpty()) {
         return nullptr;
     }
-    std::unique_ptr<QFile> file = m_files.open(archive, QIODevice::ReadWrite);
+    std::unique_ptr<QFile> file = m_files.open(archive, QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (!file) {
         return nullptr;
     }
-    return std::make_unique<ArchiveSession>(std::move(file));
+    return std::make_unique<ArchiveSession>(std::move(file), m_files);
 }
 
 ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number) const
@@ -171,13 +195,18 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number) const
         return true;
     };
     const bool copied = copy(0, (n - 1) * RubricaRecord::Size)
-        && copy(n * RubricaRecord::Size, whole * RubricaRecord::Size) && tmp->flush();
+        && copy(n * RubricaRecord::Size, whole * RubricaRecord::Size) && m_files.sync(*tmp);
     tmp->close();
     const bool closed = copied && tmp->error() == QFileDevice::NoError;
     tmp.reset();
     archive.reset();
     if (!closed || !m_files.replace(tmpPath, archivePath)) {
         m_files.remove(tmpPath);
+        return DeleteResult::Failed;
+    }
+    // The archive is already the shorter one; until the folder is synced a power cut may still
+    // bring the old one back, so the deletion is not reported done.
+    if (!m_files.syncFolder(QFileInfo(archivePath).absolutePath())) {
         return DeleteResult::Failed;
     }
     return DeleteResult::Deleted;

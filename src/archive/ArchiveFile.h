@@ -13,16 +13,20 @@
 class ArchiveLocation;
 
 // Record numbers are real numbers until a record is read or written; then they are rounded to the
-// nearest whole number, halves to the even neighbour (2.5 is record 2, 3.5 record 4).
+// nearest whole number, halves to the even neighbour (2.5 is record 2, 3.5 record 4). Not a number,
+// an infinity or a number far beyond any archive gives 0, which no record has.
 qint64 wholeRecordNumber(double number);
 
 // One opening of the archive file, for one operation: closed when it goes out of scope.
 //
 // Only whole records are ever read: a length that is not a multiple of 1442 leaves a partial tail
 // that belongs to no record, and the next append writes over it.
+//
+// The file is opened unbuffered: a write that fails part way leaves nothing behind in memory that
+// a later flush or the closing could still add to the file.
 class ArchiveSession {
 public:
-    explicit ArchiveSession(std::unique_ptr<QFile> file);
+    ArchiveSession(std::unique_ptr<QFile> file, FileOperations& files);
 
     // The file's length divided by 1442, not rounded.
     double count() const { return double(m_size) / RubricaRecord::Size; }
@@ -35,11 +39,13 @@ public:
 
     // Rewrites record `number` in place. Fails (and writes nothing) for a number outside 1 to the
     // count, for a record the file does not hold whole, and for a record that cannot be stored.
-    // True only once the bytes are written and flushed.
+    // True only once the bytes are written and synced to disk; on failure the record's former
+    // bytes are put back.
     bool rewrite(double number, const RubricaRecord& record);
 
     // Appends the record at the first whole position (over a partial tail) and returns its number,
-    // once written and flushed. On failure the file is put back to its former length.
+    // once written and synced to disk. On failure the file is put back byte for byte as it was,
+    // partial tail included.
     std::optional<qint64> append(const RubricaRecord& record);
 
     // Visits the whole records from number 1 in file order, the raw bytes of each, until the
@@ -47,7 +53,13 @@ public:
     bool scan(const std::function<bool(qint64 number, const char* bytes)>& visit);
 
 private:
+    // Writes one record's bytes at `at` and syncs them. When that fails, the bytes the place held
+    // before (a record, a partial tail or nothing) are written back and the file is cut back to its
+    // former length.
+    bool writeRecordAt(qint64 at, const QByteArray& bytes);
+
     std::unique_ptr<QFile> m_file;
+    FileOperations& m_files;
     qint64 m_size = 0;
 };
 
@@ -68,9 +80,10 @@ public:
     std::unique_ptr<ArchiveSession> open() const;
 
     // Removes record `number` and closes the gap. The shorter archive is written whole to
-    // Rubrica.tmp and then replaces Rubrica.edb in one step, so a failure anywhere leaves the
-    // archive as it was and takes the temporary file away. A number outside 1 to the count is
-    // refused. A partial tail is not carried over.
+    // Rubrica.tmp, synced, and then replaces Rubrica.edb in one step, so a failure before that
+    // leaves the archive as it was and takes the temporary file away. Deleted only once the
+    // folder, too, is synced after the replacement. A number outside 1 to the count is refused. A
+    // partial tail is not carried over.
     DeleteResult deleteRecord(double number) const;
 
     // Deletes Rubrica.edb. False when it does not exist or cannot be deleted.

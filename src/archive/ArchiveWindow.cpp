@@ -4,6 +4,7 @@
 #include "archive/ProvinceList.h"
 #include "archive/RecordMarker.h"
 #include "archive/Windows1252.h"
+#include "platform/ArchiveLocation.h"
 #include "platform/BlankTrim.h"
 #include "platform/Keys.h"
 #include "platform/MessageBoxes.h"
@@ -592,13 +593,17 @@ void ArchiveWindow::clearForNewRecord()
     m_controls[QStringLiteral("txtCognome")]->setFocus();
 }
 
+QString ArchiveWindow::archiveWhereabouts()
+{
+    return QStringLiteral("il file di archivio (Rubrica.edb) sia presente nella cartella ") + services().archive.path()
+        + QStringLiteral(" e che non abbia attributi di protezione.");
+}
+
 void ArchiveWindow::saveFailed()
 {
     services().messages.beep();
     services().messages.show(
-        QStringLiteral(
-            "Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file di archivio "
-            "(RUBRICA.EDB) sia presente nella directory di Windows e che non abbia attributi di protezione."),
+        QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che ") + archiveWhereabouts(),
         MessageCode::Ok, messageTitle(QStringLiteral("Messaggio di Errore")));
 }
 
@@ -618,7 +623,8 @@ void ArchiveWindow::saveRecord()
             saveFailed();
             return;
         }
-        if (number < 1 || number > session->count() || wholeRecordNumber(number) > session->wholeRecords()) {
+        const qint64 whole = wholeRecordNumber(number);
+        if (number < 1 || number > session->count() || whole < 1 || whole > session->wholeRecords()) {
             session.reset();
             messages.beep();
             messages.show(QStringLiteral("Impossibile salvare le modifiche."), MessageCode::OkExclamation,
@@ -757,9 +763,8 @@ void ArchiveWindow::deleteCurrentRecord()
     }
     if (archive().deleteRecord(recordMarker::value(current)) != ArchiveFile::DeleteResult::Deleted) {
         messages.beep();
-        messages.show(QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che il file di "
-                                     "archivio (RUBRICA.EDB) sia presente nella directory di Windows e che non abbia "
-                                     "attributi di protezione."),
+        messages.show(QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che ")
+                + archiveWhereabouts(),
             MessageCode::OkInformation, messageTitle(QStringLiteral("Impossibile cancellare il Record")));
         return;
     }
@@ -811,7 +816,7 @@ void ArchiveWindow::showArchiveSize()
     session.reset();
     messages.show(QStringLiteral("Il file di archivio misura ") + QString::number(*size)
             + QStringLiteral(" byte e contiene ") + recordMarker::plainNumber(count)
-            + QStringLiteral(" Record.\r\n\r\nIl suo percorso è ") + file.path().toUpper() + u'.',
+            + QStringLiteral(" Record.\r\n\r\nIl suo percorso è ") + file.path() + u'.',
         MessageCode::OkInformation, messageTitle());
 }
 

@@ -65,6 +65,9 @@ private:
     void showBuffer();
     void navigate(double target, bool bounded, bool markerFirst, bool lastRecord);
     void saveFailed();
+    // The end of the saving and deletion failure messages: the archive file and the folder it
+    // should be in.
+    QString archiveWhereabouts();
 
     // Feedback.
     QLabel* label(const char* name) const;

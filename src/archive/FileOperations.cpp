@@ -1,5 +1,9 @@
 #include "archive/FileOperations.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +32,32 @@ bool FileOperations::remove(const QString& path)
 bool FileOperations::exists(const QString& path) const
 {
     return QFile::exists(path);
+}
+
+bool FileOperations::sync(QFile& file)
+{
+    return file.flush() && file.handle() >= 0 && ::fsync(file.handle()) == 0;
+}
+
+bool FileOperations::syncFolder(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+bool FileOperations::truncate(QFile& file, qint64 size)
+{
+    const int descriptor = file.handle();
+    if (descriptor < 0 || ::ftruncate(descriptor, off_t(size)) != 0) {
+        return false;
+    }
+    struct stat status { };
+    return ::fstat(descriptor, &status) == 0 && qint64(status.st_size) == size;
 }
 
 FileOperations& FileOperations::real()

@@ -19,5 +19,15 @@ public:
     virtual bool remove(const QString& path);
     virtual bool exists(const QString& path) const;
 
+    // Writes out what the open file still buffers and waits until the system has it on disk
+    // (fsync): only then may a change be reported as done.
+    virtual bool sync(QFile& file);
+    // The same for a folder's entries, so that a file renamed into it stays renamed after a power
+    // cut.
+    virtual bool syncFolder(const QString& folder);
+    // Cuts the open file to `size` bytes through its descriptor, and checks that it now has that
+    // length. Only for a file opened unbuffered: a buffer would write its bytes back later.
+    virtual bool truncate(QFile& file, qint64 size);
+
     static FileOperations& real();
 };

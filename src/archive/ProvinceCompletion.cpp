@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 
 namespace {
 
@@ -19,17 +20,30 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat() && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
-                completeProvince(m_box);
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() || key->key() < Qt::Key_A || key->key() > Qt::Key_Z) {
+            return false;
+        }
+        // Whether a letter was typed is known at its press: with Ctrl or Alt held the key is a
+        // command (copy, select all, undo, a menu), even when Ctrl is let go before the letter.
+        if (event->type() == QEvent::KeyPress) {
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+                m_typed.remove(key->key());
+            } else {
+                m_typed.insert(key->key());
             }
+        } else if (m_typed.remove(key->key())) {
+            completeProvince(m_box);
         }
         return false;
     }
 
 private:
     QComboBox* m_box;
+    QSet<int> m_typed; // letter keys pressed as typed letters and not yet released
 };
 
 } // namespace

@@ -8,5 +8,6 @@ class QComboBox;
 void completeProvince(QComboBox* box);
 
 // Runs completeProvince on every release of a letter key A to Z typed into the box (with or
-// without Shift or Ctrl; repeats of a held key excepted). Other keys never complete.
+// without Shift; repeats of a held key excepted). A letter key pressed with Ctrl or Alt types no
+// letter (Ctrl+C, Ctrl+A, Ctrl+Z) and, like every other key, never completes.
 void completeProvinceOnLetters(QComboBox* box);

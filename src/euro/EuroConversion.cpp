@@ -46,11 +46,13 @@ ConversionOutcome convertEntry(Conversion conversion, const QString& text, const
         return { Refusal::Empty, {} };
     }
     const LenientNumber amount = LenientNumber::read(text);
-    if (amount.isBeyondDoubleRange() || amount.isGreaterThan(entryLimit)) {
-        return { Refusal::TooLarge, {} };
-    }
+    // The sign first: a negative amount is below 0 however many digits it has, and is never
+    // greater than the limit, so no other entry changes its refusal.
     if (amount.isNegative()) {
         return { Refusal::Negative, {} };
+    }
+    if (amount.isBeyondDoubleRange() || amount.isGreaterThan(entryLimit)) {
+        return { Refusal::TooLarge, {} };
     }
     // Within the limit the amount always fits four decimal places in 64 bits.
     const long long tenThousandths = amount.scaledRoundedHalfEven(4).value_or(0);

@@ -43,7 +43,7 @@ struct ConversionOutcome {
 };
 
 // Reads an entry box's text and converts it in the given direction: the refusals in their order
-// (empty, too large, negative), then the result in its general number form followed by " Lire."
+// (empty, negative, too large), then the result in its general number form followed by " Lire."
 // or " Euro.".
 ConversionOutcome convertEntry(Conversion conversion, const QString& text, const QString& decimalSeparator);
 

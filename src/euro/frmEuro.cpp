@@ -259,11 +259,11 @@ void frmEuro::buildPanels()
         .entry = m_controls.get<QLineEdit>(QStringLiteral("Text1")),
         .result = m_controls.get<QLabel>(QStringLiteral("Label1")),
         .placeholder = euroToLirePlaceholder,
-        .nothingToCopy = QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in Lire "
+        .nothingToCopy = QStringLiteral("Impossibile copiare negli Appunti. Nessuna conversione in Lire "
                                         "corrente."),
-        .copied = QStringLiteral("Il risultato della conversione in Lire è stato copiato negli Appunti di Windows "
+        .copied = QStringLiteral("Il risultato della conversione in Lire è stato copiato negli Appunti "
                                  "con successo."),
-        .copyFailed = QStringLiteral("Impossibile copiare negli Appunti di Windows. Il risultato della conversione "
+        .copyFailed = QStringLiteral("Impossibile copiare negli Appunti. Il risultato della conversione "
                                      "in Lire non è stato copiato."),
     };
     m_toEuro = {
@@ -271,11 +271,11 @@ void frmEuro::buildPanels()
         .entry = m_controls.get<QLineEdit>(QStringLiteral("Text2")),
         .result = m_controls.get<QLabel>(QStringLiteral("Label2")),
         .placeholder = lireToEuroPlaceholder,
-        .nothingToCopy = QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in Euro "
+        .nothingToCopy = QStringLiteral("Impossibile copiare negli Appunti. Nessuna conversione in Euro "
                                         "corrente."),
-        .copied = QStringLiteral("Il risultato della conversione in Euro è stato copiato negli Appunti di Windows "
+        .copied = QStringLiteral("Il risultato della conversione in Euro è stato copiato negli Appunti "
                                  "con successo."),
-        .copyFailed = QStringLiteral("Impossibile copiare negli Appunti di Windows. Il risultato della conversione "
+        .copyFailed = QStringLiteral("Impossibile copiare negli Appunti. Il risultato della conversione "
                                      "in Euro non è stato copiato."),
     };
 

@@ -61,10 +61,9 @@ const QStringList panelResetOrder { QStringLiteral("lblDpr"), QStringLiteral("lb
 // A move over the regulation's title leaves the underline of Capo I alone.
 const QStringList titleResetOrder { QStringLiteral("lblDpr"), QStringLiteral("lblCir"), QStringLiteral("lblMia") };
 
-const QString copiedMessage
-    = QStringLiteral("Il testo corrente è stato copiato negli Appunti di Windows con successo.");
+const QString copiedMessage = QStringLiteral("Il testo corrente è stato copiato negli Appunti con successo.");
 const QString notCopiedMessage
-    = QStringLiteral("Impossibile copiare negli Appunti di Windows. Il testo corrente non è stato copiato.");
+    = QStringLiteral("Impossibile copiare negli Appunti. Il testo corrente non è stato copiato.");
 
 // The text box lays its text out inside a rectangle that starts 20 pixels in from its left and top.
 constexpr int textMargin = 20;

@@ -5,12 +5,17 @@
 
 namespace {
 
+QString absolute(const QString& path)
+{
+    return path.isEmpty() ? QString() : QDir(path).absolutePath();
+}
+
 QString ensureFolder(const QString& path)
 {
     if (path.isEmpty() || !QDir().mkpath(path)) {
         return {};
     }
-    return QDir(path).absolutePath();
+    return path;
 }
 
 } // namespace
@@ -18,10 +23,20 @@ QString ensureFolder(const QString& path)
 QString AppDataArchiveLocation::folder() const
 {
     // Built afresh each time: the folder may be removed while the program runs.
-    return ensureFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return ensureFolder(path());
+}
+
+QString AppDataArchiveLocation::path() const
+{
+    return absolute(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString FixedArchiveLocation::folder() const
 {
-    return ensureFolder(m_folder);
+    return ensureFolder(path());
+}
+
+QString FixedArchiveLocation::path() const
+{
+    return absolute(m_folder);
 }

@@ -26,9 +26,9 @@ bool isEmptyOr(const QString& text, const QString& placeholder)
     return trimmed.isEmpty() || trimmed == placeholder;
 }
 
-// A pasted day or month that is not a number cannot make a tax code: it is refused with the same
-// message as a missing one.
-bool dayOrMonthUnusable(const QString& text, const QString& placeholder)
+// A pasted day, month or year that is not a number cannot make a tax code: it is refused with the
+// same message as a missing one.
+bool dateFieldUnusable(const QString& text, const QString& placeholder)
 {
     return isEmptyOr(text, placeholder) || !isDigitText(text);
 }
@@ -80,8 +80,8 @@ TaxCodeOutcome refuse(MessageBoxes& messages, const QString& text, const QString
 
 TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, const std::function<void(bool)>& busy)
 {
-    const bool dayUnusable = dayOrMonthUnusable(in.day, QStringLiteral("GG"));
-    const bool monthUnusable = dayOrMonthUnusable(in.month, QStringLiteral("MM"));
+    const bool dayUnusable = dateFieldUnusable(in.day, QStringLiteral("GG"));
+    const bool monthUnusable = dateFieldUnusable(in.month, QStringLiteral("MM"));
     const long long day = leadingNumber(in.day);
     const long long month = leadingNumber(in.month);
     const Check checks[] = {
@@ -96,7 +96,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
         { monthUnusable, u"Il mese di nascita non è stato indicato correttamente.", wrongData, "txtMese" },
         { month > 12, u"Il mese di nascita non può essere superiore a 12.", wrongData, "txtMese" },
         { month < 1, u"Il mese di nascita non può essere inferiore a 1.", wrongData, "txtMese" },
-        { isEmptyOr(in.year, QStringLiteral("ANNO")), u"L'anno di nascita non è stato indicato correttamente.",
+        { dateFieldUnusable(in.year, QStringLiteral("ANNO")), u"L'anno di nascita non è stato indicato correttamente.",
             wrongData, "txtAnno" },
         { in.year.size() < 2, u"Utilizzare da due a quattro cifre per indicare l'anno di nascita.", wrongData,
             "txtAnno" },

@@ -415,18 +415,17 @@ void frmBrimol::imgCopia_MouseUp()
 {
     const QString code = label("lblCodice")->text();
     if (code == taxCodePlaceholder) {
-        inform(QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun Codice Fiscale corrente."),
+        inform(QStringLiteral("Impossibile copiare negli Appunti. Nessun Codice Fiscale corrente."),
             QStringLiteral("Operazione non applicabile"));
         return;
     }
     if (!services().clipboard.setText(code)) {
-        inform(QStringLiteral("Impossibile copiare negli Appunti di Windows. Il Codice Fiscale corrente non è stato "
+        inform(QStringLiteral("Impossibile copiare negli Appunti. Il Codice Fiscale corrente non è stato "
                               "copiato."),
             QStringLiteral("Operazione non riuscita"));
         return;
     }
-    inform(
-        QStringLiteral("Il Codice Fiscale corrente è stato copiato negli Appunti di Windows con successo."), QString());
+    inform(QStringLiteral("Il Codice Fiscale corrente è stato copiato negli Appunti con successo."), QString());
 }
 
 void frmBrimol::imgImport_MouseUp()

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace {
 
 QList<RubricaRecord> people(int count)
@@ -104,25 +107,112 @@ TEST(ArchiveFile, AppendWritesAtTheFirstWholePositionAndRewriteKeepsItsPlace)
     EXPECT_EQ(readAllOf(f.edb()), expected);
 }
 
-TEST(ArchiveFile, AFailedWriteLeavesTheArchiveAsItWas)
+TEST(ArchiveFile, AFailedWriteLeavesTheArchiveByteForByte)
 {
+    struct Row {
+        qint64 budget; // bytes of the record that get through
+        bool partialTail;
+    };
+    for (const Row& row : { Row { 0, false }, Row { 100, false }, Row { 1441, false }, Row { 100, true } }) {
+        SCOPED_TRACE(::testing::Message() << row.budget << (row.partialTail ? " over a partial tail" : ""));
+        ArchiveFolder f;
+        writeFile(f.edb(), bytesOf(people(2)) + (row.partialTail ? QByteArray(721, 'x') : QByteArray()));
+        const QByteArray before = readAllOf(f.edb());
+        f.files.failAt = FailingFiles::Step::WriteArchive;
+        f.files.writeBudget = row.budget;
+        EXPECT_FALSE(f.archive.open()->append(person(QStringLiteral("NUOVO"))));
+        EXPECT_EQ(readAllOf(f.edb()), before);
+        EXPECT_FALSE(f.archive.open()->rewrite(1, person(QStringLiteral("NUOVO"))));
+        EXPECT_EQ(readAllOf(f.edb()), before);
+    }
+    // A character the code page cannot hold is never written.
     ArchiveFolder f;
     f.store(people(2));
     const QByteArray before = readAllOf(f.edb());
-    f.files.failAt = FailingFiles::Step::WriteArchive;
-    for (qint64 budget : { 0, 100, 1441 }) {
-        SCOPED_TRACE(budget);
-        f.files.writeBudget = budget;
-        auto session = f.archive.open();
-        EXPECT_FALSE(session->append(person(QStringLiteral("NUOVO"))));
-        EXPECT_FALSE(session->rewrite(1, person(QStringLiteral("NUOVO"))));
-        session.reset();
-        EXPECT_EQ(readAllOf(f.edb()).size(), before.size());
-    }
-    // A character the code page cannot hold is never written.
-    f.files.failAt = FailingFiles::Step::None;
     EXPECT_FALSE(f.archive.open()->append(person(QStringLiteral("Łódź"))));
     EXPECT_EQ(readAllOf(f.edb()), before);
+}
+
+TEST(ArchiveFile, AnAppendOnAFullDiskLeavesTheArchiveByteForByte)
+{
+    struct Row {
+        qint64 room; // free bytes past the archive's end
+        bool partialTail;
+    };
+    const Row rows[] = { { 0, false }, { 1, false }, { 1000, false }, { 1441, false }, { 500, true }, { 720, true } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.room << (row.partialTail ? " over a partial tail" : ""));
+        ArchiveFolder f;
+        writeFile(f.edb(), bytesOf(people(2)) + (row.partialTail ? QByteArray(721, 'x') : QByteArray()));
+        const QByteArray before = readAllOf(f.edb());
+        auto session = f.archive.open();
+        {
+            FileSizeLimit full(before.size() + row.room);
+            ASSERT_TRUE(full.applied());
+            EXPECT_FALSE(session->append(person(QStringLiteral("NUOVO"))));
+        }
+        EXPECT_EQ(readAllOf(f.edb()), before);
+        EXPECT_DOUBLE_EQ(session->count(), double(before.size()) / 1442);
+        // With room again the same session appends in the right place.
+        EXPECT_EQ(session->append(person(QStringLiteral("NUOVO"))), 3);
+        session.reset();
+        EXPECT_EQ(readAllOf(f.edb()), bytesOf(people(2)) + person(QStringLiteral("NUOVO")).toBytes());
+    }
+}
+
+TEST(ArchiveFile, ChangesAreReportedDoneOnlyOnceSyncedToDisk)
+{
+    ArchiveFolder f;
+    f.store(people(3));
+    EXPECT_EQ(f.archive.open()->append(person(QStringLiteral("NUOVO"))), 4);
+    EXPECT_EQ(f.files.log, QStringList { QStringLiteral("sync Rubrica.edb") });
+    f.files.log.clear();
+    EXPECT_TRUE(f.archive.open()->rewrite(2, person(QStringLiteral("CAMBIATO"))));
+    EXPECT_EQ(f.files.log, QStringList { QStringLiteral("sync Rubrica.edb") });
+    f.files.log.clear();
+    EXPECT_EQ(f.archive.deleteRecord(1), ArchiveFile::DeleteResult::Deleted);
+    EXPECT_EQ(f.files.log,
+        QStringList({ QStringLiteral("sync Rubrica.tmp"), QStringLiteral("replace"), QStringLiteral("sync folder") }));
+    f.files.log.clear();
+    // Reading changes nothing and syncs nothing.
+    RubricaRecord record;
+    EXPECT_TRUE(f.archive.open()->read(1, record));
+    EXPECT_TRUE(f.files.log.isEmpty());
+}
+
+TEST(ArchiveFile, AFailedSyncIsAFailure)
+{
+    struct Row {
+        const char* name;
+        FailingFiles::Step step;
+        std::function<bool(ArchiveFile&)> change; // true when it reports success
+        bool archiveAsBefore;
+    };
+    const auto append
+        = [](ArchiveFile& archive) { return archive.open()->append(person(QStringLiteral("NUOVO"))).has_value(); };
+    const auto rewrite
+        = [](ArchiveFile& archive) { return archive.open()->rewrite(2, person(QStringLiteral("NUOVO"))); };
+    const auto remove
+        = [](ArchiveFile& archive) { return archive.deleteRecord(2) == ArchiveFile::DeleteResult::Deleted; };
+    const Row rows[] = {
+        { "append", FailingFiles::Step::SyncArchive, append, true },
+        { "rewrite", FailingFiles::Step::SyncArchive, rewrite, true },
+        { "deletion, the temporary file", FailingFiles::Step::SyncTemporary, remove, true },
+        // The archive has been replaced, but a power cut could still undo it.
+        { "deletion, the folder", FailingFiles::Step::SyncFolder, remove, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArchiveFolder f;
+        f.store(people(3));
+        const QByteArray before = readAllOf(f.edb());
+        f.files.failAt = row.step;
+        EXPECT_FALSE(row.change(f.archive));
+        if (row.archiveAsBefore) {
+            EXPECT_EQ(readAllOf(f.edb()), before);
+        }
+        EXPECT_FALSE(QFile::exists(f.tmp()));
+    }
 }
 
 TEST(ArchiveFile, DeletionClosesTheGapAndLeavesNoTemporaryFile)
@@ -176,8 +266,44 @@ TEST(ArchiveFile, ARecordNumberOutsideTheArchiveIsRefused)
     for (double number : { 0.0, 0.4, -2.0, 4.2, 5.0, 9.0 }) {
         EXPECT_EQ(f.archive.deleteRecord(number), ArchiveFile::DeleteResult::OutOfRange) << number;
     }
+    // Numbers no record number can be: refused by every operation alike.
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (double number : { nan, infinity, -infinity, 1e19, -1e19, 1e300, 9.3e18 }) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(f.archive.deleteRecord(number), ArchiveFile::DeleteResult::OutOfRange);
+        auto session = f.archive.open();
+        RubricaRecord record;
+        EXPECT_FALSE(session->read(number, record));
+        EXPECT_FALSE(session->rewrite(number, person(QStringLiteral("NUOVO"))));
+    }
     EXPECT_EQ(readAllOf(f.edb()), before);
     EXPECT_FALSE(QFile::exists(f.tmp()));
+}
+
+TEST(ArchiveFile, ANumberThatIsNoRecordNumberRoundsToNone)
+{
+    struct Row {
+        double number;
+        qint64 whole;
+    };
+    const Row rows[] = {
+        { 2.5, 2 },
+        { 3.5, 4 },
+        { -1.5, -2 },
+        { 123456789012.0, 123456789012 },
+        { std::numeric_limits<double>::quiet_NaN(), 0 },
+        { std::numeric_limits<double>::infinity(), 0 },
+        { -std::numeric_limits<double>::infinity(), 0 },
+        { 9.3e18, 0 },
+        { 1e19, 0 },
+        { -1e19, 0 },
+        { 1e300, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        EXPECT_EQ(wholeRecordNumber(row.number), row.whole);
+    }
 }
 
 TEST(ArchiveFile, ADeletionFailingAtAnyStepLeavesTheArchiveByteForByte)

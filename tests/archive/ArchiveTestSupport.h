@@ -7,7 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 // A person with the fields the lists and the copies use.
 inline RubricaRecord person(const QString& cognome, const QString& nome = {}, const QString& citta = {})
@@ -41,7 +47,8 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A QFile whose writes fail once `budget` bytes have been written.
+// A QFile whose write that crosses `budget` bytes writes the part that fits and fails, as a full
+// disk does. Only that write fails: bytes the file already holds can still be written over.
 class FailingFile : public QFile {
 public:
     FailingFile(const QString& path, qint64 budget)
@@ -53,29 +60,46 @@ public:
 protected:
     qint64 writeData(const char* data, qint64 len) override
     {
-        if (len > m_budget) {
-            m_budget = 0;
-            return -1;
+        if (m_budget >= 0 && len > m_budget) {
+            const qint64 fits = m_budget;
+            m_budget = -1;
+            const qint64 written = fits > 0 ? QFile::writeData(data, fits) : 0;
+            return written > 0 ? written : -1;
         }
-        m_budget -= len;
+        if (m_budget >= 0) {
+            m_budget -= len;
+        }
         return QFile::writeData(data, len);
     }
 
 private:
-    qint64 m_budget;
+    qint64 m_budget; // -1 once the failing write is done
 };
 
-// File operations that fail at one chosen step.
+// File operations that fail at one chosen step, and the log of the steps that make a change last:
+// "sync Rubrica.edb", "sync Rubrica.tmp", "replace", "sync folder".
 class FailingFiles : public FileOperations {
 public:
-    enum class Step { None, OpenArchive, OpenTemporary, WriteTemporary, WriteArchive, Replace, Remove };
+    enum class Step {
+        None,
+        OpenArchive,
+        OpenTemporary,
+        WriteTemporary,
+        WriteArchive,
+        Replace,
+        Remove,
+        SyncArchive,
+        SyncTemporary,
+        SyncFolder,
+    };
 
     Step failAt = Step::None;
     qint64 writeBudget = 0; // bytes written before a failing write
+    QStringList log;
 
     std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode) override
     {
-        const bool temporary = path.endsWith(QStringLiteral(".tmp"));
+        const bool temporary = isTemporary(path);
         if ((failAt == Step::OpenArchive && !temporary) || (failAt == Step::OpenTemporary && temporary)) {
             return nullptr;
         }
@@ -90,9 +114,58 @@ public:
     }
     bool replace(const QString& from, const QString& to) override
     {
+        log.append(QStringLiteral("replace"));
         return failAt != Step::Replace && FileOperations::replace(from, to);
     }
     bool remove(const QString& path) override { return failAt != Step::Remove && FileOperations::remove(path); }
+    bool sync(QFile& file) override
+    {
+        const bool temporary = isTemporary(file.fileName());
+        log.append(QStringLiteral("sync ") + QFileInfo(file.fileName()).fileName());
+        if ((failAt == Step::SyncArchive && !temporary) || (failAt == Step::SyncTemporary && temporary)) {
+            return false;
+        }
+        return FileOperations::sync(file);
+    }
+    bool syncFolder(const QString& folder) override
+    {
+        log.append(QStringLiteral("sync folder"));
+        return failAt != Step::SyncFolder && FileOperations::syncFolder(folder);
+    }
+
+private:
+    static bool isTemporary(const QString& path) { return path.endsWith(QStringLiteral(".tmp")); }
+};
+
+// While it lives, no file of this process may grow beyond `bytes`: a write that crosses the limit
+// writes what fits and the next one fails, exactly as on a full disk, while bytes a file already
+// holds can be written over.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        // Past the limit the system sends SIGXFSZ, which would end the process: the write is to
+        // fail instead.
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(bytes);
+        m_applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool applied() const { return m_applied; }
+
+private:
+    rlimit m_before {};
+    void (*m_handler)(int) = nullptr;
+    bool m_applied = false;
 };
 
 // A temporary archive folder with its file.

@@ -167,6 +167,29 @@ TEST_F(ArchiveWindowTest, ARewriteOfARecordThatIsGoneIsRefused)
     EXPECT_EQ(readAllOf(edb()), bytesOf(numbered(2)));
 }
 
+TEST_F(ArchiveWindowTest, ASaveOnAFullDiskLeavesNoPartOfTheRecord)
+{
+    store(numbered(2));
+    const QByteArray before = readAllOf(edb());
+    control<QLineEdit>("txtCognome")->setText(QStringLiteral("Rossi"));
+    {
+        FileSizeLimit full(before.size() + 1000);
+        ASSERT_TRUE(full.applied());
+        window->saveRecord();
+    }
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_EQ(readAllOf(edb()), before);
+    EXPECT_EQ(window->marker(), QString());
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("Rossi"));
+
+    window->showLastRecord();
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME2"));
+    window->showArchiveSize();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record.")));
+}
+
 TEST_F(ArchiveWindowTest, AFailedSaveKeepsEverythingTypedAndNoRecordNumber)
 {
     // The archive folder cannot be created: a file stands where it should be.
@@ -176,8 +199,8 @@ TEST_F(ArchiveWindowTest, AFailedSaveKeepsEverythingTypedAndNoRecordNumber)
     window->saveRecord();
     EXPECT_EQ(lastMessage(),
         QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file di "
-                       "archivio (RUBRICA.EDB) sia presente nella directory di Windows e che non "
-                       "abbia attributi di protezione."));
+                       "archivio (Rubrica.edb) sia presente nella cartella ")
+            + t.folder.path() + QStringLiteral("/data e che non abbia attributi di protezione."));
     EXPECT_EQ(t.messages.asked().last().code, MessageCode::Ok);
     EXPECT_EQ(t.messages.beeps(), 1);
     EXPECT_EQ(text("txtCognome"), QStringLiteral("Rossi"));
@@ -354,7 +377,7 @@ TEST_F(ArchiveWindowTest, DeletingTheWholeArchiveAndMeasuringIt)
     EXPECT_EQ(lastMessage(),
         QStringLiteral("Il file di archivio misura 4326 byte e contiene 3 Record.\r\n\r\nIl suo "
                        "percorso è ")
-            + edb().toUpper() + u'.');
+            + edb() + u'.');
     EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0"));
 
     t.messages.answer(MessageAnswer::Yes);
@@ -411,12 +434,15 @@ TEST_F(ArchiveWindowTest, EveryMessageCarriesItsIconButtonsTitleAndBeep)
         store(numbered(2));
         window->showFirstRecord();
     };
-    const QString notSaved = QStringLiteral(
-        "Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file di archivio (RUBRICA.EDB) sia "
-        "presente nella directory di Windows e che non abbia attributi di protezione.");
-    const QString notDeleted = QStringLiteral(
-        "Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che il file di archivio (RUBRICA.EDB) sia "
-        "presente nella directory di Windows e che non abbia attributi di protezione.");
+    const QString notSaved
+        = QStringLiteral(
+              "Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file di archivio (Rubrica.edb) sia "
+              "presente nella cartella ")
+        + t.archive.path() + QStringLiteral(" e che non abbia attributi di protezione.");
+    const QString notDeleted = QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che il "
+                                              "file di archivio (Rubrica.edb) sia "
+                                              "presente nella cartella ")
+        + t.archive.path() + QStringLiteral(" e che non abbia attributi di protezione.");
     struct Row {
         const char* name;
         std::function<void()> run;
@@ -540,7 +566,7 @@ TEST_F(ArchiveWindowTest, EveryMessageCarriesItsIconButtonsTitleAndBeep)
             },
             {},
             QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record.\r\n\r\nIl suo percorso è ")
-                + edb().toUpper() + u'.',
+                + edb() + u'.',
             MessageCode::OkInformation, QString(), 0 },
         { "size without a file",
             [this] {
@@ -945,11 +971,41 @@ TEST_F(ArchiveWindowTest, ProvinceBoxCompletesTypedLetters)
     EXPECT_EQ(edit->text(), QStringLiteral("5P"));
     EXPECT_EQ(edit->selectedText(), QString());
 
-    // Cutting the whole text with Ctrl+X leaves it empty, and its X completes to the first code.
+    // A letter key with Ctrl or Alt types no letter: in the empty box it completes nothing.
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Row commands[] = {
+        { Qt::Key_C, Qt::ControlModifier },
+        { Qt::Key_A, Qt::ControlModifier },
+        { Qt::Key_Z, Qt::ControlModifier },
+        { Qt::Key_X, Qt::ControlModifier },
+        { Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier },
+    };
+    for (const Row& row : commands) {
+        SCOPED_TRACE(QKeySequence(row.key | row.modifiers).toString().toStdString());
+        edit->setText(QString());
+        QTest::keyClick(province, row.key, row.modifiers);
+        EXPECT_EQ(edit->text(), QString());
+    }
+    // Qt's text box takes the letter of Alt+P, but nothing is completed after it.
+    edit->setText(QString());
+    QTest::keyClick(province, Qt::Key_P, Qt::AltModifier);
+    EXPECT_LT(edit->text().size(), 2) << edit->text().toStdString();
+    // Nor when Ctrl is let go before the letter.
+    edit->setText(QString());
+    QTest::keyPress(province, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyRelease(province, Qt::Key_C, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QString());
+    // Cutting the whole text with Ctrl+X leaves it empty.
+    edit->setText(QStringLiteral("PD"));
     edit->selectAll();
     QTest::keyClick(province, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), QStringLiteral("AG"));
-    EXPECT_EQ(edit->selectedText(), QStringLiteral("AG"));
+    EXPECT_EQ(edit->text(), QString());
+    // Shift makes a capital, which is typed and completes.
+    QTest::keyClick(province, Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("PA"));
 }
 
 TEST_F(ArchiveWindowTest, EnterMovesOnOnlyFromTheProvinceBox)

@@ -106,11 +106,15 @@ TEST(EuroConversion, EntriesGiveTheirResultOrRefusal)
         { E, "9.22337203685E14", "1,78589385737915E+18 Lire." },
         { L, "1e15", "refusal 2" },
         { E, "1e400", "refusal 2" },
-        { E, "-1e400", "refusal 2" },
         { L, "1e999999999999999999999", "refusal 2" },
         { L, "-5", "refusal 3" },
         { E, "-0.0001", "refusal 3" },
         { E, "-1e-400", "refusal 3" },
+        // Below 0 however large: the sign is tested before the size.
+        { E, "-1e400", "refusal 3" },
+        { L, "-1e999999999999999999999", "refusal 3" },
+        { L, "-922337203685001", "refusal 3" },
+        { L, "- 1e309", "refusal 3" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.entry);
@@ -124,6 +128,7 @@ TEST(EuroConversion, HundredsOfTypedDigitsAreRefusedAsTooLarge)
         SCOPED_TRACE(length);
         const QString digits(length, QLatin1Char('9'));
         EXPECT_EQ(captionOf(Conversion::LireToEuro, digits), QStringLiteral("refusal 2"));
+        EXPECT_EQ(captionOf(Conversion::LireToEuro, u'-' + digits), QStringLiteral("refusal 3"));
         EXPECT_EQ(captionOf(Conversion::EuroToLire, QStringLiteral("0.") + digits), QStringLiteral("1936,27 Lire."));
     }
 }

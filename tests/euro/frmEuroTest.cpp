@@ -198,6 +198,8 @@ TEST_F(ConverterTest, RefusedEntriesKeepTheResultAndPutTheFocusBack)
         { "Text1", QStringLiteral("1e400"), "Command1", tooLarge },
         { "Text1", QStringLiteral("-5"), "Command1",
             QStringLiteral("Il valore immesso non può essere inferiore a 0.") },
+        { "Text1", QStringLiteral("-1e400"), "Command1",
+            QStringLiteral("Il valore immesso non può essere inferiore a 0.") },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text.left(20).toStdString());
@@ -296,7 +298,7 @@ TEST_F(ConverterTest, AChangedEntryMakesItsResultStaleAndUncopyable)
     release(control("imgCopyEuro"));
     ASSERT_EQ(t.messages.asked().size(), 1);
     EXPECT_EQ(lastMessage()->text,
-        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in Euro corrente."));
+        QStringLiteral("Impossibile copiare negli Appunti. Nessuna conversione in Euro corrente."));
     EXPECT_EQ(lastMessage()->title, QStringLiteral("Vernubo 3.0 - Operazione non applicabile"));
     EXPECT_EQ(t.clipboard.text(), QString());
 
@@ -305,7 +307,7 @@ TEST_F(ConverterTest, AChangedEntryMakesItsResultStaleAndUncopyable)
     EXPECT_EQ(lireResult(), QStringLiteral("Risultato in Lire"));
     release(control("imgCopyLire"), Qt::MiddleButton);
     EXPECT_EQ(lastMessage()->text,
-        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in Lire corrente."));
+        QStringLiteral("Impossibile copiare negli Appunti. Nessuna conversione in Lire corrente."));
     QTest::keyClick(euroBox(), Qt::Key_Return);
     EXPECT_EQ(lireResult(), QStringLiteral("0 Lire."));
 }
@@ -322,14 +324,12 @@ TEST_F(ConverterTest, CopyPutsTheResultExactlyOnTheClipboardOrSaysItFailed)
     };
     const Row rows[] = {
         { "Text1", "imgCopyLire", "0.52", QStringLiteral("1006,8604 Lire."),
-            QStringLiteral(
-                "Il risultato della conversione in Lire è stato copiato negli Appunti di Windows con successo."),
-            QStringLiteral("Impossibile copiare negli Appunti di Windows. Il risultato della conversione in Lire non è "
+            QStringLiteral("Il risultato della conversione in Lire è stato copiato negli Appunti con successo."),
+            QStringLiteral("Impossibile copiare negli Appunti. Il risultato della conversione in Lire non è "
                            "stato copiato.") },
         { "Text2", "imgCopyEuro", "1927", QStringLiteral("1 Euro."),
-            QStringLiteral(
-                "Il risultato della conversione in Euro è stato copiato negli Appunti di Windows con successo."),
-            QStringLiteral("Impossibile copiare negli Appunti di Windows. Il risultato della conversione in Euro non è "
+            QStringLiteral("Il risultato della conversione in Euro è stato copiato negli Appunti con successo."),
+            QStringLiteral("Impossibile copiare negli Appunti. Il risultato della conversione in Euro non è "
                            "stato copiato.") },
     };
     for (const Row& row : rows) {

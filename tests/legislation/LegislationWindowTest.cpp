@@ -29,7 +29,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-const QString copied = u"Il testo corrente è stato copiato negli Appunti di Windows con successo."_s;
+const QString copied = u"Il testo corrente è stato copiato negli Appunti con successo."_s;
 
 // A main window to come back to.
 class MainWindowStandIn : public VernuboWindow {
@@ -468,7 +468,7 @@ TEST_F(LegislationWindowTest, ACopyThatDidNotArriveIsReportedAsAFailure)
     click(w(u"imgPrint"_s));
     ASSERT_EQ(t.messages.asked().size(), 1);
     EXPECT_NE(t.messages.asked().at(0).text, copied);
-    EXPECT_TRUE(t.messages.asked().at(0).text.startsWith(u"Impossibile copiare negli Appunti di Windows."_s));
+    EXPECT_TRUE(t.messages.asked().at(0).text.startsWith(u"Impossibile copiare negli Appunti."_s));
     EXPECT_EQ(t.messages.asked().at(0).code, MessageCode::OkExclamation);
     EXPECT_TRUE(t.clipboard.text().isEmpty());
 }

@@ -113,3 +113,37 @@ TEST(RegisterChecks, EveryStoredNameIsFoundThroughTheCallersPath)
         }
     }
 }
+
+TEST(RegisterChecks, EveryCorrectedValueIsTheOneTheRegisterHolds)
+{
+    QFile file(QStringLiteral(FIXTURES_DIR "/corrections.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    EXPECT_TRUE(in.readLine().startsWith(QStringLiteral("slice,row,name,prov,column,before,after,")));
+    const QStringList columns = { QStringLiteral("cadastral"), QStringLiteral("postcode"), QStringLiteral("prefix") };
+    int line = 1;
+    int corrected = 0;
+    while (!in.atEnd()) {
+        // The reason comes last and may hold commas; the seven cells before it hold none.
+        const QStringList cells = in.readLine().split(u',');
+        ++line;
+        SCOPED_TRACE(QStringLiteral("corrections.csv line %1").arg(line).toStdString());
+        ASSERT_GE(cells.size(), 8);
+        const int k = cells[0].toInt();
+        const int row = cells[1].toInt();
+        ASSERT_GE(k, 1);
+        ASSERT_LE(k, 13);
+        const std::span<const MunicipalityEntry> entries = MunicipalityRegister::slice(k).entries();
+        ASSERT_GE(row, 1);
+        ASSERT_LE(row, static_cast<int>(entries.size()));
+        const MunicipalityEntry& entry = entries[row - 1];
+        EXPECT_EQ(fromView(entry.normalisedName), cells[2]);
+        EXPECT_EQ(fromView(entry.provinceCode), cells[3]);
+        const int field = static_cast<int>(columns.indexOf(cells[4])) + 1;
+        ASSERT_GE(field, 1) << cells[4].toStdString();
+        EXPECT_EQ(fromView(RegisterSlice::column(entry, field)), cells[6]);
+        ++corrected;
+    }
+    EXPECT_EQ(corrected, 130);
+}

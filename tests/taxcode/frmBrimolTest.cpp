@@ -179,8 +179,8 @@ TEST_F(CalculatorTest, CalcolaShowsTheCodeAndTheSentenceAndCopiaCopiesIt)
     release(u"imgCopia"_s, Qt::RightButton);
     EXPECT_EQ(t.clipboard.text(), u"RSSMRA80A01A001B"_s);
     ASSERT_EQ(t.messages.asked().size(), 1);
-    EXPECT_EQ(t.messages.asked().back().text,
-        u"Il Codice Fiscale corrente è stato copiato negli Appunti di Windows con successo."_s);
+    EXPECT_EQ(
+        t.messages.asked().back().text, u"Il Codice Fiscale corrente è stato copiato negli Appunti con successo."_s);
     EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0"_s);
     EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkInformation);
 }
@@ -193,7 +193,7 @@ TEST_F(CalculatorTest, AFailedCopyIsReportedAsAFailure)
     release(u"imgCopia"_s);
     ASSERT_EQ(t.messages.asked().size(), 1);
     EXPECT_EQ(t.messages.asked().back().text,
-        u"Impossibile copiare negli Appunti di Windows. Il Codice Fiscale corrente non è stato copiato."_s);
+        u"Impossibile copiare negli Appunti. Il Codice Fiscale corrente non è stato copiato."_s);
     EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Operazione non riuscita"_s);
 }
 
@@ -227,8 +227,7 @@ TEST_F(CalculatorTest, AnyChangeOfAnInputWithdrawsTheCode)
     release(u"imgCopia"_s);
     QTest::mouseClick(control<QPushButton>(u"cmdStampa"_s), Qt::LeftButton);
     ASSERT_EQ(t.messages.asked().size(), 2);
-    EXPECT_EQ(t.messages.asked().at(0).text,
-        u"Impossibile copiare negli Appunti di Windows. Nessun Codice Fiscale corrente."_s);
+    EXPECT_EQ(t.messages.asked().at(0).text, u"Impossibile copiare negli Appunti. Nessun Codice Fiscale corrente."_s);
     EXPECT_EQ(t.messages.asked().at(0).title, u"Vernubo 3.0 - Operazione non applicabile"_s);
     EXPECT_EQ(t.messages.asked().at(1).text, u"Nessun Codice Fiscale corrente."_s);
     EXPECT_EQ(t.messages.asked().at(1).title, u"Vernubo 3.0 - Stampa non applicabile"_s);
@@ -257,6 +256,24 @@ TEST_F(CalculatorTest, ARefusedInputGetsTheFocus)
     EXPECT_EQ(t.messages.asked().back().text, u"Non è stato immesso il NOME."_s);
     EXPECT_EQ(window->focusWidget(), edit(u"txtNome"_s));
     EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+}
+
+TEST_F(CalculatorTest, APastedYearThatIsNoNumberIsRefusedAtCalcola)
+{
+    fillRossiMario();
+    QLineEdit* year = edit(u"txtAnno"_s);
+    QGuiApplication::clipboard()->setText(u"19ab"_s);
+    year->setFocus();
+    year->selectAll();
+    year->paste(); // the context menu's paste, which no key filter sees
+    ASSERT_EQ(year->text(), u"19ab"_s);
+    t.messages.clear();
+    calcola();
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().back().text, u"L'anno di nascita non è stato indicato correttamente."_s);
+    EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Dati inesatti"_s);
+    EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+    EXPECT_EQ(window->focusWidget(), year);
 }
 
 TEST_F(CalculatorTest, NuovoEmptiesTheInputsButKeepsTheSex)
@@ -372,11 +389,18 @@ TEST_F(CalculatorTest, ProvinceTakesCapitalsAndCompletesToTheFirstCode)
         EXPECT_EQ(asked.title, invalidTitle);
     }
 
-    // A letter key released in the empty field (after a cut) fills in the first code, all selected.
+    // A letter key with Ctrl or Alt types nothing and completes nothing, also in the empty field.
+    t.messages.clear();
+    for (const Qt::Key key : { Qt::Key_C, Qt::Key_A, Qt::Key_Z }) {
+        province->setEditText(QString());
+        QTest::keyClick(province, key, Qt::ControlModifier);
+        EXPECT_EQ(province->currentText(), QString()) << char(key);
+    }
+    // Qt's text box takes the letter of Alt+R, but nothing is completed after it.
     province->setEditText(QString());
-    QTest::keyRelease(province, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(province->currentText(), u"AG"_s);
-    EXPECT_EQ(text->selectedText(), u"AG"_s);
+    QTest::keyClick(province, Qt::Key_R, Qt::AltModifier);
+    EXPECT_LT(province->currentText().size(), 2) << province->currentText().toStdString();
+    EXPECT_TRUE(t.messages.asked().isEmpty());
 
     // The paste shortcut passes the filter; a pasted text of four letters is cut to its first two.
     province->setEditText(QString());
