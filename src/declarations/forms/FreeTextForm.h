@@ -39,6 +39,10 @@ struct FreeTextForm {
     QStringList blankFootnote; // the second footnote's lines (empty: none)
 };
 
+// The sheet of the free-text declarations titled "DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE" on
+// one line (at tab 7 on both pages), whose rows stand higher to give the box 945 twips of height.
+FreeTextForm certificationTitledForm(const QString& name);
+
 // The dotted lines most free-text models offer: count lines of 143 full stops, the last of
 // 141 full stops, a blank and a full stop; each followed by one empty line.
 PageLines dottedFactLines(int count);

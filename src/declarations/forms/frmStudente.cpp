@@ -1,0 +1,23 @@
+#include "declarations/forms/DeclarationForms.h"
+#include "declarations/forms/FreeTextForm.h"
+
+// Student status: the box opens with the declaration's own words, "di essere studente/ssa", and
+// what to write after them. On the blank model the mark "²" stands on those words, not on
+// "DICHIARA".
+DeclarationDescription frmStudente()
+{
+    return freeTextDeclaration({
+        .name = QStringLiteral("frmStudente"),
+        .title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"),
+        .titleBox = { 240, 120, 6735, 285 },
+        .titleLines
+        = { { QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"), 4 } },
+        .hint
+        = QStringLiteral("di essere studente/ssa (indicare l'anno scolastico o accademico, l'anno di iscrizione e "
+                         "la scuola, istituto o facoltà)."),
+        .blankFacts
+        = marginLines({ QStringLiteral("di essere studente/ssa² ") + dots(106), dots(141) + QStringLiteral(" .") }),
+        .blankFootnote = { QStringLiteral(
+            "² Indicare l'anno scolastico o accademico, l'anno di iscrizione e la scuola, istituto o facoltà.") },
+    });
+}
