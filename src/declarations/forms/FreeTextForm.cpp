@@ -10,14 +10,13 @@ PageLines dottedFactLines(int count)
     return marginLines(lines);
 }
 
-FreeTextForm certificationTitledForm(const QString& name)
+FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab)
 {
-    const QString title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE");
     return {
         .name = name,
         .title = title,
         .titleBox = { 420, 60, 6255, 300 },
-        .titleLines = { { title, 7 } },
+        .titleLines = { { title, titleTab } },
         .legalBasisTop = 360,
         .legalBasisRuleTop = 960,
         .layout = { .nameTop = 1080,

@@ -39,9 +39,9 @@ struct FreeTextForm {
     QStringList blankFootnote; // the second footnote's lines (empty: none)
 };
 
-// The sheet of the free-text declarations titled "DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE" on
-// one line (at tab 7 on both pages), whose rows stand higher to give the box 945 twips of height.
-FreeTextForm certificationTitledForm(const QString& name);
+// The free-text sheet whose title takes one line, printed at titleTab on both pages: the rows under
+// the title stand higher to give the box 945 twips of height.
+FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab);
 
 // The dotted lines most free-text models offer: count lines of 143 full stops, the last of
 // 141 full stops, a blank and a full stop; each followed by one empty line.

@@ -13,6 +13,7 @@ DeclarationDescription frmReddito()
         .titleBox = { 480, 60, 6135, 540 },
         .titleLines = { { QStringLiteral("Dichiarazione sostitutiva della certificazione"), 15 },
             { QStringLiteral("della posizione reddituale o economica"), 18 } },
+        .layout = { .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000 },
         .headingTop = 4140,
         .introduction = introduction,
         .introductionBox = { 240, 4440, 5040, 195 },

@@ -6,18 +6,15 @@
 // "DICHIARA".
 DeclarationDescription frmStudente()
 {
-    return freeTextDeclaration({
-        .name = QStringLiteral("frmStudente"),
-        .title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"),
-        .titleBox = { 240, 120, 6735, 285 },
-        .titleLines
-        = { { QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"), 4 } },
-        .hint
+    FreeTextForm text = oneLineTitleForm(QStringLiteral("frmStudente"),
+        QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"), 4);
+    text.titleBox = { 240, 60, 6735, 300 };
+    text.hint
         = QStringLiteral("di essere studente/ssa (indicare l'anno scolastico o accademico, l'anno di iscrizione e "
-                         "la scuola, istituto o facoltà)."),
-        .blankFacts
-        = marginLines({ QStringLiteral("di essere studente/ssa² ") + dots(106), dots(141) + QStringLiteral(" .") }),
-        .blankFootnote = { QStringLiteral(
-            "² Indicare l'anno scolastico o accademico, l'anno di iscrizione e la scuola, istituto o facoltà.") },
-    });
+                         "la scuola, istituto o facoltà).");
+    text.blankFacts
+        = marginLines({ QStringLiteral("di essere studente/ssa² ") + dots(106), dots(141) + QStringLiteral(" .") });
+    text.blankFootnote = { QStringLiteral(
+        "² Indicare l'anno scolastico o accademico, l'anno di iscrizione e la scuola, istituto o facoltà.") };
+    return freeTextDeclaration(text);
 }
