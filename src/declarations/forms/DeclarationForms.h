@@ -10,3 +10,9 @@ DeclarationDescription frmPolitici();
 DeclarationDescription frmPenale();
 DeclarationDescription frmAssolvo();
 DeclarationDescription frmTutore();
+
+// The declarations on studies, student status, civil status and income.
+DeclarationDescription frmStudio();
+DeclarationDescription frmStudente();
+DeclarationDescription frmStatoCiv();
+DeclarationDescription frmReddito();

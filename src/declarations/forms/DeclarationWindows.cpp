@@ -1,6 +1,7 @@
 #include "declarations/forms/DeclarationWindows.h"
 
 #include "declarations/forms/DeclarationForms.h"
+#include "declarations/forms/frmStatoCiv.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
 
@@ -14,6 +15,10 @@ QList<DeclarationForm> declarationForms()
         { frmPenale },
         { frmAssolvo },
         { frmTutore },
+        { frmStudio },
+        { frmStudente },
+        { frmStatoCiv, DeclarationForm::subclass<frmStatoCivWindow>() },
+        { frmReddito },
     };
 }
 

@@ -10,6 +10,30 @@ PageLines dottedFactLines(int count)
     return marginLines(lines);
 }
 
+FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab)
+{
+    return {
+        .name = name,
+        .title = title,
+        .titleBox = { 420, 60, 6255, 300 },
+        .titleLines = { { title, titleTab } },
+        .legalBasisTop = 360,
+        .legalBasisRuleTop = 960,
+        .layout = { .nameTop = 1080,
+            .birthTop = 1680,
+            .residenceTop = 2280,
+            .addressTop = 2880,
+            .placeOfBirthX = 1140,
+            .placeOfBirthWidth = 3435,
+            .closingBracketX = 5640,
+            .provinceCommaX = 5760,
+            .numberCommaX = 6540 },
+        .sanctionsTop = 3540,
+        .headingTop = 4020,
+        .bodyBox = { 240, 4380, 7515, 945 },
+    };
+}
+
 DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
 {
     using namespace sheet;

@@ -39,6 +39,10 @@ struct FreeTextForm {
     QStringList blankFootnote; // the second footnote's lines (empty: none)
 };
 
+// The free-text sheet whose title takes one line, printed at titleTab on both pages: the rows under
+// the title stand higher to give the box 945 twips of height.
+FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab);
+
 // The dotted lines most free-text models offer: count lines of 143 full stops, the last of
 // 141 full stops, a blank and a full stop; each followed by one empty line.
 PageLines dottedFactLines(int count);
