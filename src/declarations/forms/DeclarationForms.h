@@ -10,3 +10,9 @@ DeclarationDescription frmPolitici();
 DeclarationDescription frmPenale();
 DeclarationDescription frmAssolvo();
 DeclarationDescription frmTutore();
+
+// Association, citizenship, VAT number and tax code.
+DeclarationDescription frmAssocia();
+DeclarationDescription frmCitizen();
+DeclarationDescription frmIva();
+DeclarationDescription frmFiscale();
