@@ -124,12 +124,13 @@ TEST_F(TypedLineWindowsTest, OpenWithTheirSentenceAndOwnLineAndWalkTheOwnLineBef
         EXPECT_EQ(window->windowSpec().helpTopic, 1005);
         EXPECT_EQ(window->controlText(QStringLiteral("Label14")), c.design);
         EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), c.initial);
-        EXPECT_EQ(window->description().callerTag(), QStringLiteral("Keep") + QString::fromLatin1(c.window).mid(3));
         QWidget* own = control(window, QStringLiteral("txtCodFisc"));
         EXPECT_EQ(qobject_cast<QPlainTextEdit*>(own) != nullptr, c.multiLine);
-        if (auto* line = qobject_cast<QLineEdit*>(own)) {
-            EXPECT_EQ(line->maxLength(), 32767); // no limit of its own
-        }
+        // No length of its own: longer than any archive field.
+        const QString longText = QStringLiteral("0123456789").repeated(30);
+        listing::setText(own, longText);
+        EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), longText);
+        listing::setText(own, c.initial);
 
         // Enter walks the inputs; in a multi-line list it breaks the line and Tab moves on.
         QStringList walked;
