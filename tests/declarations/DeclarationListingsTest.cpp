@@ -133,8 +133,8 @@ QStringList namesIn(const PageLines& lines)
 QStringList namesUsedBy(const DeclarationDescription& form)
 {
     const DeclarationPage& page = form.page;
-    QStringList names
-        = form.tabOrder + form.resetList + form.capitals + form.multiLineEnterMovesOn + form.maxLengths.keys();
+    QStringList names = form.tabOrder + form.resetList + form.capitals + form.multiLineEnterMovesOn
+        + form.maxLengths.keys() + form.backgrounds;
     for (const QStringList& group : form.requiredGroups) {
         names += group;
     }

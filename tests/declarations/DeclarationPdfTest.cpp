@@ -17,7 +17,13 @@ namespace {
 QString collapsed(const QString& text)
 {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    return QString(text).replace(whitespace, QStringLiteral(" ")).trimmed();
+    // pdftotext's reading-order mode drops the blanks beside an underscore ("_ _ _" reads "___"),
+    // so they are left out on both sides.
+    static const QRegularExpression besideUnderscore(QStringLiteral(" *_ *"));
+    return QString(text)
+        .replace(whitespace, QStringLiteral(" "))
+        .replace(besideUnderscore, QStringLiteral("_"))
+        .trimmed();
 }
 
 // Every printed line of the listing, in order, somewhere in the PDF's text, with every run of

@@ -16,3 +16,8 @@ DeclarationDescription frmStudio();
 DeclarationDescription frmStudente();
 DeclarationDescription frmStatoCiv();
 DeclarationDescription frmReddito();
+// Association, citizenship, VAT number and tax code.
+DeclarationDescription frmAssocia();
+DeclarationDescription frmCitizen();
+DeclarationDescription frmIva();
+DeclarationDescription frmFiscale();

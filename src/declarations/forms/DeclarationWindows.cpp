@@ -19,6 +19,10 @@ QList<DeclarationForm> declarationForms()
         { frmStudente },
         { frmStatoCiv, DeclarationForm::subclass<frmStatoCivWindow>() },
         { frmReddito },
+        { frmAssocia },
+        { frmCitizen },
+        { frmIva },
+        { frmFiscale },
     };
 }
 

@@ -9,7 +9,7 @@ DeclarationDescription fixedFactDeclaration(const FixedFactForm& form)
     description.sheet = { title(form.title, form.titleBox) };
     description.sheet += legalBasis(form.legalBasisTop);
     description.sheet += identityBlock(form.layout);
-    description.sheet << sanctions(3960) << heading(4500) << fact(form.fact, 4980);
+    description.sheet << sanctions(3960) << heading(4500) << fact(form.fact, form.factBox);
     description.sheet += signing();
 
     DeclarationPage& page = description.page;

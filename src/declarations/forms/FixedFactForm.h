@@ -16,6 +16,7 @@ struct FixedFactForm {
     int titleTab = 1; // the printed title's tab column
     double titleSize = 16;
     QString fact;
+    QRect factBox { 240, 4980, 7500, 285 }; // Label14, twips on the sheet
     int legalBasisTop = 600;
     sheet::IdentityBlockLayout layout;
 };

@@ -46,9 +46,7 @@ DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
     description.sheet += identityBlock(form.layout);
     description.sheet << sanctions(form.sanctionsTop) << heading(form.headingTop, form.headingX, form.headingWidth);
     if (!form.introduction.isEmpty()) {
-        ControlRow introduction = fact(form.introduction, form.introductionBox.top());
-        introduction.twips = form.introductionBox;
-        description.sheet << introduction;
+        description.sheet << fact(form.introduction, form.introductionBox);
     }
     description.sheet << freeText(form.hint, form.bodyBox);
     description.sheet += signing();

@@ -70,6 +70,9 @@ struct DeclarationDescription {
     QStringList capitals { QStringLiteral("txtProv") }; // typed a to z become capitals
     QHash<QString, int> maxLengths { { QStringLiteral("txtProv"), 2 } };
     QStringList multiLineEnterMovesOn; // multi-line inputs where Enter moves on instead of breaking the line
+    // Controls of the sheet over which a mouse move does what a move over the background does: close
+    // the window when the close is armed, else turn the bar's captions black (Label21, txtCodFisc).
+    QStringList backgrounds;
 
     QPoint closePosition { 8400, 5535 }; // the two door pictures, on Picture2
     int closedDoorSize = 495;

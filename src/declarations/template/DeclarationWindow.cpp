@@ -85,6 +85,11 @@ DeclarationWindow::DeclarationWindow(Windows& windows, DeclarationDescription de
     addBackground(this);
     addBackground(panel());
     addBackground(m_controls[QStringLiteral("Picture1")]);
+    for (const QString& name : m_description.backgrounds) {
+        if (QWidget* control = m_controls[name]) {
+            addBackground(control);
+        }
+    }
 
     // Form_Load: the date of signing is today's.
     if (auto* today = m_controls.get<QLineEdit>(QStringLiteral("txtOggi"))) {

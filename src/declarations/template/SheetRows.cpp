@@ -45,6 +45,7 @@ namespace {
                 { QStringLiteral("Label31"), QStringLiteral("Label19"), QStringLiteral("(data)") } },
             { QStringLiteral("txtQua"),
                 { QStringLiteral("Label36"), QStringLiteral("Label37"), QStringLiteral("(luogo)") } },
+            { QStringLiteral("txtCodFisc"), { QStringLiteral("Label34"), {}, {} } },
         };
         return marks.value(input, { input + QStringLiteral("Guide"), {}, {} });
     }
@@ -181,7 +182,12 @@ ControlRow heading(int top, int x, int width)
 
 ControlRow fact(const QString& text, int top)
 {
-    return label(QStringLiteral("Label14"), text, QRect(240, top, 7500, 285), LabelFont, Navy);
+    return fact(text, QRect(240, top, 7500, 285));
+}
+
+ControlRow fact(const QString& text, const QRect& twips)
+{
+    return label(QStringLiteral("Label14"), text, twips, LabelFont, Navy);
 }
 
 ControlRow freeText(const QString& text, const QRect& twips)

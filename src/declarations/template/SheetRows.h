@@ -54,6 +54,7 @@ ControlRow sanctions(int top);
 ControlRow heading(int top, int x = 120, int width = 7815);
 // Label14: the fixed declared fact shown under "DICHIARA".
 ControlRow fact(const QString& text, int top);
+ControlRow fact(const QString& text, const QRect& twips);
 // A multi-line free text (txtCodFisc) holding its design text.
 ControlRow freeText(const QString& text, const QRect& twips);
 // The place and date of signing (txtQua, txtOggi, the full stop Label38) and the signature line

@@ -1,0 +1,10 @@
+#include "declarations/forms/DeclarationForms.h"
+#include "declarations/forms/TypedLineForm.h"
+
+// Holding a VAT number.
+DeclarationDescription frmIva()
+{
+    return numberDeclaration(QStringLiteral("frmIva"),
+        QStringLiteral("Dichiarazione sostitutiva della certificazione del possesso e numero di partita IVA"),
+        QStringLiteral("che il numero della propria partita IVA è il seguente:"));
+}
