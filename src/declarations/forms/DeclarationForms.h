@@ -10,3 +10,9 @@ DeclarationDescription frmPolitici();
 DeclarationDescription frmPenale();
 DeclarationDescription frmAssolvo();
 DeclarationDescription frmTutore();
+
+// The declarations on the declarant's child, family, pension and registers.
+DeclarationDescription frmFiglio();
+DeclarationDescription frmFamiglia();
+DeclarationDescription frmPensione();
+DeclarationDescription frmAlbo();
