@@ -1,24 +1,17 @@
 // The declarations of a child's birth, of family status, of pensioner status and of enrolment in
 // public registers: what their windows do beyond the template that every window shares.
 
+#include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
 #include "archive/RubricaRecord.h"
-#include "common/TestServices.h"
-#include "declarations/forms/DeclarationWindows.h"
-#include "declarations/template/DeclarationWindow.h"
 #include "picker/FindCity.h"
 #include "picker/PickerWindows.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTest>
 
 #include <algorithm>
 
@@ -90,46 +83,8 @@ const QString IncompleteText
                      "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
                      "Premere OK per stampare un modello in bianco da compilare manualmente.");
 
-class ChildFamilyWindowsTest : public ::testing::Test {
+class ChildFamilyWindowsTest : public DeclarationWindowFixture {
 protected:
-    void SetUp() override
-    {
-        registerDeclarationWindows(t.windows);
-        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
-            WindowSpec windowSpec;
-            windowSpec.name = QStringLiteral("frmVernubo");
-            windowSpec.size = QSize(3000, 1500);
-            return new VernuboWindow(windows, windowSpec);
-        });
-    }
-
-    DeclarationWindow* open(const QString& name)
-    {
-        EXPECT_TRUE(t.windows.show(name));
-        auto* window = t.windows.find<DeclarationWindow>(name);
-        if (window) {
-            QApplication::setActiveWindow(window);
-        }
-        return window;
-    }
-
-    static QWidget* control(DeclarationWindow* window, const QString& name)
-    {
-        QWidget* widget = window->findChild<QWidget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-
-    static void setText(DeclarationWindow* window, const QString& name, const QString& text)
-    {
-        QWidget* input = control(window, name);
-        if (auto* line = qobject_cast<QLineEdit*>(input)) {
-            line->setText(text);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            plain->setPlainText(text);
-        }
-    }
-
     // Every required input filled.
     static void fill(DeclarationWindow* window, const WindowCase& c)
     {
@@ -142,15 +97,6 @@ protected:
             setText(window, QStringLiteral("txtNato"), QStringLiteral("Milano"));
             setText(window, QStringLiteral("txtData"), QStringLiteral("03/04/2020"));
         }
-    }
-
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
-
-    static void moveOver(QWidget* widget)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
     }
 
     // The next control of the focus chain that Tab stops at.
@@ -169,13 +115,6 @@ protected:
         return qobject_cast<QRadioButton*>(control(window, QString::fromLatin1(option)))->isChecked();
     }
 
-    static QColor colourOf(DeclarationWindow* window, const char* caption)
-    {
-        return qobject_cast<QLabel*>(control(window, QString::fromLatin1(caption)))
-            ->palette()
-            .color(QPalette::WindowText);
-    }
-
     // Prints the filled declaration (every message answered OK) and returns its texts.
     QStringList printFilled(DeclarationWindow* window)
     {
@@ -186,8 +125,6 @@ protected:
         EXPECT_EQ(t.messages.asked().size(), 1);
         return t.printer.lastTexts();
     }
-
-    TestServices t;
 };
 
 } // namespace
@@ -265,22 +202,18 @@ TEST_F(ChildFamilyWindowsTest, EnterWalksTheInputsThenTheOptionsInTheWindowsOrde
 TEST_F(ChildFamilyWindowsTest, EnterOnTheChildsOptionsStaysAndOnTheDeclarantsMovesOn)
 {
     DeclarationWindow* window = open(QStringLiteral("frmFiglio"));
-    for (const char* option : { "FF", "FM" }) {
+    for (const auto& [option, movesOn] :
+        { std::pair { "FF", false }, { "FM", false }, { "optFemmina", true }, { "optMaschio", true } }) {
+        SCOPED_TRACE(option);
         QWidget* button = control(window, QString::fromLatin1(option));
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), button) << option;
-        EXPECT_FALSE(checked(window, option));
+        EXPECT_EQ(QApplication::focusWidget() != button, movesOn);
+        EXPECT_FALSE(checked(window, option)); // Enter chooses nothing
     }
-    for (const char* option : { "optFemmina", "optMaschio" }) {
-        QWidget* button = control(window, QString::fromLatin1(option));
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_NE(QApplication::focusWidget(), button) << option;
-        EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), Neutral);
-    }
+    EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), Neutral);
+    EXPECT_EQ(window->controlText(QStringLiteral("Label14")), QStringLiteral("che il/la figlio/a di nome"));
 }
 
 TEST_F(ChildFamilyWindowsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAreEmpty)
