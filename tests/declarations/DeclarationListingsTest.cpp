@@ -140,6 +140,9 @@ QStringList namesUsedBy(const DeclarationDescription& form)
     }
     for (const OptionGroup& group : form.optionGroups) {
         names << group.masculine << group.feminine;
+        if (!group.focuses.isEmpty()) {
+            names << group.focuses;
+        }
         for (const GenderedCaption& caption : group.captions) {
             names << caption.control;
         }
@@ -173,9 +176,18 @@ TEST(DeclarationRegistry, EveryNameAFormUsesIsOneOfItsControls)
         TestServices t;
         std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
         EXPECT_EQ(window->objectName(), description.name);
-        // A misspelt name in a page or an order would print or reset nothing, silently.
+        // A misspelt name in a page or an order would print or reset nothing, silently. The words an
+        // option group declares are read by name without being controls.
+        QSet<QString> declaredWords;
+        for (const OptionGroup& group : description.optionGroups) {
+            for (const GenderedWords& words : group.words) {
+                declaredWords.insert(words.name);
+            }
+        }
         for (const QString& name : namesUsedBy(description)) {
-            EXPECT_NE(window->controls()[name], nullptr) << "no control " << name.toStdString();
+            if (!declaredWords.contains(name)) {
+                EXPECT_NE(window->controls()[name], nullptr) << "no control " << name.toStdString();
+            }
         }
         QSet<QString> names;
         for (const QWidget* control : window->findChildren<QWidget*>()) {

@@ -21,3 +21,8 @@ DeclarationDescription frmAssocia();
 DeclarationDescription frmCitizen();
 DeclarationDescription frmIva();
 DeclarationDescription frmFiscale();
+// The declarations on the declarant's child, family, pension and registers.
+DeclarationDescription frmFiglio();
+DeclarationDescription frmFamiglia();
+DeclarationDescription frmPensione();
+DeclarationDescription frmAlbo();

@@ -23,6 +23,10 @@ QList<DeclarationForm> declarationForms()
         { frmCitizen },
         { frmIva },
         { frmFiscale },
+        { frmFiglio },
+        { frmFamiglia },
+        { frmPensione },
+        { frmAlbo },
     };
 }
 

@@ -17,6 +17,16 @@ struct GenderedCaption {
     QString feminine;
 };
 
+// Words a page prints that follow a group's choice without standing on the sheet (the child in
+// the consent sentence): the neutral form until an option of the group is chosen. A page pattern
+// reads them by name, as it reads a caption.
+struct GenderedWords {
+    QString name;
+    QString neutral;
+    QString masculine;
+    QString feminine;
+};
+
 // A pair of options in a frame on the sheet ("Sesso" with "M" over "F"): choosing one sets the
 // gendered captions. Neither option is chosen when the window opens. The frame and its options are
 // control rows like every other control of the sheet.
@@ -24,7 +34,10 @@ struct OptionGroup {
     QString masculine = QStringLiteral("optMaschio");
     QString feminine = QStringLiteral("optFemmina");
     QList<GenderedCaption> captions;
+    QList<GenderedWords> words;
     bool focusesSurname = true; // the choice puts the focus in txtCognome
+    QString focuses = {}; // the input the choice puts the focus in instead (empty: as focusesSurname says)
+    bool enterMovesOn = true; // Enter on an option moves to the next control
     QList<ControlRow> rows = optionFrame(QStringLiteral("frmSesso"), { 7080, 120 }); // frame first
 
     // The frame (735 by 855 twips at position on the sheet) with its caption and the two options,
@@ -66,7 +79,7 @@ struct DeclarationDescription {
 
     QList<ControlRow> sheet; // the controls on the white sheet Picture1, in twips on the sheet
     QList<OptionGroup> optionGroups { sexOptions() };
-    QStringList tabOrder = commonInputs();
+    QStringList tabOrder = commonInputs(); // the options follow, unless it names them itself
     QStringList capitals { QStringLiteral("txtProv") }; // typed a to z become capitals
     QHash<QString, int> maxLengths { { QStringLiteral("txtProv"), 2 } };
     QStringList multiLineEnterMovesOn; // multi-line inputs where Enter moves on instead of breaking the line

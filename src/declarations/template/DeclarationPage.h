@@ -59,6 +59,7 @@ struct DeclarationPage {
     int blankTopGap = 1;
     PageLines blankIdentity = standardBlankIdentity(); // 14 points unless a line says otherwise
     QString blankHeading = QStringLiteral("DICHIARA");
+    int blankHeadingGap = 1; // empty lines after it, in its size
     PageLines blankFacts; // the lines to fill in by hand, 14 points
     PageLines blankConsent = consentLines(QStringLiteral("Il/La sottoscritto/a"), 1, 2);
     int blankPlaceAndDateGap = 4;

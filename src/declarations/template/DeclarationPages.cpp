@@ -36,10 +36,10 @@ void printTitleAndLegalBasis(Printer& printer, const DeclarationPage& page, int 
     printLines(printer, page.legalBasis, 10, {});
 }
 
-void printHeading(Printer& printer, const QString& heading)
+void printHeading(Printer& printer, const QString& heading, int gap = 1)
 {
     printer.setFontSize(18);
-    printer.printAtTab(30, withLineBreaks(heading, 1));
+    printer.printAtTab(30, withLineBreaks(heading, gap));
 }
 
 void printSignatureAndFootnotes(
@@ -114,7 +114,7 @@ void PrintBlankModel(Printer& printer, const DeclarationPage& page)
     printer.printLine(withLineBreaks(underscores(page.blankRuleLength), 2));
 
     printLines(printer, page.blankIdentity, 14, {});
-    printHeading(printer, page.blankHeading);
+    printHeading(printer, page.blankHeading, page.blankHeadingGap);
     printLines(printer, page.blankFacts, 14, {});
     printLines(printer, page.blankConsent, 14, {});
 

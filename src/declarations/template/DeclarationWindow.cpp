@@ -130,7 +130,9 @@ void DeclarationWindow::buildOptions()
         for (const auto& [name, masculine] : { std::pair { group.masculine, true }, { group.feminine, false } }) {
             auto* option = m_controls.get<QRadioButton>(name);
             buttons->addButton(option);
-            enterMovesOn(option);
+            if (group.enterMovesOn) {
+                enterMovesOn(option);
+            }
             connect(option, &QRadioButton::clicked, this,
                 [this, group, masculine = masculine] { optionChosen(group, masculine); });
         }
@@ -144,7 +146,11 @@ void DeclarationWindow::optionChosen(const OptionGroup& group, bool masculine)
             label->setText(masculine ? caption.masculine : caption.feminine);
         }
     }
-    if (group.focusesSurname) {
+    if (!group.focuses.isEmpty()) {
+        if (QWidget* input = m_controls[group.focuses]) {
+            input->setFocus();
+        }
+    } else if (group.focusesSurname) {
         focusSurname();
     }
 }
@@ -332,8 +338,11 @@ void DeclarationWindow::applyTabOrder()
         }
     }
     for (const OptionGroup& group : m_description.optionGroups) {
-        order.append(m_controls[group.masculine]);
-        order.append(m_controls[group.feminine]);
+        for (const QString& option : { group.masculine, group.feminine }) {
+            if (!m_description.tabOrder.contains(option)) {
+                order.append(m_controls[option]);
+            }
+        }
     }
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order.at(i - 1), order.at(i));
@@ -379,6 +388,17 @@ FieldValues DeclarationWindow::fieldValues() const
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
             || qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget)) {
             values.insert(it.key(), controlText(it.key()));
+        }
+    }
+    // The words that follow a choice without a caption of their own, as the options stand now.
+    for (const OptionGroup& group : m_description.optionGroups) {
+        const auto* masculine = m_controls.get<QRadioButton>(group.masculine);
+        const auto* feminine = m_controls.get<QRadioButton>(group.feminine);
+        for (const GenderedWords& words : group.words) {
+            values.insert(words.name,
+                masculine && masculine->isChecked()     ? words.masculine
+                    : feminine && feminine->isChecked() ? words.feminine
+                                                        : words.neutral);
         }
     }
     return values;

@@ -37,7 +37,8 @@ public:
 
     // The text an input holds (a line, a multi-line box, a choice list) or a label shows.
     QString controlText(const QString& name) const;
-    // What the printed pages read: every input and every caption an option sets, as they stand.
+    // What the printed pages read: every input and every caption an option sets, as they stand, and
+    // the words of the option groups that follow the choice made.
     virtual FieldValues fieldValues() const;
 
 protected:
