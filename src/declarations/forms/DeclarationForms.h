@@ -10,3 +10,9 @@ DeclarationDescription frmPolitici();
 DeclarationDescription frmPenale();
 DeclarationDescription frmAssolvo();
 DeclarationDescription frmTutore();
+
+// Registers, unemployment, the generic declaration and the dependant.
+DeclarationDescription frmRegistri();
+DeclarationDescription frmDisoccup();
+DeclarationDescription frmGenerica();
+DeclarationDescription frmCarico();

@@ -14,6 +14,10 @@ QList<DeclarationForm> declarationForms()
         { frmPenale },
         { frmAssolvo },
         { frmTutore },
+        { frmRegistri },
+        { frmDisoccup },
+        { frmGenerica },
+        { frmCarico },
     };
 }
 

@@ -10,6 +10,11 @@ PageLines dottedFactLines(int count)
     return marginLines(lines);
 }
 
+sheet::IdentityBlockLayout FreeTextForm::identityRows(int provinceWidth)
+{
+    return { .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000, .provinceWidth = provinceWidth };
+}
+
 DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
 {
     using namespace sheet;

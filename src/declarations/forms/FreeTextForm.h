@@ -20,7 +20,10 @@ struct FreeTextForm {
     double titleSize = 16;
     int legalBasisTop = 600;
     int legalBasisRuleTop = 1080;
-    sheet::IdentityBlockLayout layout;
+    // The identity rows that most free-text sheets have: close enough together for the sanctions,
+    // "DICHIARA" and the box to fit under them.
+    static sheet::IdentityBlockLayout identityRows(int provinceWidth = 675);
+    sheet::IdentityBlockLayout layout = identityRows();
     int sanctionsTop = 3660;
     int headingTop = 4200;
     int headingX = 120; // Label13 "DICHIARA"
