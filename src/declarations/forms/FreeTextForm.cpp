@@ -15,6 +15,20 @@ sheet::IdentityBlockLayout FreeTextForm::identityRows(int provinceWidth)
     return { .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000, .provinceWidth = provinceWidth };
 }
 
+FreeTextForm withOneLineTitle(FreeTextForm form)
+{
+    form.legalBasisTop = 360;
+    form.legalBasisRuleTop = 960;
+    form.layout.nameTop = 1080;
+    form.layout.birthTop = 1680;
+    form.layout.residenceTop = 2280;
+    form.layout.addressTop = 2880;
+    form.sanctionsTop = 3540;
+    form.headingTop = 4020;
+    form.bodyBox = { 240, 4380, 7515, 945 };
+    return form;
+}
+
 DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
 {
     using namespace sheet;

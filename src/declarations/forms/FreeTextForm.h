@@ -42,6 +42,11 @@ struct FreeTextForm {
     QStringList blankFootnote; // the second footnote's lines (empty: none)
 };
 
+// The places of a sheet whose title takes one line: the legal basis, the identity rows, the
+// sanctions and "DICHIARA" stand higher, and the box grows into the room they leave. The
+// horizontal places of the identity are kept.
+FreeTextForm withOneLineTitle(FreeTextForm form);
+
 // The dotted lines most free-text models offer: count lines of 143 full stops, the last of
 // 141 full stops, a blank and a full stop; each followed by one empty line.
 PageLines dottedFactLines(int count);

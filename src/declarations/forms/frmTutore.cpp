@@ -5,32 +5,23 @@
 // footnote.
 DeclarationDescription frmTutore()
 {
-    DeclarationDescription form = freeTextDeclaration({
+    DeclarationDescription form = freeTextDeclaration(withOneLineTitle({
         .name = QStringLiteral("frmTutore"),
         .title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"),
         .titleBox = { 420, 60, 6255, 300 },
         .titleLines = { { QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7 } },
-        .legalBasisTop = 360,
-        .legalBasisRuleTop = 960,
-        .layout = { .nameTop = 1080,
-            .birthTop = 1680,
-            .residenceTop = 2280,
-            .addressTop = 2880,
-            .placeOfBirthX = 1140,
+        .layout = { .placeOfBirthX = 1140,
             .placeOfBirthWidth = 3435,
             .closingBracketX = 5640,
             .provinceCommaX = 5760,
             .numberCommaX = 6540 },
-        .sanctionsTop = 3540,
-        .headingTop = 4020,
         .hint = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone fisiche o "
                                "giuridiche, di tutore, di curatore e simili)."),
-        .bodyBox = { 240, 4380, 7515, 945 },
         .blankMark = QStringLiteral("²"),
         .blankFacts = dottedFactLines(3),
         .blankFootnote = { QStringLiteral("² Indicare la qualità di legale rappresentante di persone fisiche o "
                                           "giuridiche, di tutore, di curatore e simili.") },
-    });
+    }));
     form.closePosition = { 8400, 5490 };
     form.closeCaptionPosition = { 8400, 5985 };
     form.optionGroups = { sexOptions(QStringLiteral("nato a"), QStringLiteral("nata a"), { 7080, 60 }) };
