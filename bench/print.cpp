@@ -48,6 +48,27 @@ void BM_PrintFilledDeclarationToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintFilledDeclarationToPdf)->Unit(benchmark::kMillisecond);
 
+// A long page of a free-text declaration: the generic declaration with a fact of 150 typed lines,
+// each a printed line of its own, running over several pages.
+void BM_PrintLongGenericDeclarationToPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QtPagePrinter printer;
+    printer.setPdfOutput(dir.filePath(QStringLiteral("generic.pdf")));
+    const DeclarationDescription form = frmGenerica();
+    FieldValues values = typedDeclaration();
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i) {
+        lines.append(
+            QStringLiteral("%1. di aver ricevuto la comunicazione n. %1 dell'ufficio anagrafe del comune").arg(i));
+    }
+    values.insert(QStringLiteral("txtCodFisc"), lines.join(u'\n'));
+    for (auto _ : state) {
+        PrintFilledDeclaration(printer, form.page, values);
+    }
+}
+BENCHMARK(BM_PrintLongGenericDeclarationToPdf)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
