@@ -3,17 +3,30 @@
 
 #include "PageChecks.h"
 
+#include "common/PdfText.h"
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "platform/QtPagePrinter.h"
 #include "platform/Twips.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// A fact of 150 typed lines, each short enough to be a printed line of its own.
+QStringList hundredAndFiftyLines()
+{
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i) {
+        lines.append(QStringLiteral("%1. di aver ricevuto la comunicazione n. %1").arg(i));
+    }
+    return lines;
+}
 
 struct FreeTextCase {
     const char* name;
@@ -223,10 +236,7 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, ALongFactPrintsWholeOnAsManyPagesAsIt
 {
     // One hundred and fifty typed lines, each a line of the page; and forty thousand characters in
     // one paragraph, with a word longer than a whole line among them.
-    QStringList lines;
-    for (int i = 1; i <= 150; ++i) {
-        lines.append(QStringLiteral("%1. di aver ricevuto la comunicazione n. %1").arg(i));
-    }
+    const QStringList lines = hundredAndFiftyLines();
     QString paragraph;
     for (int i = 0; paragraph.size() < 40000; ++i) {
         paragraph += QStringLiteral("parola%1 ").arg(i);
@@ -291,4 +301,31 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, CharactersTheCodePageCannotHoldAreRef
     EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), held);
     EXPECT_EQ(t.messages.beeps(), 2);
     EXPECT_TRUE(t.messages.asked().isEmpty());
+}
+
+TEST(RegistriDisoccupGenericaCaricoPdf, AFactOfHundredAndFiftyLinesReadsBackWholeFromTheRealPrinter)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("generica.pdf"));
+    QtPagePrinter printer;
+    printer.setPdfOutput(path);
+    TestServices t(&printer);
+    registerDeclarationWindows(t.windows);
+    ASSERT_TRUE(t.windows.show(QStringLiteral("frmGenerica")));
+    auto* window = t.windows.find<DeclarationWindow>(QStringLiteral("frmGenerica"));
+    const FieldValues data = expected::typedData();
+    for (auto it = data.cbegin(); it != data.cend(); ++it) {
+        window->findChild<QLineEdit*>(it.key())->setText(it.value());
+    }
+    const QStringList lines = hundredAndFiftyLines();
+    window->findChild<QPlainTextEdit*>(QStringLiteral("txtCodFisc"))->setPlainText(lines.join(u'\n'));
+    window->lblStampa_Click();
+    ASSERT_EQ(t.messages.asked().size(), 1);
+
+    const QStringList printed = pdfLines(path);
+    qsizetype from = printed.indexOf(QStringLiteral("DICHIARA"));
+    ASSERT_GE(from, 0);
+    EXPECT_EQ(printed.mid(from + 1, lines.size()).join(u'|').toStdString(), lines.join(u'|').toStdString());
+    EXPECT_TRUE(printed.last().endsWith(QStringLiteral("dichiarazione non veritiera\".")));
+    EXPECT_GE(pdfPages(path).size(), 3);
 }
