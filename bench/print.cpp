@@ -64,18 +64,30 @@ QString megabyteOfText()
     return text;
 }
 
-void printBody(benchmark::State& state, const QString& body)
+void printBody(benchmark::State& state, const DeclarationDescription& form, const QString& body)
 {
     QTemporaryDir dir;
     QtPagePrinter printer;
     printer.setPdfOutput(dir.filePath(QStringLiteral("declaration.pdf")));
-    const DeclarationDescription form = frmAssolvo();
     FieldValues values = typedDeclaration();
     values.insert(QStringLiteral("txtCodFisc"), body);
     for (auto _ : state) {
         PrintFilledDeclaration(printer, form.page, values);
     }
 }
+
+// A long page of a free-text declaration: the generic declaration with a fact of 150 typed lines,
+// each a printed line of its own, running over several pages.
+void BM_PrintLongGenericDeclarationToPdf(benchmark::State& state)
+{
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i) {
+        lines.append(
+            QStringLiteral("%1. di aver ricevuto la comunicazione n. %1 dell'ufficio anagrafe del comune").arg(i));
+    }
+    printBody(state, frmGenerica(), lines.join(u'\n'));
+}
+BENCHMARK(BM_PrintLongGenericDeclarationToPdf)->Unit(benchmark::kMillisecond);
 
 // Laid out on the recording printer, which measures as the real one does on A4 but writes no file.
 void BM_ComposeMegabyteBody(benchmark::State& state)
@@ -104,13 +116,13 @@ BENCHMARK(BM_ComposeOneHundredThousandCharacterWord)->Unit(benchmark::kMilliseco
 
 void BM_PrintMegabyteBodyToPdf(benchmark::State& state)
 {
-    printBody(state, megabyteOfText());
+    printBody(state, frmAssolvo(), megabyteOfText());
 }
 BENCHMARK(BM_PrintMegabyteBodyToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_PrintOneHundredThousandCharacterWordToPdf(benchmark::State& state)
 {
-    printBody(state, QString(100000, u'x'));
+    printBody(state, frmAssolvo(), QString(100000, u'x'));
 }
 BENCHMARK(BM_PrintOneHundredThousandCharacterWordToPdf)->Unit(benchmark::kMillisecond);
 

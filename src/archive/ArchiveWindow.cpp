@@ -6,6 +6,7 @@
 #include "archive/Windows1252.h"
 #include "platform/ArchiveLocation.h"
 #include "platform/BlankTrim.h"
+#include "platform/InputGuard.h"
 #include "platform/Keys.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
@@ -397,36 +398,10 @@ void ArchiveWindow::guardInput(QWidget* input, int width)
 {
     // What the archive cannot hold is refused as it is typed or pasted: a character outside
     // Windows-1252, or more characters than the field (a line break counting two).
-    const auto check = [this, input, width](const QString& text) {
-        const bool fits = width == 0 || toCrLf(text).size() <= width;
-        if (windows1252::canHold(text) && fits) {
-            m_acceptedTexts.insert(input, text);
-            return;
-        }
-        const QString accepted = m_acceptedTexts.value(input);
-        services().messages.beep();
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            const QSignalBlocker hold(plain);
-            const int at = plain->textCursor().position();
-            plain->setPlainText(accepted);
-            QTextCursor cursor = plain->textCursor();
-            cursor.setPosition(std::min<int>(at, int(accepted.size())));
-            plain->setTextCursor(cursor);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-            const QSignalBlocker hold(edit);
-            edit->setText(accepted);
-        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-            const QSignalBlocker hold(combo->lineEdit());
-            combo->lineEdit()->setText(accepted);
-        }
+    const auto holds = [width](const QString& text) {
+        return windows1252::canHold(text) && (width == 0 || toCrLf(text).size() <= width);
     };
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-        connect(plain, &QPlainTextEdit::textChanged, this, [plain, check] { check(plain->toPlainText()); });
-    } else if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-        connect(edit, &QLineEdit::textChanged, this, check);
-    } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-        connect(combo, &QComboBox::editTextChanged, this, check);
-    }
+    ::guardInput(input, holds, [this] { services().messages.beep(); });
 }
 
 void ArchiveWindow::buildMenus()

@@ -85,5 +85,4 @@ private:
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
     RubricaRecord m_buffer;
-    QHash<QWidget*, QString> m_acceptedTexts;
 };

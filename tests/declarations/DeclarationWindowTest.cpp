@@ -37,7 +37,9 @@ struct WindowCase {
     QString masculineBirth;
     QString feminineBirth;
     QStringList tabOrder;
-    QString freeText; // the design text of txtCodFisc; empty for a window without it
+    QString freeText; // the design text of txtCodFisc; empty for a window without it or whose box opens empty
+
+    bool hasFreeText() const { return tabOrder.contains(QStringLiteral("txtCodFisc")); }
 };
 
 QList<WindowCase> windowCases()
@@ -62,6 +64,16 @@ QList<WindowCase> windowCases()
             QStringLiteral(
                 "di essere... (indicare la qualità di legale rappresentante di persone fisiche o giuridiche, "
                 "di tutore, di curatore e simili).") },
+        { "frmRegistri", design, male, female, FreeTextOrder,
+            QStringLiteral(
+                "(indicare i dati contenuti nei registri dello stato civile di cui si è a diretta conoscenza).") },
+        { "frmDisoccup", design, male, female, FreeTextOrder,
+            QStringLiteral("(indicare lo stato di disoccupazione con eventuale riferimento ai dati di iscrizione "
+                           "presso il proprio ufficio di collocamento).") },
+        { "frmGenerica", design, male, female, FreeTextOrder, {} }, // the box opens empty
+        { "frmCarico", design, male, female, FreeTextOrder,
+            QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo della persona di cui si è "
+                           "a carico).") },
     };
 }
 
@@ -109,7 +121,7 @@ TEST_F(DeclarationWindowTest, OpensWithTodaysDateTheDesignCaptionsAndNoSexChosen
                                                                            : QString();
             EXPECT_EQ(window->controlText(input), expectedText) << input.toStdString();
         }
-        EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("txtCodFisc")) != nullptr, !c.freeText.isEmpty());
+        EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("txtCodFisc")) != nullptr, c.hasFreeText());
         EXPECT_EQ(
             control(window, QStringLiteral("Picture2"))->palette().color(QPalette::Window), QColor(192, 192, 192));
         window->close();
@@ -206,7 +218,7 @@ TEST_F(DeclarationWindowTest, IncompleteDataGetTheExactPromptThenTheBlankModelOn
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         fill(window);
         // The last input tested holds only blanks: that counts as empty.
-        const QString last = c.freeText.isEmpty() ? QStringLiteral("txtOggi") : QStringLiteral("txtCodFisc");
+        const QString last = c.hasFreeText() ? QStringLiteral("txtCodFisc") : QStringLiteral("txtOggi");
         setText(window, last, QStringLiteral("   "));
         control(window, QStringLiteral("txtQua"))->setFocus();
         const int documents = int(t.printer.documents().size());

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,16 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
         ASSERT_TRUE(t.windows.show(name));
         auto* form = t.windows.find<DeclarationWindow>(name);
         ASSERT_NE(form, nullptr);
+        // What the user wrote and chose before the import: only the record's own fields change.
+        const QString written = QStringLiteral("di vivere\ncon i genitori.");
+        auto* fact = form->findChild<QPlainTextEdit*>(QStringLiteral("txtCodFisc"));
+        if (fact) {
+            fact->setPlainText(written);
+        }
+        auto* female = form->findChild<QRadioButton*>(QStringLiteral("optFemmina"));
+        if (female) {
+            QTest::mouseClick(female, Qt::LeftButton, {}, QPoint(3, 3));
+        }
         form->picDati_Click();
 
         auto* picker = t.windows.find<FindCity>(QStringLiteral("FindCity"));
@@ -90,6 +102,12 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
             EXPECT_EQ(form->controlText(QStringLiteral("txtCodFisc")),
                 QString(caller->codFiscPrefix + person.trimmed(caller->codFiscSource))
                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        } else if (fact) {
+            EXPECT_EQ(form->controlText(QStringLiteral("txtCodFisc")), written);
+        }
+        if (female) {
+            EXPECT_TRUE(female->isChecked());
+            EXPECT_EQ(form->controlText(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
         }
         form->close();
         QApplication::processEvents();

@@ -26,3 +26,8 @@ DeclarationDescription frmFiglio();
 DeclarationDescription frmFamiglia();
 DeclarationDescription frmPensione();
 DeclarationDescription frmAlbo();
+// Registers, unemployment, the generic declaration and the dependant.
+DeclarationDescription frmRegistri();
+DeclarationDescription frmDisoccup();
+DeclarationDescription frmGenerica();
+DeclarationDescription frmCarico();

@@ -27,6 +27,10 @@ QList<DeclarationForm> declarationForms()
         { frmFamiglia },
         { frmPensione },
         { frmAlbo },
+        { frmRegistri },
+        { frmDisoccup },
+        { frmGenerica },
+        { frmCarico },
     };
 }
 

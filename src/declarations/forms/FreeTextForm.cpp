@@ -10,28 +10,38 @@ PageLines dottedFactLines(int count)
     return marginLines(lines);
 }
 
+sheet::IdentityBlockLayout FreeTextForm::identityRows(int provinceWidth)
+{
+    return { .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000, .provinceWidth = provinceWidth };
+}
+
+FreeTextForm withOneLineTitle(FreeTextForm form)
+{
+    form.legalBasisTop = 360;
+    form.legalBasisRuleTop = 960;
+    form.layout.nameTop = 1080;
+    form.layout.birthTop = 1680;
+    form.layout.residenceTop = 2280;
+    form.layout.addressTop = 2880;
+    form.sanctionsTop = 3540;
+    form.headingTop = 4020;
+    form.bodyBox = { 240, 4380, 7515, 945 };
+    return form;
+}
+
 FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab)
 {
-    return {
+    return withOneLineTitle({
         .name = name,
         .title = title,
         .titleBox = { 420, 60, 6255, 300 },
         .titleLines = { { title, titleTab } },
-        .legalBasisTop = 360,
-        .legalBasisRuleTop = 960,
-        .layout = { .nameTop = 1080,
-            .birthTop = 1680,
-            .residenceTop = 2280,
-            .addressTop = 2880,
-            .placeOfBirthX = 1140,
+        .layout = { .placeOfBirthX = 1140,
             .placeOfBirthWidth = 3435,
             .closingBracketX = 5640,
             .provinceCommaX = 5760,
             .numberCommaX = 6540 },
-        .sanctionsTop = 3540,
-        .headingTop = 4020,
-        .bodyBox = { 240, 4380, 7515, 945 },
-    };
+    });
 }
 
 DeclarationDescription freeTextDeclaration(const FreeTextForm& form)

@@ -20,7 +20,10 @@ struct FreeTextForm {
     double titleSize = 16;
     int legalBasisTop = 600;
     int legalBasisRuleTop = 1080;
-    sheet::IdentityBlockLayout layout;
+    // The identity rows that most free-text sheets have: close enough together for the sanctions,
+    // "DICHIARA" and the box to fit under them.
+    static sheet::IdentityBlockLayout identityRows(int provinceWidth = 675);
+    sheet::IdentityBlockLayout layout = identityRows();
     int sanctionsTop = 3660;
     int headingTop = 4200;
     int headingX = 120; // Label13 "DICHIARA"
@@ -38,6 +41,11 @@ struct FreeTextForm {
     int blankSignatureGap = 4;
     QStringList blankFootnote; // the second footnote's lines (empty: none)
 };
+
+// The places of a sheet whose title takes one line: the legal basis, the identity rows, the
+// sanctions and "DICHIARA" stand higher, and the box grows into the room they leave. The
+// horizontal places of the identity are kept.
+FreeTextForm withOneLineTitle(FreeTextForm form);
 
 // The free-text sheet whose title takes one line, printed at titleTab on both pages: the rows under
 // the title stand higher to give the box 945 twips of height.

@@ -1,7 +1,9 @@
 #include "declarations/template/DeclarationWindow.h"
 
+#include "archive/Windows1252.h"
 #include "declarations/template/DeclarationPages.h"
 #include "platform/BlankTrim.h"
+#include "platform/InputGuard.h"
 #include "platform/Keys.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
@@ -17,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextDocument>
 
 #include <exception>
 
@@ -318,6 +319,11 @@ void DeclarationWindow::applyInputRules(const QList<ControlRow>& rows)
         if (m_description.capitals.contains(row.name)) {
             capitalsOnly(widget);
         }
+        // The program's texts are Windows-1252, as the archive's are: a character it cannot hold is
+        // refused as it is typed or pasted, rather than printed as something else.
+        guardInput(
+            widget, [](const QString& text) { return windows1252::canHold(text); },
+            [this] { services().messages.beep(); });
         if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             line->setFrame(false);
             if (m_description.maxLengths.contains(row.name)) {
@@ -363,11 +369,7 @@ QString DeclarationWindow::controlText(const QString& name) const
         return line->text();
     }
     if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        // The raw text, not toPlainText(), which turns a no-break space into a blank: a blank
-        // separates words on the printed page, and a no-break space must not.
-        QString text = plain->document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-        return text;
+        return typedText(plain);
     }
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         return combo->currentText();

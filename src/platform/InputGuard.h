@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+// Refuses a text an input may not hold, whether typed, pasted or set: the input goes back to the
+// last text it accepted (a multi-line box keeps its cursor where it was, as far as that text
+// reaches) and refused() runs, to beep. accepts() judges the input's whole text after each change;
+// a multi-line box hands it over with its line breaks as LF. Works on line edits, multi-line
+// boxes and editable lists; any other control is left alone.
+void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused);
+
+// A multi-line box's text exactly as typed, line breaks as LF. Not toPlainText(), which turns a
+// no-break space into a blank: a blank separates words on a printed page, and a text put back
+// after a refusal would no longer be the one typed.
+QString typedText(const QPlainTextEdit* plain);
