@@ -10,3 +10,6 @@ DeclarationDescription frmPolitici();
 DeclarationDescription frmPenale();
 DeclarationDescription frmAssolvo();
 DeclarationDescription frmTutore();
+DeclarationDescription frmCasaling();
+DeclarationDescription frmLeva();
+DeclarationDescription frmMorte();

@@ -1,6 +1,7 @@
 #include "declarations/forms/DeclarationWindows.h"
 
 #include "declarations/forms/DeclarationForms.h"
+#include "declarations/forms/frmMorteWindow.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
 
@@ -14,6 +15,9 @@ QList<DeclarationForm> declarationForms()
         { frmPenale },
         { frmAssolvo },
         { frmTutore },
+        { frmCasaling },
+        { frmLeva },
+        { frmMorte, DeclarationForm::subclass<frmMorteWindow>() },
     };
 }
 

@@ -25,6 +25,7 @@ struct OptionGroup {
     QString feminine = QStringLiteral("optFemmina");
     QList<GenderedCaption> captions;
     bool focusesSurname = true; // the choice puts the focus in txtCognome
+    bool enterMovesOn = true; // Enter on an option moves on as Tab would; otherwise the key does nothing
     QList<ControlRow> rows = optionFrame(QStringLiteral("frmSesso"), { 7080, 120 }); // frame first
 
     // The frame (735 by 855 twips at position on the sheet) with its caption and the two options,

@@ -125,7 +125,9 @@ void DeclarationWindow::buildOptions()
         for (const auto& [name, masculine] : { std::pair { group.masculine, true }, { group.feminine, false } }) {
             auto* option = m_controls.get<QRadioButton>(name);
             buttons->addButton(option);
-            enterMovesOn(option);
+            if (group.enterMovesOn) {
+                enterMovesOn(option);
+            }
             connect(option, &QRadioButton::clicked, this,
                 [this, group, masculine = masculine] { optionChosen(group, masculine); });
         }
