@@ -2,6 +2,7 @@
 // beyond the template's common behaviour (fixed wording, the list of positions, the deceased's sex
 // and the list of relatives, their required inputs).
 
+#include "DeclarationWindowFixture.h"
 #include "ListingRun.h"
 #include "PageChecks.h"
 
@@ -91,35 +92,12 @@ QStringList lineRun(const QStringList& texts, qsizetype first)
     return lines;
 }
 
-class ServiceHouseworkBereavementWindowsTest : public ::testing::Test {
+class ServiceHouseworkBereavementWindowsTest : public DeclarationWindowFixture {
 protected:
     void SetUp() override
     {
-        registerDeclarationWindows(t.windows);
+        DeclarationWindowFixture::SetUp();
         registerPickerWindows(t.windows);
-        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
-            WindowSpec windowSpec;
-            windowSpec.name = QStringLiteral("frmVernubo");
-            windowSpec.size = QSize(3000, 1500);
-            return new VernuboWindow(windows, windowSpec);
-        });
-    }
-
-    DeclarationWindow* open(const QString& name)
-    {
-        EXPECT_TRUE(t.windows.show(name));
-        auto* window = t.windows.find<DeclarationWindow>(name);
-        if (window) {
-            QApplication::setActiveWindow(window);
-        }
-        return window;
-    }
-
-    static QWidget* control(DeclarationWindow* window, const QString& name)
-    {
-        QWidget* widget = window->findChild<QWidget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
     }
 
     static QComboBox* list(DeclarationWindow* window, const QString& name)
@@ -150,8 +128,6 @@ protected:
         }
     }
 
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
-
     static QString focused()
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -160,8 +136,6 @@ protected:
     // The texts of the last printed page joined by blanks: a paragraph reads as one text whatever
     // its line breaks.
     QString printedText() const { return t.printer.lastTexts().join(u' '); }
-
-    TestServices t;
 };
 
 } // namespace
@@ -504,11 +478,6 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, ThePlaceAndDateLineKeepsItsBlanks
 TEST_F(ServiceHouseworkBereavementWindowsTest, TheDeceasedsBoxLeavesTheHoverAlone)
 {
     DeclarationWindow* window = open(QStringLiteral("frmMorte"));
-    const auto moveOver = [](QWidget* widget) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    };
     const auto stampa = [window] {
         return qobject_cast<QLabel*>(control(window, QStringLiteral("lblStampa")))
             ->palette()
