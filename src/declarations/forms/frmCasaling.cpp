@@ -18,6 +18,7 @@ DeclarationDescription frmCasaling()
             .capX = 6360,
             .capCommaX = 7380 },
     });
+    form.closePosition = { 8415, 5490 };
     useFixedWording(form, QStringLiteral("La sottoscritta"), QStringLiteral("nata a"));
     return form;
 }

@@ -31,6 +31,7 @@ DeclarationDescription frmLeva()
                           QStringLiteral("congedato per fine ferma."),
                       },
                       QRect(240, 4680, 7575, 345));
+    form.closePosition = { 8415, 5490 };
     form.sheet += signing();
 
     DeclarationPage& page = form.page;

@@ -145,6 +145,7 @@ DeclarationDescription frmMorte()
     form.sheet << words(QStringLiteral("Label43"), QStringLiteral("a"), 3540, 4860);
     form.sheet
         += input(QStringLiteral("txtLuogoMorte"), 3780, 4860, 3915, QStringLiteral("Label44"), QStringLiteral("."));
+    form.closePosition = { 8415, 5490 };
     form.sheet += signing();
 
     DeclarationPage& page = form.page;
