@@ -31,3 +31,6 @@ DeclarationDescription frmRegistri();
 DeclarationDescription frmDisoccup();
 DeclarationDescription frmGenerica();
 DeclarationDescription frmCarico();
+DeclarationDescription frmCasaling();
+DeclarationDescription frmLeva();
+DeclarationDescription frmMorte();

@@ -2,6 +2,7 @@
 
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/frmStatoCiv.h"
+#include "declarations/forms/frmMorteWindow.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
 
@@ -31,6 +32,9 @@ QList<DeclarationForm> declarationForms()
         { frmDisoccup },
         { frmGenerica },
         { frmCarico },
+        { frmCasaling },
+        { frmLeva },
+        { frmMorte, DeclarationForm::subclass<frmMorteWindow>() },
     };
 }
 

@@ -108,9 +108,12 @@ ControlRow mark(const QString& name, const QString& text, int x, int top)
     return label(name, text, QRect(x, top + WordsBelowInputs, 150, 285), markFont(name), Navy);
 }
 
-QList<ControlRow> input(const QString& name, int x, int top, int width)
+QList<ControlRow> input(const QString& name, int x, int top, int width, const QString& guide, const QString& guideEnd)
 {
-    const InputMarks marks = marksOf(name);
+    InputMarks marks = marksOf(name);
+    if (!guide.isEmpty()) {
+        marks.guide = guide;
+    }
     ControlRow box { name, ControlKind::TextBox, QRect(x, top, width, InputHeight) };
     box.font = FontSpec { Serif, 12, false };
     box.background = Qt::white;
@@ -118,6 +121,7 @@ QList<ControlRow> input(const QString& name, int x, int top, int width)
     if (name == QLatin1String("txtQua")) {
         dashes += u',';
     }
+    dashes += guideEnd;
     QList<ControlRow> rows { box,
         label(marks.guide, dashes.trimmed(), QRect(x, top + 240, width + 120, 195), LabelFont, QColor()) };
     if (!marks.hint.isEmpty()) {
@@ -128,6 +132,16 @@ QList<ControlRow> input(const QString& name, int x, int top, int width)
             FontSpec { SansSerif, 6.75, true }, Red, Qt::AlignHCenter | Qt::AlignTop));
     }
     return rows;
+}
+
+ControlRow choiceList(const QString& name, const QStringList& items, const QRect& twips)
+{
+    ControlRow list { name, ControlKind::ComboBox, twips };
+    list.font = FontSpec { Serif, 12, false };
+    list.foreground = Qt::black;
+    list.background = Qt::white;
+    list.items = items;
+    return list;
 }
 
 QList<ControlRow> nameRow(int top)

@@ -24,8 +24,13 @@ ControlRow words(const QString& name, const QString& text, int x, int top);
 // the font its name has on the sheet.
 ControlRow mark(const QString& name, const QString& text, int x, int top);
 // A single-line input with its dashed guide line under it and, for the inputs that have one, its
-// red hint ("(cognome)") under that. The guide under txtQua ends with a comma.
-QList<ControlRow> input(const QString& name, int x, int top, int width);
+// red hint ("(cognome)") under that. The guide under txtQua ends with a comma. An input of the
+// window's own names its guide (otherwise name + "Guide") and what the guide ends with, if anything.
+QList<ControlRow> input(
+    const QString& name, int x, int top, int width, const QString& guide = {}, const QString& guideEnd = {});
+// An editable choice list (txtCodFisc, cboParente) in the inputs' font, its entries in order, none
+// chosen and its text empty when the window opens.
+ControlRow choiceList(const QString& name, const QStringList& items, const QRect& twips);
 // The row that names the declarant: lblIo, the surname and the name, and the comma after them.
 QList<ControlRow> nameRow(int top);
 // Where the pieces of the four-row identity block stand (name; birth; residence; address) in the

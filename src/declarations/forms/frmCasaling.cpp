@@ -1,0 +1,24 @@
+#include "declarations/forms/DeclarationForms.h"
+#include "declarations/forms/FixedFactForm.h"
+#include "declarations/forms/FixedWording.h"
+
+// The status of housewife: a woman's declaration, with no sex choice.
+DeclarationDescription frmCasaling()
+{
+    DeclarationDescription form = fixedFactDeclaration({
+        .name = QStringLiteral("frmCasaling"),
+        .title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di casalinga"),
+        .titleBox = { 240, 60, 7575, 615 },
+        .titleTab = 4,
+        .fact = QStringLiteral("di essere casalinga."),
+        .layout = { .placeOfBirthX = 1020,
+            .placeOfBirthWidth = 3555,
+            .provinceWidth = 555,
+            .capCaptionX = 5940,
+            .capX = 6360,
+            .capCommaX = 7380 },
+    });
+    form.closePosition = { 8415, 5490 };
+    useFixedWording(form, QStringLiteral("La sottoscritta"), QStringLiteral("nata a"));
+    return form;
+}
