@@ -5,6 +5,7 @@
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -167,6 +168,32 @@ TEST_F(DeclarationWindowTest, OpensWithTodaysDateTheDesignCaptionsAndNoSexChosen
         EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("txtCodFisc")) != nullptr, !c.freeText.isEmpty());
         EXPECT_EQ(
             control(window, QStringLiteral("Picture2"))->palette().color(QPalette::Window), QColor(192, 192, 192));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, EveryGuideLineShowsWholeOnItsLineAndTheCommaAfterThePlaceOfSigning)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        QList<QLabel*> guides;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("- "))) {
+                guides.append(label);
+            }
+        }
+        ASSERT_EQ(guides.size(), 11);
+        for (QLabel* guide : guides) {
+            SCOPED_TRACE(guide->objectName().toStdString());
+            // Drawn on one line inside its label: nothing wraps out of sight.
+            EXPECT_LE(QFontMetrics(guide->font()).horizontalAdvance(guide->text()), guide->width());
+            for (QLabel* other : guides) {
+                EXPECT_TRUE(other == guide || !other->geometry().intersects(guide->geometry()))
+                    << other->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(qobject_cast<QLabel*>(control(window, QStringLiteral("Label36")))->text().endsWith(u','));
         window->close();
     }
 }
