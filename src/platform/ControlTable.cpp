@@ -18,12 +18,17 @@
 QFont makeFont(const FontSpec& fontSpec, const QFont& base)
 {
     QFont font = base;
-    if (!fontSpec.family.isEmpty()) {
-        font.setFamily(fontSpec.family);
-    }
     if (fontSpec.points > 0) {
         font.setPointSizeF(fontSpec.points);
     }
+    if (fontSpec.family.isEmpty()) {
+        // A control without a font of its own shows in its window's font, bold where that is bold.
+        font.setBold(base.bold() || fontSpec.bold);
+        font.setItalic(base.italic() || fontSpec.italic);
+        font.setUnderline(base.underline() || fontSpec.underline);
+        return font;
+    }
+    font.setFamily(fontSpec.family);
     font.setBold(fontSpec.bold);
     font.setItalic(fontSpec.italic);
     font.setUnderline(fontSpec.underline);

@@ -103,6 +103,21 @@ TEST_F(ArchiveWindowTest, OpensEmptyWithTheSortedProvinceList)
     EXPECT_FALSE(QFile::exists(edb())); // the load opens no file
 }
 
+TEST_F(ArchiveWindowTest, FieldCaptionsShowInTheWindowsBoldFontLikeTheToolbarCaptions)
+{
+    // Field captions of both pages, the data they caption, and the toolbar captions beside them.
+    for (const char* name : { "lblCognome", "lnlLuogoNasc", "Label1", "lblCAP", "lblWeb", "lblCivile", "lblPensione",
+             "txtCognome", "txtProv", "txtFamiglia", "lblGuida", "lblChiudi" }) {
+        SCOPED_TRACE(name);
+        const QFont font = control(name)->font();
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
+        EXPECT_TRUE(font.bold());
+    }
+    // The marker has a font of its own.
+    EXPECT_FALSE(control("lblPosizione")->font().bold());
+}
+
 TEST_F(ArchiveWindowTest, SavingAppendsThenRewritesTheSameRecord)
 {
     trigger("mnuSalva");

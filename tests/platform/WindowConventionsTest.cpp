@@ -231,6 +231,35 @@ TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
     EXPECT_TRUE(controls[QStringLiteral("Shape1")]->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+TEST(ControlTable, AControlWithoutAFontOfItsOwnTakesItsWindowsWholeFont)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    window.setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25, true }, window.font()));
+    const ControlRow rows[] = {
+        { QStringLiteral("lblFinestra"), ControlKind::Label, QRect(0, 0, 1500, 300) },
+        { QStringLiteral("lblGrande"), ControlKind::Label, QRect(0, 300, 1500, 300), {}, {}, { {}, 12 } },
+        { QStringLiteral("lblPropria"), ControlKind::Label, QRect(0, 600, 1500, 300), {}, {},
+            { QStringLiteral("Times New Roman"), 12 } },
+    };
+    const Controls controls = buildControls(window.panel(), rows);
+    struct Expected {
+        const char* name;
+        const char* family;
+        double points;
+        bool bold;
+    };
+    for (const Expected& e :
+        { Expected { "lblFinestra", "MS Sans Serif", 8.25, true }, Expected { "lblGrande", "MS Sans Serif", 12, true },
+            Expected { "lblPropria", "Times New Roman", 12, false } }) {
+        SCOPED_TRACE(e.name);
+        const QFont font = controls[QString::fromLatin1(e.name)]->font();
+        EXPECT_EQ(font.family(), QString::fromLatin1(e.family));
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), e.points);
+        EXPECT_EQ(font.bold(), e.bold);
+    }
+}
+
 TEST(Keys, EnterPressesOnlyTheFocusedCommandButton)
 {
     TestServices t;
