@@ -11,6 +11,17 @@
 #include <QShortcut>
 #include <QTimer>
 
+void centreOnScreen(QWidget& dialog)
+{
+    if (dialog.windowState() != Qt::WindowNoState || !dialog.screen()) {
+        return;
+    }
+    const QRect area = dialog.screen()->geometry();
+    const QPoint origin = centredDialogOrigin(QSize(twips::fromPixels(area.width()), twips::fromPixels(area.height())),
+        QSize(twips::fromPixels(dialog.width()), twips::fromPixels(dialog.height())));
+    dialog.move(area.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
+}
+
 VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* parent)
     : QWidget(parent,
         windowSpec.kind == WindowKind::FullScreen
@@ -65,13 +76,7 @@ void VernuboWindow::showWindow()
         centrePanel();
         break;
     case WindowKind::Dialog:
-        if (windowState() == Qt::WindowNoState && screen()) {
-            const QRect area = screen()->geometry();
-            const QPoint origin
-                = centredDialogOrigin(QSize(twips::fromPixels(area.width()), twips::fromPixels(area.height())),
-                    QSize(twips::fromPixels(width()), twips::fromPixels(height())));
-            move(area.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
-        }
+        centreOnScreen(*this);
         show();
         break;
     case WindowKind::PlacedBySystem:

@@ -26,6 +26,10 @@ struct WindowSpec {
     bool returnsToMain = false; // shows the main window again when it closes
 };
 
+// Puts a dialog in the middle of its screen before it is first shown, as every dialog opens; a
+// dialog that is minimized or maximized keeps the place the system gives it.
+void centreOnScreen(QWidget& dialog);
+
 // The ground of every window: its slot, its kind, its help topic, F1, the centred main panel and
 // the return to the main window.
 class VernuboWindow : public QWidget {
