@@ -20,6 +20,8 @@ struct WindowSpec {
     WindowKind kind = WindowKind::Dialog;
     int helpTopic = 0;
     QSize size; // twips: the main panel of a full-screen window, the inner size of a dialog
+    // twips: the inner size of a full-screen window restored from maximized; empty: the panel's size
+    QSize restoredSize;
     QColor background = Qt::white;
     QString panelName = QStringLiteral("Picture1");
     QColor panelBackground = Qt::white;
@@ -66,13 +68,17 @@ protected:
     // the window was opened through a door.
     virtual void formUnload();
 
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize restoredPixels() const;
+
     Windows& m_windows;
     WindowSpec m_spec;
     QWidget* m_panel = nullptr;
     QWidget* m_menuBar = nullptr;
+    QSize m_maximizedSize;
     bool m_unloaded = false;
 };

@@ -198,6 +198,22 @@ TEST_F(DeclarationWindowTest, EveryGuideLineShowsWholeOnItsLineAndTheCommaAfterT
     }
 }
 
+TEST_F(DeclarationWindowTest, RestoredFromMaximizedAWindowTakesItsDesignSize)
+{
+    // 9435 or 9495 by 6450 twips inside.
+    const QMap<QString, int> widths { { "frmNascita", 629 }, { "frmResidenz", 633 }, { "frmVita", 633 },
+        { "frmPolitici", 633 }, { "frmPenale", 633 }, { "frmAssolvo", 629 }, { "frmTutore", 629 } };
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        DeclarationWindow* window = open(it.key());
+        ASSERT_TRUE(window->isMaximized());
+        window->setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), QSize(it.value(), 430));
+        window->close();
+    }
+}
+
 TEST_F(DeclarationWindowTest, TheDateOfSigningIsTodayWithTwoDigitDayAndMonth)
 {
     // A day and a month that cannot be mistaken for each other, both under ten.

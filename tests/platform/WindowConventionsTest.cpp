@@ -196,6 +196,40 @@ TEST(WindowKinds, AFullScreenWindowKeepsItsPanelCentredEvenWhenSmaller)
     EXPECT_LT(window.panel()->y(), 0);
 }
 
+TEST(WindowKinds, AFullScreenWindowRestoresToItsDesignSize)
+{
+    TestServices t;
+    struct Row {
+        const char* name;
+        QSize restoredSize;
+        QSize pixels;
+    };
+    for (const Row& row :
+        { Row { "declaration", QSize(9435, 6450), QSize(629, 430) }, Row { "panel only", QSize(), QSize(600, 400) } }) {
+        SCOPED_TRACE(row.name);
+        WindowSpec settings = dialogSpec(QStringLiteral("pieno"));
+        settings.kind = WindowKind::FullScreen;
+        settings.size = QSize(9000, 6000);
+        settings.restoredSize = row.restoredSize;
+        VernuboWindow window(t.windows, settings);
+        window.showWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(window.isMaximized());
+        const QSize maximized = window.size();
+        EXPECT_GT(maximized.width(), row.pixels.width());
+
+        window.setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), row.pixels);
+        EXPECT_EQ(window.panel()->pos(), QPoint((row.pixels.width() - 600) / 2, (row.pixels.height() - 400) / 2));
+
+        window.showMaximized();
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), maximized);
+        window.close();
+    }
+}
+
 TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
 {
     TestServices t;
