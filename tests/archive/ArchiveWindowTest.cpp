@@ -1047,6 +1047,23 @@ TEST_F(ArchiveWindowTest, TheRecordListOpensAListedRecordInTheWindow)
     EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record selezionato: SENZA "));
 
+    // The chosen person has gone from the file since the list was filled: the reading failure is
+    // reported, the list stays open and the archive window keeps what it shows.
+    window->showRecordList();
+    list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    list->text1()->setText(QStringLiteral("bianchi"));
+    store({ rossi, noName });
+    const int beeps = t.messages.beeps();
+    list->openSelectedEntry();
+    EXPECT_EQ(t.messages.beeps(), beeps + 1);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile aprire l'archivio."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_EQ(list->selectedEntry(), QStringLiteral("BIANCHI ANNA - MILANO (Rec. 3)"));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+    list->close();
+
     // An archive that cannot be read any more.
     window->showRecordList();
     list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
