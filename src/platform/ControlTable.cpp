@@ -65,6 +65,23 @@ private:
     QPushButton* m_button;
 };
 
+// A list box marks no entry until one is chosen. Given the focus, a Qt list makes its first entry
+// the current one and draws the current-item bar over it, as if that entry had been chosen.
+class ListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && !selectionModel()->hasSelection()) {
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+    }
+};
+
 void setColours(QWidget* widget, const ControlRow& row)
 {
     QPalette colours = widget->palette();
@@ -117,7 +134,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
         return combo;
     }
     case ControlKind::ListBox:
-        return new QListWidget(parent);
+        return new ListBox(parent);
     case ControlKind::OptionButton:
         return new QRadioButton(row.caption, parent);
     case ControlKind::CheckBox:

@@ -15,7 +15,7 @@ enum class ControlKind {
     MultiLineTextBox, // QPlainTextEdit, Tab moves the focus
     ComboBox, // editable QComboBox: no completer, no insertion on Enter
     DropDownList, // QComboBox that only chooses
-    ListBox, // QListWidget
+    ListBox, // QListWidget that marks no entry as current until one is chosen
     OptionButton, // QRadioButton
     CheckBox,
     CommandButton, // QPushButton that never acts as a default button
