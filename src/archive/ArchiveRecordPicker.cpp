@@ -258,14 +258,12 @@ void ArchiveRecordPicker::openSelectedEntry()
     if (entry.isEmpty() || !acceptsChoice()) {
         return;
     }
-    bool failed = false;
-    const std::optional<RecordList::Located> found = RecordList::locate(archive(), entry, shownList(), &failed);
+    const std::optional<RecordList::Located> found = RecordList::locate(archive(), entry, shownList());
     if (!found) {
-        // A record that no longer makes this entry (the file was changed from outside): nothing
-        // happens and the list stays open.
-        if (failed) {
-            archiveUnreadable();
-        }
+        // The archive could not be read, or no record makes this entry any more (the file was
+        // changed from outside): the list stays open, and a picker that reports reading failures
+        // says so.
+        archiveUnreadable();
         return;
     }
     if (copyToTarget(found->record, found->number)) {

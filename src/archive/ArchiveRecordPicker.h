@@ -61,7 +61,8 @@ struct PickerDesign {
 // A picker subclass gives the target: copyToTarget() receives the whole record that was found and
 // writes it where it belongs; the picker closes when it returns true. Everything else is optional:
 // acceptsChoice() may refuse a double click before the archive is read (a caller tag that names
-// no form), archiveUnreadable() tells the user that the archive could not be read, and
+// no form), archiveUnreadable() tells the user that the archive could not be read or no longer
+// holds the chosen entry's record, and
 // shownList() / backgroundMoved() serve a picker with more than the name list.
 class ArchiveRecordPicker : public VernuboWindow {
     Q_OBJECT

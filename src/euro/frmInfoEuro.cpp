@@ -18,6 +18,7 @@ WindowSpec informationSpec()
     windowSpec.kind = WindowKind::FullScreen;
     windowSpec.helpTopic = 1018;
     windowSpec.size = QSize(9435, 6255);
+    windowSpec.restoredSize = QSize(9555, 6390);
     windowSpec.background = QColor(192, 192, 192);
     windowSpec.panelName = QStringLiteral("Picture1");
     windowSpec.panelBackground = QColor(192, 192, 192);

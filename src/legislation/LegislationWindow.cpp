@@ -81,6 +81,7 @@ WindowSpec guidaSpec()
     windowSpec.kind = WindowKind::FullScreen;
     windowSpec.helpTopic = 1001;
     windowSpec.size = QSize(9135, 6435);
+    windowSpec.restoredSize = QSize(9420, 6750);
     windowSpec.background = Qt::black;
     windowSpec.panelName = QStringLiteral("Picture1");
     windowSpec.panelBackground = Qt::black;

@@ -19,12 +19,17 @@
 QFont makeFont(const FontSpec& fontSpec, const QFont& base)
 {
     QFont font = base;
-    if (!fontSpec.family.isEmpty()) {
-        font.setFamily(fontSpec.family);
-    }
     if (fontSpec.points > 0) {
         font.setPointSizeF(fontSpec.points);
     }
+    if (fontSpec.family.isEmpty()) {
+        // A control without a font of its own shows in its window's font, bold where that is bold.
+        font.setBold(base.bold() || fontSpec.bold);
+        font.setItalic(base.italic() || fontSpec.italic);
+        font.setUnderline(base.underline() || fontSpec.underline);
+        return font;
+    }
+    font.setFamily(fontSpec.family);
     font.setBold(fontSpec.bold);
     font.setItalic(fontSpec.italic);
     font.setUnderline(fontSpec.underline);
@@ -59,6 +64,23 @@ public:
 
 private:
     QPushButton* m_button;
+};
+
+// A list box marks no entry until one is chosen. Given the focus, a Qt list makes its first entry
+// the current one and draws the current-item bar over it, as if that entry had been chosen.
+class ListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && !selectionModel()->hasSelection()) {
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+    }
 };
 
 void setColours(QWidget* widget, const ControlRow& row)
@@ -118,7 +140,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
         return combo;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new ListBox(parent);
         list->addItems(row.items);
         return list;
     }

@@ -16,7 +16,7 @@ enum class ControlKind {
     MultiLineTextBox, // QPlainTextEdit, Tab moves the focus
     ComboBox, // editable QComboBox: no completer, no insertion on Enter
     DropDownList, // QComboBox that only chooses
-    ListBox, // QListWidget
+    ListBox, // QListWidget that marks no entry as current until one is chosen
     OptionButton, // QRadioButton
     Frame, // QGroupBox with a caption, holding the controls that name it as their parent
     CheckBox,
@@ -28,8 +28,10 @@ enum class ControlKind {
     Line, // a line from the rectangle's top-left to its bottom-right; never takes the mouse
 };
 
+// A font that names a family is the control's own, with exactly the styles it lists; one that
+// names none is the font of the control's parent (the window's font), with the listed styles added.
 struct FontSpec {
-    QString family; // empty: the window's font
+    QString family; // empty: the parent's font
     double points = 0; // 0: the family's default size
     bool bold = false;
     bool italic = false;

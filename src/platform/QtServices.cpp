@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/VernuboWindow.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -105,6 +107,8 @@ void HtmlHelp::showTopic(int topic)
         m_window->setWindowTitle(QStringLiteral("Guida di Vernubo 3.0"));
         m_window->setOpenExternalLinks(true);
         m_window->resize(640, 520);
+        // The help opens in the middle of the screen, as the dialogs do.
+        centreOnScreen(*m_window);
     }
     if (QFileInfo::exists(m_helpFile)) {
         QUrl url = QUrl::fromLocalFile(m_helpFile);

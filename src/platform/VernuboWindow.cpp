@@ -10,6 +10,18 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
+
+void centreOnScreen(QWidget& dialog)
+{
+    if (dialog.windowState() != Qt::WindowNoState || !dialog.screen()) {
+        return;
+    }
+    const QRect area = dialog.screen()->geometry();
+    const QPoint origin = centredDialogOrigin(QSize(twips::fromPixels(area.width()), twips::fromPixels(area.height())),
+        QSize(twips::fromPixels(dialog.width()), twips::fromPixels(dialog.height())));
+    dialog.move(area.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
+}
 
 VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* parent)
     : QWidget(parent,
@@ -37,7 +49,7 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
         QPalette panelColours = m_panel->palette();
         panelColours.setColor(QPalette::Window, m_spec.panelBackground);
         m_panel->setPalette(panelColours);
-        resize(m_panel->size());
+        resize(restoredPixels());
     } else {
         m_panel = this;
         setFixedSize(twips::toPixels(m_spec.size.width()), twips::toPixels(m_spec.size.height()));
@@ -65,13 +77,7 @@ void VernuboWindow::showWindow()
         centrePanel();
         break;
     case WindowKind::Dialog:
-        if (windowState() == Qt::WindowNoState && screen()) {
-            const QRect area = screen()->geometry();
-            const QPoint origin
-                = centredDialogOrigin(QSize(twips::fromPixels(area.width()), twips::fromPixels(area.height())),
-                    QSize(twips::fromPixels(width()), twips::fromPixels(height())));
-            move(area.topLeft() + QPoint(twips::toPixels(origin.x()), twips::toPixels(origin.y())));
-        }
+        centreOnScreen(*this);
         show();
         break;
     case WindowKind::PlacedBySystem:
@@ -113,9 +119,35 @@ void VernuboWindow::formUnload()
     }
 }
 
+QSize VernuboWindow::restoredPixels() const
+{
+    const QSize design = m_spec.restoredSize.isEmpty() ? m_spec.size : m_spec.restoredSize;
+    return QSize(twips::toPixels(design.width()), twips::toPixels(design.height()));
+}
+
+void VernuboWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || m_spec.kind != WindowKind::FullScreen) {
+        return;
+    }
+    // The window filled the screen before it was maximized (see showWindow), and a window manager
+    // restores that size. A window restored to no smaller than it was maximized takes its design
+    // size instead, so that "Restore" shows a change; a size the user has chosen since is kept.
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const bool restored
+        = before.testFlag(Qt::WindowMaximized) && (windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
+    if (restored && width() >= m_maximizedSize.width() && height() >= m_maximizedSize.height()) {
+        resize(restoredPixels());
+    }
+}
+
 void VernuboWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (windowState().testFlag(Qt::WindowMaximized)) {
+        m_maximizedSize = size();
+    }
     if (m_menuBar) {
         m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
     }

@@ -20,11 +20,17 @@ struct WindowSpec {
     WindowKind kind = WindowKind::Dialog;
     int helpTopic = 0;
     QSize size; // twips: the main panel of a full-screen window, the inner size of a dialog
+    // twips: the inner size of a full-screen window restored from maximized; empty: the panel's size
+    QSize restoredSize;
     QColor background = Qt::white;
     QString panelName = QStringLiteral("Picture1");
     QColor panelBackground = Qt::white;
     bool returnsToMain = false; // shows the main window again when it closes
 };
+
+// Puts a dialog in the middle of its screen before it is first shown, as every dialog opens; a
+// dialog that is minimized or maximized keeps the place the system gives it.
+void centreOnScreen(QWidget& dialog);
 
 // The ground of every window: its slot, its kind, its help topic, F1, the centred main panel and
 // the return to the main window.
@@ -62,13 +68,17 @@ protected:
     // the window was opened through a door.
     virtual void formUnload();
 
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize restoredPixels() const;
+
     Windows& m_windows;
     WindowSpec m_spec;
     QWidget* m_panel = nullptr;
     QWidget* m_menuBar = nullptr;
+    QSize m_maximizedSize;
     bool m_unloaded = false;
 };

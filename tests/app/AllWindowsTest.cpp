@@ -3,7 +3,12 @@
 #include "app/AllWindows.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "shell/DeclarationCatalogue.h"
+#include "archive/ArchiveRecordPicker.h"
+#include "archive/RubricaRecord.h"
 #include "shell/frmVernubo.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QListWidget>
 #include <QTest>
@@ -127,4 +132,38 @@ TEST_F(AllWindowsTest, TheStartScreenLeadsToTheMainWindowAndTheExitEndsTheProgra
     t.windows.find(QStringLiteral("frmVernubo"))->close();
     QApplication::processEvents();
     EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(AllWindowsTest, EveryRecordPickerOpensWithNoEntryMarked)
+{
+    QDir().mkpath(t.archive.folder());
+    QFile file(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.edb")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const char* surname : { "ROSSI", "BIANCHI" }) {
+        RubricaRecord record;
+        record.setField(RubricaRecord::Cognome, QString::fromLatin1(surname));
+        file.write(record.toBytes());
+    }
+    file.close();
+
+    for (const QString& name : { QStringLiteral("Elenco"), QStringLiteral("FindCity"), QStringLiteral("FindCode") }) {
+        SCOPED_TRACE(name.toStdString());
+        t.windows.showModal(name);
+        auto* picker = t.windows.find<ArchiveRecordPicker>(name);
+        ASSERT_NE(picker, nullptr);
+        QApplication::setActiveWindow(picker);
+        QApplication::processEvents();
+        QListWidget* list = picker->list1();
+        ASSERT_EQ(list->count(), 2);
+        ASSERT_TRUE(list->hasFocus());
+        // Nothing is chosen, and no entry looks chosen either: no current-item bar on the first.
+        EXPECT_EQ(list->currentItem(), nullptr);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        // The arrow keys still walk the list from its first entry.
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(picker->selectedEntry(), list->item(0)->text());
+        picker->close();
+        QApplication::processEvents();
+    }
 }

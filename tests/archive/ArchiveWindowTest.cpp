@@ -103,6 +103,21 @@ TEST_F(ArchiveWindowTest, OpensEmptyWithTheSortedProvinceList)
     EXPECT_FALSE(QFile::exists(edb())); // the load opens no file
 }
 
+TEST_F(ArchiveWindowTest, FieldCaptionsShowInTheWindowsBoldFontLikeTheToolbarCaptions)
+{
+    // Field captions of both pages, the data they caption, and the toolbar captions beside them.
+    for (const char* name : { "lblCognome", "lnlLuogoNasc", "Label1", "lblCAP", "lblWeb", "lblCivile", "lblPensione",
+             "txtCognome", "txtProv", "txtFamiglia", "lblGuida", "lblChiudi" }) {
+        SCOPED_TRACE(name);
+        const QFont font = control(name)->font();
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
+        EXPECT_TRUE(font.bold());
+    }
+    // The marker has a font of its own.
+    EXPECT_FALSE(control("lblPosizione")->font().bold());
+}
+
 TEST_F(ArchiveWindowTest, SavingAppendsThenRewritesTheSameRecord)
 {
     trigger("mnuSalva");
@@ -1087,6 +1102,23 @@ TEST_F(ArchiveWindowTest, TheRecordListOpensAListedRecordInTheWindow)
     list->openSelectedEntry();
     EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record selezionato: SENZA "));
+
+    // The chosen person has gone from the file since the list was filled: the reading failure is
+    // reported, the list stays open and the archive window keeps what it shows.
+    window->showRecordList();
+    list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    list->text1()->setText(QStringLiteral("bianchi"));
+    store({ rossi, noName });
+    const int beeps = t.messages.beeps();
+    list->openSelectedEntry();
+    EXPECT_EQ(t.messages.beeps(), beeps + 1);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile aprire l'archivio."));
+    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_EQ(list->selectedEntry(), QStringLiteral("BIANCHI ANNA - MILANO (Rec. 3)"));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+    list->close();
 
     // An archive that cannot be read any more.
     window->showRecordList();

@@ -6,6 +6,7 @@
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -124,6 +125,48 @@ TEST_F(DeclarationWindowTest, OpensWithTodaysDateTheDesignCaptionsAndNoSexChosen
         EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("txtCodFisc")) != nullptr, c.hasFreeText());
         EXPECT_EQ(
             control(window, QStringLiteral("Picture2"))->palette().color(QPalette::Window), QColor(192, 192, 192));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, EveryGuideLineShowsWholeOnItsLineAndTheCommaAfterThePlaceOfSigning)
+{
+    for (const WindowCase& c : windowCases()) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        QList<QLabel*> guides;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("- "))) {
+                guides.append(label);
+            }
+        }
+        ASSERT_EQ(guides.size(), 11);
+        for (QLabel* guide : guides) {
+            SCOPED_TRACE(guide->objectName().toStdString());
+            // Drawn on one line inside its label: nothing wraps out of sight.
+            EXPECT_LE(QFontMetrics(guide->font()).horizontalAdvance(guide->text()), guide->width());
+            for (QLabel* other : guides) {
+                EXPECT_TRUE(other == guide || !other->geometry().intersects(guide->geometry()))
+                    << other->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(qobject_cast<QLabel*>(control(window, QStringLiteral("Label36")))->text().endsWith(u','));
+        window->close();
+    }
+}
+
+TEST_F(DeclarationWindowTest, RestoredFromMaximizedAWindowTakesItsDesignSize)
+{
+    // 9435 or 9495 by 6450 twips inside.
+    const QMap<QString, int> widths { { "frmNascita", 629 }, { "frmResidenz", 633 }, { "frmVita", 633 },
+        { "frmPolitici", 633 }, { "frmPenale", 633 }, { "frmAssolvo", 629 }, { "frmTutore", 629 } };
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        DeclarationWindow* window = open(it.key());
+        ASSERT_TRUE(window->isMaximized());
+        window->setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), QSize(it.value(), 430));
         window->close();
     }
 }

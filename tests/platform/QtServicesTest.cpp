@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,9 @@ TEST(HtmlHelp, OpensTheTopicAndReportsAMissingFileItself)
     missing.showTopic(1005);
     ASSERT_NE(missing.window(), nullptr);
     EXPECT_TRUE(missing.window()->toPlainText().contains(QStringLiteral("Guida non disponibile")));
+    // In the middle of the screen (to within its border), not at its top-left corner.
+    const QRect screen = missing.window()->screen()->geometry();
+    EXPECT_LE((missing.window()->geometry().center() - screen.center()).manhattanLength(), 8);
     missing.window()->close();
 
     QFile file(path);

@@ -196,6 +196,40 @@ TEST(WindowKinds, AFullScreenWindowKeepsItsPanelCentredEvenWhenSmaller)
     EXPECT_LT(window.panel()->y(), 0);
 }
 
+TEST(WindowKinds, AFullScreenWindowRestoresToItsDesignSize)
+{
+    TestServices t;
+    struct Row {
+        const char* name;
+        QSize restoredSize;
+        QSize pixels;
+    };
+    for (const Row& row :
+        { Row { "declaration", QSize(9435, 6450), QSize(629, 430) }, Row { "panel only", QSize(), QSize(600, 400) } }) {
+        SCOPED_TRACE(row.name);
+        WindowSpec settings = dialogSpec(QStringLiteral("pieno"));
+        settings.kind = WindowKind::FullScreen;
+        settings.size = QSize(9000, 6000);
+        settings.restoredSize = row.restoredSize;
+        VernuboWindow window(t.windows, settings);
+        window.showWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(window.isMaximized());
+        const QSize maximized = window.size();
+        EXPECT_GT(maximized.width(), row.pixels.width());
+
+        window.setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), row.pixels);
+        EXPECT_EQ(window.panel()->pos(), QPoint((row.pixels.width() - 600) / 2, (row.pixels.height() - 400) / 2));
+
+        window.showMaximized();
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), maximized);
+        window.close();
+    }
+}
+
 TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
 {
     TestServices t;
@@ -229,6 +263,35 @@ TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
     QApplication::sendEvent(label, &overLabel);
     EXPECT_EQ(panelMoves, 0);
     EXPECT_TRUE(controls[QStringLiteral("Shape1")]->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(ControlTable, AControlWithoutAFontOfItsOwnTakesItsWindowsWholeFont)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    window.setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25, true }, window.font()));
+    const ControlRow rows[] = {
+        { QStringLiteral("lblFinestra"), ControlKind::Label, QRect(0, 0, 1500, 300) },
+        { QStringLiteral("lblGrande"), ControlKind::Label, QRect(0, 300, 1500, 300), {}, {}, { {}, 12 } },
+        { QStringLiteral("lblPropria"), ControlKind::Label, QRect(0, 600, 1500, 300), {}, {},
+            { QStringLiteral("Times New Roman"), 12 } },
+    };
+    const Controls controls = buildControls(window.panel(), rows);
+    struct Expected {
+        const char* name;
+        const char* family;
+        double points;
+        bool bold;
+    };
+    for (const Expected& e :
+        { Expected { "lblFinestra", "MS Sans Serif", 8.25, true }, Expected { "lblGrande", "MS Sans Serif", 12, true },
+            Expected { "lblPropria", "Times New Roman", 12, false } }) {
+        SCOPED_TRACE(e.name);
+        const QFont font = controls[QString::fromLatin1(e.name)]->font();
+        EXPECT_EQ(font.family(), QString::fromLatin1(e.family));
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), e.points);
+        EXPECT_EQ(font.bold(), e.bold);
+    }
 }
 
 TEST(Keys, EnterPressesOnlyTheFocusedCommandButton)

@@ -4,7 +4,7 @@
 // No criminal convictions: the long title prints at 14 points from tab 2.
 DeclarationDescription frmPenale()
 {
-    return fixedFactDeclaration({
+    DeclarationDescription form = fixedFactDeclaration({
         .name = QStringLiteral("frmPenale"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione di non aver riportato condanne penali"),
         .titleBox = { 180, 60, 6735, 615 },
@@ -13,4 +13,6 @@ DeclarationDescription frmPenale()
         .fact = QStringLiteral("di non aver riportato condanne penali."),
         .layout = { .capCaptionX = 6060, .capX = 6540, .capCommaX = 7560 },
     });
+    form.clientSize = { 9495, 6450 };
+    return form;
 }

@@ -12,6 +12,7 @@ DeclarationDescription frmPolitici()
         .titleSize = 14,
         .fact = QStringLiteral("di godere dei diritti politici."),
     });
+    form.clientSize = { 9495, 6450 };
     form.closePosition = { 8400, 5520 };
     form.closeCaptionPosition = { 8370, 5985 };
     return form;

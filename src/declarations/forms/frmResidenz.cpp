@@ -8,6 +8,7 @@ DeclarationDescription frmResidenz()
     using namespace sheet;
     DeclarationDescription form;
     form.name = QStringLiteral("frmResidenz");
+    form.clientSize = { 9495, 6450 };
 
     form.sheet = { title(
         QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza"), QRect(720, 120, 5655, 345)) };

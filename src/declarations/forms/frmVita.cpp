@@ -14,5 +14,6 @@ DeclarationDescription frmVita()
         .layout = { .provinceWidth = 375, .closingBracketX = 5640 },
     });
     form.panelSize = { 9255, 6330 };
+    form.clientSize = { 9495, 6450 };
     return form;
 }

@@ -76,6 +76,7 @@ struct DeclarationDescription {
     QString caption = QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione");
     int helpTopic = 1005;
     QSize panelSize { 9255, 6315 }; // Picture2, twips
+    QSize clientSize { 9435, 6450 }; // the window's inside when restored from maximized, twips
 
     QList<ControlRow> sheet; // the controls on the white sheet Picture1, in twips on the sheet
     QList<OptionGroup> optionGroups { sexOptions() };

@@ -38,6 +38,7 @@ WindowSpec specOf(const DeclarationDescription& description)
     windowSpec.kind = WindowKind::FullScreen;
     windowSpec.helpTopic = description.helpTopic;
     windowSpec.size = description.panelSize;
+    windowSpec.restoredSize = description.clientSize;
     windowSpec.background = QColor(0xF0, 0xF0, 0xF0);
     windowSpec.panelName = QStringLiteral("Picture2");
     windowSpec.panelBackground = Grey;

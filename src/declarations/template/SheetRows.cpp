@@ -15,6 +15,8 @@ namespace {
     constexpr int InputHeight = 285;
     // The words and the punctuation of a row stand a little lower than its inputs, on their text line.
     constexpr int WordsBelowInputs = 120;
+    // A dash and the blank after it take 7 pixels in the sheet's small bold font, a comma 3.
+    constexpr int GuidePair = 105;
 
     struct InputMarks {
         QString guide;
@@ -117,13 +119,16 @@ QList<ControlRow> input(const QString& name, int x, int top, int width, const QS
     ControlRow box { name, ControlKind::TextBox, QRect(x, top, width, InputHeight) };
     box.font = FontSpec { Serif, 12, false };
     box.background = Qt::white;
-    QString dashes = QStringLiteral("- ").repeated(std::max(1, width / 90));
+    // The guide holds as many dashes as fit on its one line with the comma after them, so that the
+    // comma shows and the guide stops before the next input's.
+    const int guideWidth = width + 120;
+    QString dashes = QStringLiteral("- ").repeated(std::max(1, guideWidth / GuidePair)).trimmed();
     if (name == QLatin1String("txtQua")) {
         dashes += u',';
     }
     dashes += guideEnd;
     QList<ControlRow> rows { box,
-        label(marks.guide, dashes.trimmed(), QRect(x, top + 240, width + 120, 195), LabelFont, QColor()) };
+        label(marks.guide, dashes, QRect(x, top + 240, guideWidth, 195), LabelFont, QColor()) };
     if (!marks.hint.isEmpty()) {
         // Centred under its input, and never narrower than its text: "(prov.)" stands under a
         // box of two letters.
