@@ -14,14 +14,15 @@
 
 namespace {
 
+// Without white space: the PDF's text extraction spaces words its own way, and gives a dashed rule
+// ("- - -") back without its blanks.
 QString collapsed(const QString& text)
 {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    return QString(text).replace(whitespace, QStringLiteral(" ")).trimmed();
+    return QString(text).remove(whitespace);
 }
 
-// Every printed line of the listing, in order, somewhere in the PDF's text, with every run of
-// white space taken as one blank (the PDF's text extraction spaces words its own way).
+// Every printed line of the listing, in order, somewhere in the PDF's text, white space aside.
 ::testing::AssertionResult linesInOrder(const QString& pdfPath, const listing::Listing& expected)
 {
     const QString text = collapsed(pdfText(pdfPath));
