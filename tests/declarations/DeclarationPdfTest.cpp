@@ -22,10 +22,12 @@ QString collapsed(const QString& text)
     return QString(text).remove(whitespace);
 }
 
-// Every printed line of the listing, in order, somewhere in the PDF's text, white space aside.
+// Every printed line of the listing, in order, somewhere in the PDF's text, white space aside. The
+// text is read in layout mode: the plain mode joins a line that ends in a hyphen (the dashed rule)
+// to the next one and drops the hyphen.
 ::testing::AssertionResult linesInOrder(const QString& pdfPath, const listing::Listing& expected)
 {
-    const QString text = collapsed(pdfText(pdfPath));
+    const QString text = collapsed(pdfText(pdfPath, { QStringLiteral("-layout") }));
     if (text.isEmpty()) {
         return ::testing::AssertionFailure() << "no text read back from " << pdfPath.toStdString();
     }

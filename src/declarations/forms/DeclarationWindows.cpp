@@ -1,6 +1,8 @@
 #include "declarations/forms/DeclarationWindows.h"
 
 #include "declarations/forms/DeclarationForms.h"
+#include "declarations/notoriety/NotorietyWindow.h"
+#include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
 
@@ -14,6 +16,9 @@ QList<DeclarationForm> declarationForms()
         { frmPenale },
         { frmAssolvo },
         { frmTutore },
+        { frmNotorio, DeclarationForm::subclass<NotorietyWindow>() },
+        { frmConforme, DeclarationForm::subclass<NotorietyWindow>() },
+        { frmGiudizio, DeclarationForm::subclass<NotorietyWindow>() },
     };
 }
 
