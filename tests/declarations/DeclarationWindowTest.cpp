@@ -1,3 +1,4 @@
+#include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
 #include "common/TestServices.h"
@@ -71,46 +72,8 @@ const QString IncompleteText
 const QString PrinterErrorText = QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\n"
                                                 "La stampante potrebbe non essere configurata correttamente.");
 
-class DeclarationWindowTest : public ::testing::Test {
+class DeclarationWindowTest : public DeclarationWindowFixture {
 protected:
-    void SetUp() override
-    {
-        registerDeclarationWindows(t.windows);
-        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
-            WindowSpec windowSpec;
-            windowSpec.name = QStringLiteral("frmVernubo");
-            windowSpec.size = QSize(3000, 1500);
-            return new VernuboWindow(windows, windowSpec);
-        });
-    }
-
-    DeclarationWindow* open(const QString& name)
-    {
-        EXPECT_TRUE(t.windows.show(name));
-        auto* window = t.windows.find<DeclarationWindow>(name);
-        if (window) {
-            QApplication::setActiveWindow(window);
-        }
-        return window;
-    }
-
-    static QWidget* control(DeclarationWindow* window, const QString& name)
-    {
-        QWidget* widget = window->findChild<QWidget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-
-    static void setText(DeclarationWindow* window, const QString& name, const QString& text)
-    {
-        QWidget* input = control(window, name);
-        if (auto* line = qobject_cast<QLineEdit*>(input)) {
-            line->setText(text);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            plain->setPlainText(text);
-        }
-    }
-
     // Every required input filled with the data of the page tables.
     static void fill(DeclarationWindow* window)
     {
@@ -122,24 +85,6 @@ protected:
             setText(window, QStringLiteral("txtCodFisc"), QStringLiteral("di aver versato i contributi"));
         }
     }
-
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
-
-    static void moveOver(QWidget* widget)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    }
-
-    static QColor colourOf(DeclarationWindow* window, const char* caption)
-    {
-        return qobject_cast<QLabel*>(control(window, QString::fromLatin1(caption)))
-            ->palette()
-            .color(QPalette::WindowText);
-    }
-
-    TestServices t;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "declarations/forms/DeclarationWindows.h"
 
 #include "declarations/forms/DeclarationForms.h"
-#include "declarations/notoriety/NotorietyWindow.h"
+#include "declarations/notoriety/CommerciWindow.h"
 #include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
@@ -19,6 +19,7 @@ QList<DeclarationForm> declarationForms()
         { frmNotorio, DeclarationForm::subclass<NotorietyWindow>() },
         { frmConforme, DeclarationForm::subclass<NotorietyWindow>() },
         { frmGiudizio, DeclarationForm::subclass<NotorietyWindow>() },
+        { frmCommerci, DeclarationForm::subclass<CommerciWindow>() },
     };
 }
 

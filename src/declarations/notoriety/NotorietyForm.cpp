@@ -64,7 +64,8 @@ QList<ControlRow> frontTop(const QString& banner)
 {
     ControlRow basis { QStringLiteral("Label35"), ControlKind::Label, QRect(900, 720, 6690, 225),
         QStringLiteral("(art. 4, legge 4 gennaio 1968, n. 15, come modificato dal d.p.r. 20 ottobre 1998, n. 403)") };
-    basis.font = FontSpec { QStringLiteral("Times New Roman"), 9.75, false };
+    // A little smaller than the sheet's 9.75 points, so that the whole line shows in its box.
+    basis.font = FontSpec { QStringLiteral("Times New Roman"), 9, false };
     basis.foreground = sheet::Navy;
     basis.alignment = Qt::AlignHCenter | Qt::AlignTop;
     ControlRow rule { QStringLiteral("Line1"), ControlKind::Line, QRect(120, 1020, 7680, 0) };

@@ -1,0 +1,71 @@
+#pragma once
+
+// Declaration windows opened as the catalogue opens them, with the main window to go back to, and
+// driven as a user drives them: texts typed into their controls, clicks, moves of the pointer.
+
+#include "ListingRun.h"
+
+#include "common/TestServices.h"
+#include "declarations/forms/DeclarationWindows.h"
+#include "declarations/template/DeclarationWindow.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+class DeclarationWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerDeclarationWindows(t.windows);
+        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
+            WindowSpec windowSpec;
+            windowSpec.name = QStringLiteral("frmVernubo");
+            windowSpec.size = QSize(3000, 1500);
+            return new VernuboWindow(windows, windowSpec);
+        });
+    }
+
+    DeclarationWindow* open(const QString& name)
+    {
+        EXPECT_TRUE(t.windows.show(name));
+        auto* window = t.windows.find<DeclarationWindow>(name);
+        if (window) {
+            QApplication::setActiveWindow(window);
+        }
+        return window;
+    }
+
+    static QWidget* control(DeclarationWindow* window, const QString& name)
+    {
+        QWidget* widget = window->findChild<QWidget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    // The text of a line, a multi-line box or an editable list, set as a paste would set it.
+    static void setText(DeclarationWindow* window, const QString& name, const QString& text)
+    {
+        listing::setText(control(window, name), text);
+    }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
+
+    static void moveOver(QWidget* widget)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    static QColor colourOf(DeclarationWindow* window, const char* caption)
+    {
+        return qobject_cast<QLabel*>(control(window, QString::fromLatin1(caption)))
+            ->palette()
+            .color(QPalette::WindowText);
+    }
+
+    TestServices t;
+};
