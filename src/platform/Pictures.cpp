@@ -91,6 +91,12 @@ void ShapeOutline::setLineWidth(int width)
     update();
 }
 
+void ShapeOutline::setPenStyle(Qt::PenStyle style)
+{
+    m_style = style;
+    update();
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -111,7 +117,7 @@ void PictureBox::childEvent(QChildEvent* event)
 void ShapeOutline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QPen pen(m_colour, m_width);
+    QPen pen(m_colour, m_width, m_style);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     const qreal inset = m_width / 2.0;

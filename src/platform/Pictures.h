@@ -43,6 +43,9 @@ public:
     ShapeOutline(bool line, bool descending, QWidget* parent = nullptr);
     void setColour(const QColor& colour);
     void setLineWidth(int width);
+    // Solid unless set otherwise (a frame drawn dash-dot-dot while its button is held).
+    void setPenStyle(Qt::PenStyle style);
+    Qt::PenStyle penStyle() const { return m_style; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +53,7 @@ protected:
 private:
     QColor m_colour = Qt::black;
     int m_width = 1;
+    Qt::PenStyle m_style = Qt::SolidLine;
     bool m_line = false;
     bool m_descending = true;
 };

@@ -7,8 +7,9 @@
 //   # a comment
 //   = txtCognome Rossi          before printing: the control's text ("\n" stands for a line break)
 //   * optFemmina                before printing: a click on the control
-//   16 b t10 |Dichiarazione...| a text: its size, "b" when bold, "tN" its tab column or "xN" its
-//                               place in twips when it is not at the margin, the text between bars
+//   16 b t10 |Dichiarazione...| a text: its size, "b" when bold, "i" when italic, "tN" its tab
+//                               column or "xN" its place in twips when it is not at the margin, the
+//                               text between bars
 //   14 ||                       an empty line in 14 points
 //   --- page 2                  the texts after it are on the next page
 //
@@ -41,6 +42,7 @@ struct Line {
     QString text;
     double size = 0;
     bool bold = false;
+    bool italic = false;
     int tab = 0;
     double x = Margin;
     QString font = DefaultFont;
@@ -117,6 +119,8 @@ inline Listing parse(const QString& content)
         for (const QString& field : fields.mid(1)) {
             if (field == QLatin1String("b")) {
                 line.bold = true;
+            } else if (field == QLatin1String("i")) {
+                line.italic = true;
             } else if (field.startsWith(u't')) {
                 line.tab = field.mid(1).toInt(&ok);
             } else if (field.startsWith(u'x')) {
@@ -155,6 +159,7 @@ inline QList<Line> linesOf(const RecordingPrinter::Document& document)
         line.text = text.text;
         line.size = text.size;
         line.bold = text.bold;
+        line.italic = text.italic;
         line.tab = text.tab;
         line.x = text.x;
         line.font = text.fontName;
@@ -169,6 +174,9 @@ inline QString written(const Line& line)
     QString out = QString::number(line.size);
     if (line.bold) {
         out += QStringLiteral(" b");
+    }
+    if (line.italic) {
+        out += QStringLiteral(" i");
     }
     if (line.tab > 0) {
         out += QStringLiteral(" t%1").arg(line.tab);
@@ -197,8 +205,8 @@ inline QString written(const QList<Line>& lines)
     return out;
 }
 
-// Compares a printed document with its listing, line by line: text, size, bold, typeface, tab
-// column or place, page and order. The first difference is reported with its neighbourhood.
+// Compares a printed document with its listing, line by line: text, size, bold, italic, typeface,
+// tab column or place, page and order. The first difference is reported with its neighbourhood.
 inline ::testing::AssertionResult matches(const RecordingPrinter::Document& printed, const Listing& expected)
 {
     if (!expected.error.isEmpty()) {
@@ -211,8 +219,8 @@ inline ::testing::AssertionResult matches(const RecordingPrinter::Document& prin
         const Line& want = expected.lines.at(i);
         // A line at a tab column stands where the printer's tab rule puts it; the others are placed.
         const bool samePlace = want.tab > 0 || have.text.isEmpty() || std::abs(have.x - want.x) <= 0.5;
-        if (have.text != want.text || have.size != want.size || have.bold != want.bold || have.tab != want.tab
-            || have.font != want.font || have.page != want.page || !samePlace) {
+        if (have.text != want.text || have.size != want.size || have.bold != want.bold || have.italic != want.italic
+            || have.tab != want.tab || have.font != want.font || have.page != want.page || !samePlace) {
             QString context;
             for (qsizetype j = std::max<qsizetype>(0, i - 2); j < std::min(actual.size(), i + 3); ++j) {
                 context += QStringLiteral("  printed %1: %2\n").arg(j + 1).arg(written(actual.at(j)));

@@ -117,14 +117,20 @@ TEST(DeclarationListings, EveryListingBelongsToAWindow)
 
 namespace {
 
-// Every name a page pattern reads: "{txtNome}" and "{^txtCognome}".
+// Every name a page pattern reads: "{txtNome}" and "{^txtCognome}", and the check boxes lines
+// depend on.
 QStringList namesIn(const PageLines& lines)
 {
     static const QRegularExpression field(QStringLiteral("\\{\\^?([A-Za-z0-9_]+)\\}"));
     QStringList names;
     for (const PageLine& line : lines) {
-        for (const QRegularExpressionMatch& match : field.globalMatch(line.text)) {
-            names.append(match.captured(1));
+        for (const QString& text : { line.text, line.secondText }) {
+            for (const QRegularExpressionMatch& match : field.globalMatch(text)) {
+                names.append(match.captured(1));
+            }
+        }
+        if (!line.onlyWhen.isEmpty()) {
+            names.append(line.onlyWhen);
         }
     }
     return names;

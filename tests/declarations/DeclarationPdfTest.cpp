@@ -14,23 +14,20 @@
 
 namespace {
 
+// Without white space: the PDF's text extraction spaces words its own way, and gives a dashed rule
+// ("- - -") back without its blanks.
 QString collapsed(const QString& text)
 {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    // pdftotext's reading-order mode drops the blanks beside an underscore ("_ _ _" reads "___"),
-    // so they are left out on both sides.
-    static const QRegularExpression besideUnderscore(QStringLiteral(" *_ *"));
-    return QString(text)
-        .replace(whitespace, QStringLiteral(" "))
-        .replace(besideUnderscore, QStringLiteral("_"))
-        .trimmed();
+    return QString(text).remove(whitespace);
 }
 
-// Every printed line of the listing, in order, somewhere in the PDF's text, with every run of
-// white space taken as one blank (the PDF's text extraction spaces words its own way).
+// Every printed line of the listing, in order, somewhere in the PDF's text, white space aside. The
+// text is read in layout mode: the plain mode joins a line that ends in a hyphen (the dashed rule)
+// to the next one and drops the hyphen.
 ::testing::AssertionResult linesInOrder(const QString& pdfPath, const listing::Listing& expected)
 {
-    const QString text = collapsed(pdfText(pdfPath));
+    const QString text = collapsed(pdfText(pdfPath, { QStringLiteral("-layout") }));
     if (text.isEmpty()) {
         return ::testing::AssertionFailure() << "no text read back from " << pdfPath.toStdString();
     }

@@ -1,16 +1,16 @@
 #pragma once
 
-// Declaration windows opened from their registry as the catalogue opens them, with the main window
-// they return to, and driven as a user drives them: texts set, clicks and pointer moves.
+// Declaration windows opened as the catalogue opens them, with the main window to go back to, and
+// driven as a user drives them: texts typed into their controls, clicks, moves of the pointer.
+
+#include "ListingRun.h"
 
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,14 +45,10 @@ protected:
         return widget;
     }
 
+    // The text of a line, a multi-line box or an editable list, set as a paste would set it.
     static void setText(DeclarationWindow* window, const QString& name, const QString& text)
     {
-        QWidget* input = control(window, name);
-        if (auto* line = qobject_cast<QLineEdit*>(input)) {
-            line->setText(text);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            plain->setPlainText(text);
-        }
+        listing::setText(control(window, name), text);
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }

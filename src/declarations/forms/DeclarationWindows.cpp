@@ -3,6 +3,8 @@
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/frmStatoCiv.h"
 #include "declarations/forms/frmMorteWindow.h"
+#include "declarations/notoriety/CommerciWindow.h"
+#include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
 
@@ -35,6 +37,10 @@ QList<DeclarationForm> declarationForms()
         { frmCasaling },
         { frmLeva },
         { frmMorte, DeclarationForm::subclass<frmMorteWindow>() },
+        { frmNotorio, DeclarationForm::subclass<NotorietyWindow>() },
+        { frmConforme, DeclarationForm::subclass<NotorietyWindow>() },
+        { frmGiudizio, DeclarationForm::subclass<NotorietyWindow>() },
+        { frmCommerci, DeclarationForm::subclass<CommerciWindow>() },
     };
 }
 

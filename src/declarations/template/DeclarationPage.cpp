@@ -17,6 +17,12 @@ QString underscores(int n)
     return QString(n, u'_');
 }
 
+QString blankPlaceAndDate()
+{
+    return QStringLiteral("LUOGO E DATA:   ") + underscores(42) + QStringLiteral(", ") + underscores(6) + u'/'
+        + underscores(6) + u'/' + underscores(12) + QStringLiteral(" .");
+}
+
 PageLines marginLines(const QStringList& texts, int gap)
 {
     PageLines lines;

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // The texts a page reads from its window at the moment of printing: the inputs by name
-// ("txtCognome") and the gendered captions ("lblIo", "lblNasc"), exactly as they stand.
+// ("txtCognome") and the gendered captions ("lblIo", "lblNasc"), exactly as they stand; a check
+// box reads "1" while it is ticked and nothing otherwise.
 using FieldValues = QHash<QString, QString>;
 
 // One line of a printed page, as data: its text, where it stands, its size and the empty lines
@@ -20,6 +21,13 @@ struct PageLine {
     int gap = 0; // empty lines after it, in its own size
     bool wrapped = false; // a word-wrapped paragraph from 600 twips instead of one fixed line
     bool bold = false;
+    bool italic = false;
+    // A second text on the same line at its own tab column (a value beside its label); the empty
+    // lines follow it. 0: none.
+    int secondTab = 0;
+    QString secondText = {};
+    // The line prints only while this check box is ticked (empty: always).
+    QString onlyWhen = {};
 };
 using PageLines = QList<PageLine>;
 
@@ -94,6 +102,9 @@ extern const QString IdentityBirthOnly;
 // A run of n full stops, n underscores: the placeholders and rules of the pages.
 QString dots(int n);
 QString underscores(int n);
+
+// "LUOGO E DATA:" with the rules to write the place and the date on, 88 characters.
+QString blankPlaceAndDate();
 
 // Fills a pattern in one pass: a value that itself holds "{...}" is printed as typed.
 QString composeText(const QString& pattern, const FieldValues& values);

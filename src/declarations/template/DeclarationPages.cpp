@@ -12,13 +12,6 @@ QString withLineBreaks(const QString& text, int count)
     return text + LineBreak.repeated(count);
 }
 
-void startJob(Printer& printer)
-{
-    printer.setStartOfJob(1);
-    setFixedLines(printer);
-    printer.setFontName(QStringLiteral("Times New Roman"));
-}
-
 void emptyLines(Printer& printer, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -55,6 +48,13 @@ void printSignatureAndFootnotes(
 
 } // namespace
 
+void startJob(Printer& printer)
+{
+    printer.setStartOfJob(1);
+    setFixedLines(printer);
+    printer.setFontName(QStringLiteral("Times New Roman"));
+}
+
 void setFixedLines(Printer& printer)
 {
     printer.setScaleMode(1);
@@ -72,16 +72,29 @@ void printWrapped(Printer& printer, const QString& text)
 void printLines(Printer& printer, const PageLines& lines, double size, const FieldValues& values, bool bold)
 {
     for (const PageLine& line : lines) {
+        if (!line.onlyWhen.isEmpty() && values.value(line.onlyWhen).isEmpty()) {
+            continue;
+        }
         printer.setFontSize(line.size > 0 ? line.size : size);
         printer.setBold(bold || line.bold);
+        // Italic is off between lines, so only an italic line asks for it and turns it off again.
+        if (line.italic) {
+            printer.setItalic(true);
+        }
         const QString text = composeText(line.text, values);
         if (line.wrapped) {
             printWrapped(printer, text);
             emptyLines(printer, line.gap);
+        } else if (line.secondTab > 0) {
+            printer.printTableRow(
+                line.tab, text, line.secondTab, withLineBreaks(composeText(line.secondText, values), line.gap));
         } else if (line.tab > 0) {
             printer.printAtTab(line.tab, withLineBreaks(text, line.gap));
         } else {
             printer.printLine(withLineBreaks(text, line.gap));
+        }
+        if (line.italic) {
+            printer.setItalic(false);
         }
     }
 }
@@ -119,9 +132,7 @@ void PrintBlankModel(Printer& printer, const DeclarationPage& page)
     printLines(printer, page.blankConsent, 14, {});
 
     printer.setFontSize(10);
-    const QString placeAndDate = QStringLiteral("LUOGO E DATA:   ") + underscores(42) + QStringLiteral(", ")
-        + underscores(6) + u'/' + underscores(6) + u'/' + underscores(12) + QStringLiteral(" .");
-    printer.printAtTab(1, withLineBreaks(placeAndDate, page.blankPlaceAndDateGap));
+    printer.printAtTab(1, withLineBreaks(blankPlaceAndDate(), page.blankPlaceAndDateGap));
     printSignatureAndFootnotes(printer, page, page.blankSignatureGap, page.blankExtraFootnotes);
     printer.endDocument();
 }

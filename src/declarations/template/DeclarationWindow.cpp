@@ -12,6 +12,7 @@
 #include "platform/Windows.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -385,12 +386,15 @@ FieldValues DeclarationWindow::fieldValues() const
 {
     // Every input and every caption, as it stands: the option handlers change captions that the
     // filled page prints (lblIo, lblNasc), and some pages print a caption of the sheet (Label14).
+    // A check box decides whether lines print.
     FieldValues values;
     for (auto it = m_controls.all().cbegin(); it != m_controls.all().cend(); ++it) {
         QWidget* widget = it.value();
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
             || qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget)) {
             values.insert(it.key(), controlText(it.key()));
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            values.insert(it.key(), box->isChecked() ? QStringLiteral("1") : QString());
         }
     }
     // The words that follow a choice without a caption of their own, as the options stand now.

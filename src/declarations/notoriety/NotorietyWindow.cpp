@@ -1,0 +1,137 @@
+#include "declarations/notoriety/NotorietyWindow.h"
+
+#include "declarations/notoriety/NotorietyPage.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MouseHandlers.h"
+#include "platform/Pictures.h"
+#include "platform/Services.h"
+
+#include <QLabel>
+
+namespace {
+
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const QColor LightCyan(0x80, 0xFF, 0xFF);
+
+} // namespace
+
+NotorietyWindow::NotorietyWindow(Windows& windows, DeclarationDescription description, QWidget* parent)
+    : DeclarationWindow(windows, std::move(description), parent)
+    , m_officeSide(controls()[QStringLiteral("picRetro")])
+    , m_spaceHint(controls().get<QLabel>(QStringLiteral("lblSpazio")))
+    , m_stampHint(controls().get<QLabel>(QStringLiteral("lblBollo")))
+    , m_backFrame(controls().get<ShapeOutline>(QStringLiteral("shpBack")))
+{
+    addPage(m_officeSide);
+
+    // The arrow and its caption: the caption shows while the pointer is over the arrow, turns light
+    // cyan while a button is held on either, and a click on either turns the sheet.
+    MouseHandlers caption;
+    caption.down = [this] { setSpaceHintColour(LightCyan); };
+    caption.up = [this] { setSpaceHintColour(Yellow); };
+    caption.click = [this] { turnToOfficeSide(); };
+    onMouse(m_spaceHint, caption);
+    MouseHandlers arrow = caption;
+    arrow.move = [this] { m_spaceHint->show(); };
+    onMouse(controls()[QStringLiteral("imgFuoco")], arrow);
+
+    MouseHandlers legalBasis;
+    legalBasis.move = [this] { m_spaceHint->hide(); };
+    onMouse(controls()[QStringLiteral("Label35")], legalBasis);
+
+    MouseHandlers stamp;
+    stamp.move = [this] { m_stampHint->show(); };
+    onMouse(controls()[QStringLiteral("Image1")], stamp);
+
+    // The back arrow's frame shows while the pointer is over it and is drawn dash-dot-dot while a
+    // button is held.
+    MouseHandlers back;
+    back.down = [this] { m_backFrame->setPenStyle(Qt::DashDotDotLine); };
+    back.move = [this] { m_backFrame->show(); };
+    back.up = [this] { m_backFrame->setPenStyle(Qt::SolidLine); };
+    back.click = [this] { turnToFront(); };
+    onMouse(controls()[QStringLiteral("Image3")], back);
+
+    for (const QString& name :
+        { QStringLiteral("Image5"), QStringLiteral("Image2"), QStringLiteral("Image4"), QStringLiteral("picRetro") }) {
+        addBackground(controls()[name]);
+    }
+}
+
+void NotorietyWindow::addPage(QWidget* page)
+{
+    m_pages.append(page);
+    // The sex options are built after the sheet: a page must still lie over them.
+    page->raise();
+}
+
+void NotorietyWindow::showOnly(QWidget* page)
+{
+    for (QWidget* other : m_pages) {
+        other->setVisible(other == page);
+    }
+}
+
+bool NotorietyWindow::officeSideShowing() const
+{
+    return m_officeSide->isVisibleTo(this);
+}
+
+void NotorietyWindow::setFrontCommandsVisible(bool visible)
+{
+    for (const QString& name : { QStringLiteral("picDati"), QStringLiteral("lblDati"), QStringLiteral("picVuota"),
+             QStringLiteral("lblVuota") }) {
+        controls()[name]->setVisible(visible);
+    }
+}
+
+void NotorietyWindow::turnToOfficeSide()
+{
+    setFrontCommandsVisible(false);
+    showOnly(m_officeSide);
+}
+
+void NotorietyWindow::turnToFront()
+{
+    setFrontCommandsVisible(true);
+    showOnly(nullptr);
+}
+
+void NotorietyWindow::setSpaceHintColour(const QColor& colour)
+{
+    QPalette palette = m_spaceHint->palette();
+    palette.setColor(QPalette::Window, colour);
+    m_spaceHint->setPalette(palette);
+}
+
+void NotorietyWindow::printOtherPage()
+{
+    const MessageAnswer answer = services().messages.show(
+        QStringLiteral("Premere OK per dare inizio alla stampa dello spazio riservato all'Ufficio ricevente."),
+        MessageCode::OkCancel, messageTitle(QStringLiteral("Stampa Retro Dichiarazione")));
+    if (answer == MessageAnswer::Ok) {
+        PrintOfficeSpace(services().printer);
+    }
+}
+
+void NotorietyWindow::backgroundMoved(QWidget* over)
+{
+    // The office side's own surface hides its hints first and leaves the front's caption alone.
+    if (over == m_officeSide) {
+        m_stampHint->hide();
+        m_backFrame->hide();
+        DeclarationWindow::backgroundMoved(over);
+        return;
+    }
+    if (closeIfArmed()) {
+        return;
+    }
+    resetCaptions();
+    m_spaceHint->hide();
+    // The sheet and the title band lie under the front's caption only.
+    if (over == controls()[QStringLiteral("Picture1")] || over == controls()[QStringLiteral("Image5")]) {
+        return;
+    }
+    m_stampHint->hide();
+    m_backFrame->hide();
+}

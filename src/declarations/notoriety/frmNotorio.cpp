@@ -1,0 +1,16 @@
+#include "declarations/notoriety/NotorietyForm.h"
+#include "declarations/notoriety/NotorietyForms.h"
+#include "declarations/notoriety/NotorietyPage.h"
+
+// The generic declaration: what the declarant declares is typed freely, each typed line printed as
+// a paragraph of its own; the blank model gives seven dotted lines for it.
+DeclarationDescription frmNotorio()
+{
+    return notorietyDeclaration({
+        .name = QStringLiteral("frmNotorio"),
+        .banner = QStringLiteral("titolo-notorio.svg"),
+        .body = { sheet::freeText({}, { 240, 4380, 7515, 945 }) },
+        .facts = { { QStringLiteral("{txtCodFisc}"), 0, 0, 1, true } },
+        .blankFacts = dottedBodyLines(7),
+    });
+}
