@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
 
 #include <algorithm>
 #include <utility>
@@ -102,11 +105,30 @@ void QtPagePrinter::finishJob()
         return; // nothing was printed: no sheet comes out
     }
     requirePrinter();
+    if (!m_pdfPath.isEmpty()) {
+        render(job, pages, m_pdfPath);
+        return;
+    }
+    // Qt's print engine says nothing when the queue refuses the job, and the job is simply lost.
+    // So the pages are written to a file here and handed to the print system by us, where its
+    // answer can be read.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        throw PrinterError("no room to compose the job");
+    }
+    const QString file = folder.filePath(QStringLiteral("Vernubo.pdf"));
+    render(job, pages, file);
+    submit(file);
+}
+
+void QtPagePrinter::render(const QList<Drawn>& job, int pages, const QString& path) const
+{
     QPrinter printer(QPrinter::HighResolution);
     configure(printer);
-    if (!m_pdfPath.isEmpty()) {
-        printer.setOutputFileName(m_pdfPath);
-    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    // The page the texts were measured on, the printer's own margins included.
+    printer.setPageLayout(m_measuring->pageLayout());
+    printer.setOutputFileName(path);
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw PrinterError("the printer cannot start the document");
@@ -136,9 +158,29 @@ void QtPagePrinter::finishJob()
             painter.end();
         }
         // A half-written file is no document: take it away.
-        if (!m_pdfPath.isEmpty()) {
-            QFile::remove(m_pdfPath);
-        }
+        QFile::remove(path);
         throw;
+    }
+}
+
+void QtPagePrinter::submit(const QString& file)
+{
+    // The default destination as the print system sees it now (the user's own choice first).
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (dest == nullptr) {
+        throw PrinterError("no default printer");
+    }
+    cups_option_t* options = nullptr;
+    const int optionCount = cupsAddOption("media", "A4", 0, &options);
+    const int id = cupsPrintFile(dest->name, QFile::encodeName(file).constData(), "Vernubo", optionCount, options);
+    // A queue that is not accepting jobs, a printer that is gone, a server that does not answer:
+    // the job has not been taken, and the caller must say so. A stopped queue that holds the
+    // job has taken it.
+    const ipp_status_t status = cupsLastError();
+    const std::string reason = cupsLastErrorString() ? cupsLastErrorString() : "";
+    cupsFreeOptions(optionCount, options);
+    cupsFreeDests(1, dest);
+    if (id <= 0 || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        throw PrinterError("the print system did not accept the job: " + reason);
     }
 }

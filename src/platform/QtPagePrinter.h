@@ -46,7 +46,10 @@ private:
 
     void configure(QPrinter& printer) const;
     void requirePrinter() const;
-    void send(QPrinter& printer) const;
+    // Draws the job as a PDF file at path; a failure leaves no file there.
+    void render(const QList<Drawn>& job, int pages, const QString& path) const;
+    // Hands the finished file to the default printer's queue; a job it does not take throws.
+    static void submit(const QString& file);
 
     QString m_pdfPath;
     std::unique_ptr<QPrinter> m_measuring; // the device every text is measured on
