@@ -1,6 +1,7 @@
 #include "platform/VernuboWindow.h"
 
 #include "platform/Centring.h"
+#include "platform/ControlTable.h"
 #include "platform/Help.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -35,6 +36,9 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
     setWindowTitle(m_spec.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
+    // A window's own font, for every control that names none, unless the window sets another:
+    // the forms were laid out for it, and Qt's larger default would not fit their narrow boxes.
+    setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25 }, font()));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, m_spec.background);
