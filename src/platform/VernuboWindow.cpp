@@ -76,6 +76,7 @@ void VernuboWindow::showWindow()
         // Without a window manager a maximize request is not honoured: fill the screen anyway.
         if (windowState() == Qt::WindowNoState && screen()) {
             setGeometry(screen()->availableGeometry());
+            m_fillsScreenWhenRestored = true;
         }
         showMaximized();
         centrePanel();
@@ -135,13 +136,13 @@ void VernuboWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange || m_spec.kind != WindowKind::FullScreen) {
         return;
     }
-    // The window filled the screen before it was maximized (see showWindow), and a window manager
-    // restores that size. A window restored to no smaller than it was maximized takes its design
-    // size instead, so that "Restore" shows a change; a size the user has chosen since is kept.
+    // The window filled the screen before it was first maximized (see showWindow), and a window
+    // manager restores that size: restored, it takes its design size instead, so that "Restore"
+    // shows a change. A size the user has given the window since is left to the window manager.
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const bool restored
         = before.testFlag(Qt::WindowMaximized) && (windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
-    if (restored && width() >= m_maximizedSize.width() && height() >= m_maximizedSize.height()) {
+    if (restored && m_fillsScreenWhenRestored) {
         resize(restoredPixels());
     }
 }
@@ -149,8 +150,8 @@ void VernuboWindow::changeEvent(QEvent* event)
 void VernuboWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (windowState().testFlag(Qt::WindowMaximized)) {
-        m_maximizedSize = size();
+    if ((windowState() & ~Qt::WindowActive) == Qt::WindowNoState) {
+        m_fillsScreenWhenRestored = false;
     }
     if (m_menuBar) {
         m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
