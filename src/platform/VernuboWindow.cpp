@@ -1,6 +1,7 @@
 #include "platform/VernuboWindow.h"
 
 #include "platform/Centring.h"
+#include "platform/ControlTable.h"
 #include "platform/Help.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -35,6 +36,9 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
     setWindowTitle(m_spec.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
+    // A window's own font, for every control that names none, unless the window sets another:
+    // the forms were laid out for it, and Qt's larger default would not fit their narrow boxes.
+    setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25 }, font()));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, m_spec.background);
@@ -72,6 +76,7 @@ void VernuboWindow::showWindow()
         // Without a window manager a maximize request is not honoured: fill the screen anyway.
         if (windowState() == Qt::WindowNoState && screen()) {
             setGeometry(screen()->availableGeometry());
+            m_fillsScreenWhenRestored = true;
         }
         showMaximized();
         centrePanel();
@@ -131,13 +136,13 @@ void VernuboWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange || m_spec.kind != WindowKind::FullScreen) {
         return;
     }
-    // The window filled the screen before it was maximized (see showWindow), and a window manager
-    // restores that size. A window restored to no smaller than it was maximized takes its design
-    // size instead, so that "Restore" shows a change; a size the user has chosen since is kept.
+    // The window filled the screen before it was first maximized (see showWindow), and a window
+    // manager restores that size: restored, it takes its design size instead, so that "Restore"
+    // shows a change. A size the user has given the window since is left to the window manager.
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const bool restored
         = before.testFlag(Qt::WindowMaximized) && (windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
-    if (restored && width() >= m_maximizedSize.width() && height() >= m_maximizedSize.height()) {
+    if (restored && m_fillsScreenWhenRestored) {
         resize(restoredPixels());
     }
 }
@@ -145,8 +150,8 @@ void VernuboWindow::changeEvent(QEvent* event)
 void VernuboWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (windowState().testFlag(Qt::WindowMaximized)) {
-        m_maximizedSize = size();
+    if ((windowState() & ~Qt::WindowActive) == Qt::WindowNoState) {
+        m_fillsScreenWhenRestored = false;
     }
     if (m_menuBar) {
         m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());

@@ -79,6 +79,6 @@ private:
     WindowSpec m_spec;
     QWidget* m_panel = nullptr;
     QWidget* m_menuBar = nullptr;
-    QSize m_maximizedSize;
+    bool m_fillsScreenWhenRestored = false;
     bool m_unloaded = false;
 };

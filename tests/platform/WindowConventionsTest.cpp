@@ -226,6 +226,15 @@ TEST(WindowKinds, AFullScreenWindowRestoresToItsDesignSize)
         window.showMaximized();
         QApplication::processEvents();
         EXPECT_EQ(window.size(), maximized);
+
+        // A size the user gave the window is what it is restored to next time.
+        window.showNormal();
+        window.resize(700, 500);
+        window.showMaximized();
+        QApplication::processEvents();
+        window.showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), QSize(700, 500));
         window.close();
     }
 }

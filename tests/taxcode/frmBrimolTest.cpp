@@ -164,6 +164,35 @@ TEST_F(CalculatorTest, OpensWithPlaceholdersListsAndTabOrder)
     }
 }
 
+TEST_F(CalculatorTest, ThePlaceholdersShowWholeInsideTheirNarrowBoxes)
+{
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        { combo(u"txtGiorno"_s)->lineEdit(), "GG" },
+        { combo(u"txtMese"_s)->lineEdit(), "MM" },
+        { edit(u"txtAnno"_s), "ANNO" },
+    };
+    for (const auto& [box, placeholder] : boxes) {
+        SCOPED_TRACE(placeholder);
+        ASSERT_EQ(box->text(), QString::fromLatin1(placeholder));
+        ASSERT_FALSE(box->hasFocus());
+        // The columns the letters are drawn in keep clear of both edges of the text field.
+        const QImage image = box->grab().toImage();
+        int first = image.width();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 100) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+        }
+        ASSERT_GE(last, 0);
+        EXPECT_GE(first, 2);
+        EXPECT_LE(last, image.width() - 3);
+    }
+}
+
 TEST_F(CalculatorTest, CalcolaShowsTheCodeAndTheSentenceAndCopiaCopiesIt)
 {
     fillRossiMario();
