@@ -338,6 +338,7 @@ DeclarationDescription frmCommerci()
         QStringLiteral("txtDataIsc"), QStringLiteral("txtForma"), QStringLiteral("txtCodIsc"),
         QStringLiteral("txtSedeLeg"), QStringLiteral("txtDataAtto"), QStringLiteral("txtCapSoc"),
         QStringLiteral("txtDura"), QStringLiteral("txtSoci"), QStringLiteral("txtDirect") };
+    form.clientSize = { 9495, 6450 };
     form.addOwnInputs(company);
     form.requiredGroups = { commonInputs() << QStringLiteral("txtCodFisc"), company };
 
