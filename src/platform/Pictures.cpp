@@ -1,21 +1,23 @@
 #include "platform/Pictures.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace {
 
+// Each picture is read once. The renderers belong to the application, so they go when it ends;
+// the cache only watches them and reads a picture again if its renderer has gone.
 QSvgRenderer* rendererFor(const QString& path)
 {
-    static QHash<QString, QSvgRenderer*> cache;
-    auto found = cache.constFind(path);
-    if (found != cache.constEnd()) {
-        return *found;
+    static QHash<QString, QPointer<QSvgRenderer>> cache;
+    QPointer<QSvgRenderer>& renderer = cache[path];
+    if (renderer.isNull()) {
+        renderer = new QSvgRenderer(path, QCoreApplication::instance());
     }
-    auto* renderer = new QSvgRenderer(path);
-    cache.insert(path, renderer);
     return renderer;
 }
 

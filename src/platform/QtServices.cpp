@@ -140,11 +140,6 @@ void QtWebBrowser::open(const QString& address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
-void installFontSubstitutions()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
 bool installItalianTranslation(QCoreApplication& application)
 {
     // Qt's own words (a text box's context menu, the standard dialogs) in Italian, like the rest.

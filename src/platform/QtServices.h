@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clipboard.h"
+#include "platform/FontSubstitutions.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WebBrowser.h"
@@ -50,9 +51,6 @@ class QtWebBrowser : public WebBrowser {
 public:
     void open(const QString& address) override;
 };
-
-// "MS Sans Serif" has no metric twin on Linux; it is drawn with Liberation Sans.
-void installFontSubstitutions();
 
 // Loads Qt's Italian translation for the application's lifetime; false when it is not installed.
 bool installItalianTranslation(QCoreApplication& application);

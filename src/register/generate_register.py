@@ -45,7 +45,10 @@ def read(path):
 
 
 def literal(text):
-    return '"' + text + '"'
+    # A string_view literal carries its length: building one from a plain literal counts the
+    # characters one at a time, which for the whole register exceeds the constant-evaluation
+    # step limit of some compilers (clang).
+    return '"' + text + '"sv'
 
 
 def write(slices, path):
@@ -53,6 +56,8 @@ def write(slices, path):
     out = []
     out.append("// Generated from data/register/register.csv by generate_register.py. Do not edit.")
     out.append('#include "register/RegisterData.h"')
+    out.append("")
+    out.append("using namespace std::string_view_literals;")
     out.append("")
     out.append("namespace registerdata {")
     out.append("")

@@ -241,7 +241,9 @@ void frmBrimol::connectInputs()
     };
     for (const auto& [name, message] : twoCharacterBoxes) {
         QComboBox* box = combo(name);
-        connect(box, &QComboBox::editTextChanged, this, [this, box, message] { twoCharacterRule(box, message); });
+        // An init-capture: clang 14 cannot capture a structured binding by name.
+        connect(
+            box, &QComboBox::editTextChanged, this, [this, box, message = message] { twoCharacterRule(box, message); });
     }
 
     for (const char* name :

@@ -263,7 +263,8 @@ TEST(PictureButtons, AControlWithoutAHandlerKeepsMovesFromThePanel)
             return false;
         }
     };
-    window.installEventFilter(new Counter(panelMoves));
+    Counter counter(panelMoves);
+    window.installEventFilter(&counter);
     window.show();
     QWidget* label = controls[QStringLiteral("lblTesto")];
     label->setMouseTracking(true);
