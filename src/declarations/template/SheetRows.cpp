@@ -149,18 +149,18 @@ ControlRow choiceList(const QString& name, const QStringList& items, const QRect
     return list;
 }
 
-QList<ControlRow> nameRow(int top)
+QList<ControlRow> nameRow(int top, int surnameX, int surnameWidth, int nameX)
 {
     QList<ControlRow> rows { words(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, top) };
-    rows += input(QStringLiteral("txtCognome"), 1920, top, 2535);
-    rows += input(QStringLiteral("txtNome"), 4800, top, 2895);
+    rows += input(QStringLiteral("txtCognome"), surnameX, top, surnameWidth);
+    rows += input(QStringLiteral("txtNome"), nameX, top, 2895);
     rows << mark(QStringLiteral("Label4"), QStringLiteral(","), 7680, top);
     return rows;
 }
 
 QList<ControlRow> identityBlock(const IdentityBlockLayout& at)
 {
-    QList<ControlRow> rows = nameRow(at.nameTop);
+    QList<ControlRow> rows = nameRow(at.nameTop, at.surnameX, at.surnameWidth, at.nameX);
     rows << words(QStringLiteral("lblNasc"), QStringLiteral("nato/a a"), 240, at.birthTop);
     rows += input(QStringLiteral("txtLuogoNasc"), at.placeOfBirthX, at.birthTop, at.placeOfBirthWidth);
     rows << words(QStringLiteral("Label17"), QStringLiteral("il"), 4800, at.birthTop);

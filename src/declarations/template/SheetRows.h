@@ -32,11 +32,14 @@ QList<ControlRow> input(
 // chosen and its text empty when the window opens.
 ControlRow choiceList(const QString& name, const QStringList& items, const QRect& twips);
 // The row that names the declarant: lblIo, the surname and the name, and the comma after them.
-QList<ControlRow> nameRow(int top);
+QList<ControlRow> nameRow(int top, int surnameX = 1920, int surnameWidth = 2535, int nameX = 4800);
 // Where the pieces of the four-row identity block stand (name; birth; residence; address) in the
 // windows that name the declarant in full. The defaults are the most common places.
 struct IdentityBlockLayout {
     int nameTop = 1200;
+    int surnameX = 1920;
+    int surnameWidth = 2535;
+    int nameX = 4800;
     int birthTop = 1860;
     int residenceTop = 2520;
     int addressTop = 3240;
