@@ -78,11 +78,6 @@ QList<WindowCase> windowCases()
     };
 }
 
-const QString IncompleteText
-    = QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
-                     "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
-                     "Premere OK per stampare un modello in bianco da compilare manualmente.");
-
 class ChildFamilyWindowsTest : public DeclarationWindowFixture {
 protected:
     // Every required input filled.
@@ -227,14 +222,7 @@ TEST_F(ChildFamilyWindowsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAre
             const QString kept = window->controlText(input);
             setText(window, input, QStringLiteral("   "));
             control(window, QStringLiteral("txtQua"))->setFocus();
-            t.messages.clear();
-            t.messages.answer(MessageAnswer::Cancel);
-            window->lblStampa_Click();
-            ASSERT_EQ(t.messages.asked().size(), 1);
-            EXPECT_EQ(t.messages.asked().first().text, IncompleteText);
-            EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
-            EXPECT_EQ(t.messages.beeps(), 1);
-            EXPECT_EQ(QApplication::focusWidget(), control(window, Surname));
+            expectAsksForTheMissingData(window);
             setText(window, input, kept);
         }
         EXPECT_TRUE(t.printer.documents().isEmpty());

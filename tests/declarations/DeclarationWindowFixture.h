@@ -4,6 +4,7 @@
 // driven as a user drives them: texts typed into their controls, clicks, moves of the pointer.
 
 #include "ListingRun.h"
+#include "PageChecks.h"
 
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
@@ -65,6 +66,28 @@ protected:
         return qobject_cast<QLabel*>(control(window, QString::fromLatin1(caption)))
             ->palette()
             .color(QPalette::WindowText);
+    }
+
+    // The print command with an input left empty, run directly or by a click on one of its
+    // controls: the exact prompt after a beep, Cancel answered, nothing printed and the focus back
+    // in the surname.
+    void expectAsksForTheMissingData(DeclarationWindow* window, QWidget* clicked = nullptr)
+    {
+        const qsizetype printed = t.printer.documents().size();
+        t.messages.clear();
+        t.messages.answer(MessageAnswer::Cancel);
+        if (clicked) {
+            click(clicked);
+        } else {
+            window->lblStampa_Click();
+        }
+        ASSERT_EQ(t.messages.asked().size(), 1);
+        EXPECT_EQ(t.messages.asked().first().text, IncompleteText);
+        EXPECT_EQ(t.messages.asked().first().code, MessageCode::OkCancelInformation);
+        EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
+        EXPECT_EQ(t.messages.beeps(), 1);
+        EXPECT_EQ(t.printer.documents().size(), printed);
+        EXPECT_EQ(QApplication::focusWidget(), window->controls()[QStringLiteral("txtCognome")]);
     }
 
     TestServices t;

@@ -78,10 +78,6 @@ QList<WindowCase> windowCases()
     };
 }
 
-const QString IncompleteText
-    = QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
-                     "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
-                     "Premere OK per stampare un modello in bianco da compilare manualmente.");
 const QString PrinterErrorText = QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\n"
                                                 "La stampante potrebbe non essere configurata correttamente.");
 
@@ -266,16 +262,7 @@ TEST_F(DeclarationWindowTest, IncompleteDataGetTheExactPromptThenTheBlankModelOn
         control(window, QStringLiteral("txtQua"))->setFocus();
         const int documents = int(t.printer.documents().size());
 
-        t.messages.clear();
-        t.messages.answer(MessageAnswer::Cancel);
-        click(control(window, QStringLiteral("lblStampa")));
-        ASSERT_EQ(t.messages.asked().size(), 1);
-        EXPECT_EQ(t.messages.asked().first().text, IncompleteText);
-        EXPECT_EQ(t.messages.asked().first().code, MessageCode::OkCancelInformation);
-        EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
-        EXPECT_EQ(t.messages.beeps(), 1);
-        EXPECT_EQ(t.printer.documents().size(), documents);
-        EXPECT_EQ(QApplication::focusWidget(), control(window, Surname));
+        expectAsksForTheMissingData(window, control(window, QStringLiteral("lblStampa")));
 
         t.messages.clear();
         t.messages.answer(MessageAnswer::Ok);

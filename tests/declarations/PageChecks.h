@@ -11,6 +11,12 @@ inline QString dump(const RecordingPrinter::Document& document)
     return listing::written(listing::linesOf(document));
 }
 
+// What the print command says when a required input is empty.
+inline const QString IncompleteText
+    = QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
+                     "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
+                     "Premere OK per stampare un modello in bianco da compilare manualmente.");
+
 namespace expected {
 
 // A person whose data fill every common input.

@@ -77,11 +77,6 @@ QList<WindowCase> windowCases()
     };
 }
 
-const QString IncompleteText
-    = QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
-                     "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
-                     "Premere OK per stampare un modello in bianco da compilare manualmente.");
-
 // The printed lines from first up to the next empty line: one fixed line as the page continued it.
 QStringList lineRun(const QStringList& texts, qsizetype first)
 {
@@ -320,15 +315,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, EachRequiredInputLeftBlankGetsThe
             fill(window, c.inputs);
             listing::setText(control(window, blank), QStringLiteral("   ")); // blanks only count as empty
             control(window, QStringLiteral("txtQua"))->setFocus();
-            t.messages.clear();
-            t.messages.answer(MessageAnswer::Cancel);
-            window->lblStampa_Click();
-            ASSERT_EQ(t.messages.asked().size(), 1);
-            EXPECT_EQ(t.messages.asked().first().text, IncompleteText);
-            EXPECT_EQ(t.messages.asked().first().code, MessageCode::OkCancelInformation);
-            EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
-            EXPECT_EQ(t.messages.beeps(), 1);
-            EXPECT_EQ(focused(), QStringLiteral("txtCognome"));
+            expectAsksForTheMissingData(window);
         }
         // Nothing else is required: every input filled, no sex chosen, and the print is offered.
         SCOPED_TRACE(c.name);

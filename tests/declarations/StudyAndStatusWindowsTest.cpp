@@ -54,11 +54,6 @@ const QStringList FeminineStatuses = {
     QStringLiteral("vedova di (cognome e nome) dal (data della morte del coniuge)."),
 };
 
-const QString IncompleteText
-    = QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
-                     "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
-                     "Premere OK per stampare un modello in bianco da compilare manualmente.");
-
 struct WindowCase {
     QString name;
     QString title; // lblTitolo
