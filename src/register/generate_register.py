@@ -88,6 +88,21 @@ def write(slices, path):
         out.append("    " + ", ".join(str(p) for p in positions[start:start + 16]) + ",")
     out.append("};")
     out.append("")
+    # For each pair of capitals, where that province's stretch of the order above lies: the
+    # lookups go straight to the province instead of searching the whole register for it.
+    out.append("const SliceBounds provinceKeyRanges[26 * 26] = {")
+    ranges = {}
+    for index, position in enumerate(positions):
+        first, count = ranges.get(entries[position][1], (index, 0))
+        ranges[entries[position][1]] = (first, count + 1)
+    cells = []
+    for code in (a + b for a in map(chr, range(65, 91)) for b in map(chr, range(65, 91))):
+        first, count = ranges.get(code, (0, 0))
+        cells.append(f"{{{first}, {count}}}")
+    for start in range(0, len(cells), 13):
+        out.append("    " + ", ".join(cells[start:start + 13]) + ",")
+    out.append("};")
+    out.append("")
     provinces = sorted({entry[1] for entry in entries})
     out.append(f"constinit const std::string_view provinceCodes[{len(provinces)}] = {{")
     for start in range(0, len(provinces), 13):
