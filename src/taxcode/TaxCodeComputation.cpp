@@ -17,13 +17,6 @@ namespace {
 const QString missingData = QStringLiteral("Dati mancanti");
 const QString wrongData = QStringLiteral("Dati inesatti");
 
-struct Check {
-    bool fails;
-    const char16_t* message;
-    const QString& subject;
-    const char* focus;
-};
-
 bool isEmptyOr(QStringView text, QStringView placeholder)
 {
     const QStringView trimmed = blankTrimmed(text);
@@ -36,6 +29,13 @@ bool dateFieldUnusable(const QString& text, QStringView placeholder)
 {
     return isEmptyOr(text, placeholder) || !isDigitText(text);
 }
+
+struct Check {
+    bool fails;
+    const char16_t* message;
+    const QString& subject;
+    const char* focus;
+};
 
 // The hourglass of one computation: on while it runs, off at its end and while one of its
 // message boxes is open (a message is answered with the ordinary pointer).
@@ -106,11 +106,19 @@ private:
     QString m_outside;
 };
 
-// The tax code while it is put together; only a day typed with many leading zeros makes it
-// longer than the room it has in place.
-class CodeText {
+// A text put together in place, made a QString once at the end. Only a day typed with many
+// leading zeros makes the code longer than the room it has here.
+class TextInPlace {
 public:
-    void append(QStringView part) { m_text.append(part.utf16(), part.size()); }
+    void append(char16_t c) { m_text.append(c); }
+    // Character by character: the parts are a few characters long, too short to be worth a copy
+    // of memory.
+    void append(QStringView part)
+    {
+        for (const QChar c : part) {
+            m_text.append(c.unicode());
+        }
+    }
     void append(std::string_view ascii)
     {
         for (const char c : ascii) {
@@ -118,24 +126,29 @@ public:
         }
     }
 
-    // The code followed by the answer of the check character for it, which reads it upper-cased.
-    QString withCheckCharacter() const
+    QStringView view() const { return QStringView(m_text.constData(), m_text.size()); }
+    // The text, followed by ending.
+    QString toString(QStringView ending = {}) const
     {
-        QVarLengthArray<char16_t, room> upperCased;
-        for (const char16_t c : m_text) {
-            upperCased.append(upperCaseCharacter(c));
-        }
-        const QStringView check = checkResult(QStringView(upperCased.constData(), upperCased.size()));
-        QString code(m_text.size() + check.size(), Qt::Uninitialized);
-        QChar* out = std::copy(m_text.begin(), m_text.end(), code.data());
-        std::copy(check.begin(), check.end(), out);
-        return code;
+        QString text(m_text.size() + ending.size(), Qt::Uninitialized);
+        QChar* out = std::copy(m_text.begin(), m_text.end(), text.data());
+        std::copy(ending.begin(), ending.end(), out);
+        return text;
     }
 
 private:
-    static constexpr qsizetype room = 32;
-    QVarLengthArray<char16_t, room> m_text;
+    QVarLengthArray<char16_t, 64> m_text;
 };
+
+// The code followed by the answer of the check character for it, which reads it upper-cased.
+QString withCheckCharacter(const TextInPlace& code)
+{
+    TextInPlace upperCased;
+    for (const QChar c : code.view()) {
+        upperCased.append(upperCaseCharacter(c.unicode()));
+    }
+    return code.toString(checkResult(upperCased.view()));
+}
 
 // The sentence under the code, left empty when the place has no postal code (a foreign state).
 QString postalSentence(const MunicipalityRegister::PlaceAnswers& answers)
@@ -144,17 +157,15 @@ QString postalSentence(const MunicipalityRegister::PlaceAnswers& answers)
     if (answers.postCode.empty()) {
         return QString();
     }
-    const QStringView before = u"Il CAP del Comune di nascita è ";
-    const QStringView between = u" mentre il suo prefisso telefonico è ";
-    QString sentence;
-    sentence.reserve(before.size() + qsizetype(answers.postCode.size()) + between.size()
-        + qsizetype(answers.phonePrefix.size()) + 1);
+    static constexpr QStringView before = u"Il CAP del Comune di nascita è ";
+    static constexpr QStringView between = u" mentre il suo prefisso telefonico è ";
+    TextInPlace sentence;
     sentence.append(before);
-    sentence.append(QLatin1StringView(answers.postCode.data(), qsizetype(answers.postCode.size())));
+    sentence.append(answers.postCode);
     sentence.append(between);
-    sentence.append(QLatin1StringView(answers.phonePrefix.data(), qsizetype(answers.phonePrefix.size())));
+    sentence.append(answers.phonePrefix);
     sentence.append(u'.');
-    return sentence;
+    return sentence.toString();
 }
 
 TaxCodeOutcome refuse(MessageBoxes& messages, const QString& text, const QString& subject, const QString& focus)
@@ -199,7 +210,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
 
     Hourglass computing(messages, busy);
     TaxCodeOutcome outcome;
-    const bool woman = in.sex.startsWith(u'F');
+    const bool woman = !in.sex.isEmpty() && in.sex.front() == u'F';
     outcome.dayPart = DayPart(in.day, woman);
 
     UpperCasedProvince province(in.province, UpperCasedProvince::WholeText);
@@ -217,7 +228,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
     const MunicipalityRegister::PlaceAnswers answers = place.lookUp(province.text());
     const NameCode surname = NameCode::ofSurname(in.surname);
     const NameCode name = NameCode::ofFirstName(in.name);
-    CodeText code;
+    TextInPlace code;
     code.append(surname.letters());
     code.append(name.letters());
     code.append(QStringView(in.year).right(2));
@@ -241,7 +252,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
         outcome.sentence = QString();
         return outcome;
     }
-    outcome.code = code.withCheckCharacter();
+    outcome.code = withCheckCharacter(code);
 
     // The postal code and prefix are asked as CAP and PREF ask: the province upper-cased character
     // by character, without turning ROMA into RM, and told about once by each when it is not two
