@@ -43,7 +43,7 @@ bool isDigitText(const QString& text)
     return true;
 }
 
-QStringView monthLetter(long long month)
+QStringView monthLetterOf(long long month)
 {
     static constexpr char16_t letters[] = u"ABCDEHLMPRST";
     if (month < 1 || month > 12) {
@@ -54,7 +54,7 @@ QStringView monthLetter(long long month)
 
 QString MonthLetter(long long month)
 {
-    return monthLetter(month).toString();
+    return monthLetterOf(month).toString();
 }
 
 namespace {

@@ -13,7 +13,7 @@ bool isDigitText(const QString& text);
 
 // The month letter of a month 1 to 12 (A B C D E H L M P R S T); empty for any other value.
 QString MonthLetter(long long month);
-QStringView monthLetter(long long month);
+QStringView monthLetterOf(long long month);
 
 // The two characters of the day: a woman's day counts 40 more, a single digit gets a leading 0.
 QString DayPart(const QString& dayText, bool woman);

@@ -17,6 +17,13 @@ namespace {
 const QString missingData = QStringLiteral("Dati mancanti");
 const QString wrongData = QStringLiteral("Dati inesatti");
 
+struct Check {
+    bool fails;
+    const char16_t* message;
+    const QString& subject;
+    const char* focus;
+};
+
 bool isEmptyOr(QStringView text, QStringView placeholder)
 {
     const QStringView trimmed = blankTrimmed(text);
@@ -29,13 +36,6 @@ bool dateFieldUnusable(const QString& text, QStringView placeholder)
 {
     return isEmptyOr(text, placeholder) || !isDigitText(text);
 }
-
-struct Check {
-    bool fails;
-    const char16_t* message;
-    const QString& subject;
-    const char* focus;
-};
 
 // The hourglass of one computation: on while it runs, off at its end and while one of its
 // message boxes is open (a message is answered with the ordinary pointer).
@@ -232,7 +232,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
     code.append(surname.letters());
     code.append(name.letters());
     code.append(QStringView(in.year).right(2));
-    code.append(monthLetter(month));
+    code.append(monthLetterOf(month));
     code.append(*outcome.dayPart);
     if (answers.cadastralCode.empty()) {
         code.append(u"####");
