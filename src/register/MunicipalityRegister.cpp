@@ -102,12 +102,11 @@ namespace {
                 beginning[slice] = std::max(beginning[slice], position);
             }
         }
+        SliceAnswers answering;
         for (int k = 0; k < sliceCount; ++k) {
-            if (whole[k] < 0) {
-                whole[k] = beginning[k];
-            }
+            answering[k] = whole[k] >= 0 ? whole[k] : beginning[k];
         }
-        return whole;
+        return answering;
     }
 
     // The first slice in order whose answering entry has the column answers.

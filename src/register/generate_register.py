@@ -45,7 +45,9 @@ def read(path):
 
 
 def literal(text):
-    return '"' + text + '"'
+    # With its length given by the suffix: clang counts the characters of each plain literal step
+    # by step at compile time and gives up before the end of the table.
+    return '"' + text + '"sv'
 
 
 def write(slices, path):
@@ -55,6 +57,8 @@ def write(slices, path):
     out.append('#include "register/RegisterData.h"')
     out.append("")
     out.append("namespace registerdata {")
+    out.append("")
+    out.append("using namespace std::string_view_literals;")
     out.append("")
     # constinit: the tables are built by the compiler. Without it the compiler may choose to fill
     # them when the program starts, in one huge start-up function that takes minutes to optimise.

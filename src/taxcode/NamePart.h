@@ -40,23 +40,24 @@ inline bool cleanCharacter(char16_t& c)
         return false;
     case u'À':
         c = u'A';
-        return true;
+        break;
     case u'È':
     case u'É':
         c = u'E';
-        return true;
+        break;
     case u'Ì':
         c = u'I';
-        return true;
+        break;
     case u'Ò':
         c = u'O';
-        return true;
+        break;
     case u'Ù':
         c = u'U';
-        return true;
+        break;
     default:
-        return true;
+        break;
     }
+    return true;
 }
 
 // The three letters of a surname or first name, made straight from the typed text without
