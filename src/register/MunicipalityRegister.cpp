@@ -80,10 +80,9 @@ namespace {
         const auto& entries = registerdata::entries;
         const std::uint16_t* const first = registerdata::registerKeyOrder + range.first;
         const std::uint16_t* const last = first + range.count;
-        const std::uint16_t* it
-            = std::lower_bound(first, last, name, [&entries](std::uint16_t position, std::string_view key) {
-                  return entries[position].normalisedName < key;
-              });
+        const std::uint16_t* it = std::lower_bound(first, last, name, [](std::uint16_t position, std::string_view key) {
+            return registerdata::entries[position].normalisedName < key;
+        });
         for (; it != last; ++it) {
             const int position = *it;
             const std::string_view stored = entries[position].normalisedName;

@@ -241,7 +241,8 @@ void frmBrimol::connectInputs()
     };
     for (const auto& [name, message] : twoCharacterBoxes) {
         QComboBox* box = combo(name);
-        connect(box, &QComboBox::editTextChanged, this, [this, box, message] { twoCharacterRule(box, message); });
+        // A copy of its own: clang 14 lets no lambda capture a structured binding.
+        connect(box, &QComboBox::editTextChanged, this, [this, box, text = message] { twoCharacterRule(box, text); });
     }
 
     for (const char* name :
