@@ -106,8 +106,9 @@ private:
     QString m_outside;
 };
 
-// A text put together in place, made a QString once at the end. Only a day typed with many
-// leading zeros makes the code longer than the room it has here.
+// A text put together in place, made a QString once at the end. The room holds the sentence with
+// the longest postal code and prefix; only a day typed with scores of leading zeros would make the
+// code longer.
 class TextInPlace {
 public:
     void append(char16_t c) { m_text.append(c); }
@@ -137,7 +138,7 @@ public:
     }
 
 private:
-    QVarLengthArray<char16_t, 64> m_text;
+    QVarLengthArray<char16_t, 128> m_text;
 };
 
 // The code followed by the answer of the check character for it, which reads it upper-cased.
