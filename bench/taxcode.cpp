@@ -1,7 +1,8 @@
 // How long one press of "CALCOLA" takes once the inputs have passed their checks: name parts,
 // date parts, the cadastral code, the check character, the postal code and the prefix. Beside it
-// the three register lookups alone, once through the slices' key order and once by testing every
-// entry of every slice, on the same places; the two must give the same answers.
+// the register lookups alone: the single search a computation makes for the three columns of its
+// place, the three lookups one column at a time through the slices' key order, and the same by
+// testing every entry of every slice, on the same places; all must give the same answers.
 
 #include "platform/MessageBoxes.h"
 #include "register/MunicipalityRegister.h"
@@ -118,8 +119,23 @@ void BM_ThreeLookupsByScan(benchmark::State& state)
 }
 BENCHMARK(BM_ThreeLookupsByScan);
 
+// What a computation asks: the three columns of one place from a single search.
+void BM_OneSearchForThreeAnswers(benchmark::State& state)
+{
+    const std::vector<Key> all = keys();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Key& key = all[next];
+        benchmark::DoNotOptimize(MunicipalityRegister::lookupPlace(key.name, key.province));
+        next = (next + 1) % all.size();
+    }
+    state.SetLabel("code, postal code and prefix of one place");
+}
+BENCHMARK(BM_OneSearchForThreeAnswers);
+
 // Every beginning of every stored name with its province, and the places above: the indexed
-// register must answer exactly as the scan does, or the figures mean nothing.
+// register must answer exactly as the scan does, and the single search as the three lookups, or
+// the figures mean nothing.
 bool sameAnswersAsTheScan()
 {
     std::vector<Key> asked = keys();
@@ -133,9 +149,12 @@ bool sameAnswersAsTheScan()
     std::size_t differences = 0;
     for (const Key& key : asked) {
         const int length = static_cast<int>(key.name.size());
+        const MunicipalityRegister::PlaceAnswers place = MunicipalityRegister::lookupPlace(key.name, key.province);
+        const std::string_view fromOneSearch[] = { place.cadastralCode, place.postCode, place.phonePrefix };
         for (int field = 1; field <= 3; ++field) {
-            if (MunicipalityRegister::lookup(key.name, key.province, length, field)
-                != MunicipalityRegister::lookupByScan(key.name, key.province, length, field)) {
+            const std::string_view answer = MunicipalityRegister::lookup(key.name, key.province, length, field);
+            if (answer != MunicipalityRegister::lookupByScan(key.name, key.province, length, field)
+                || answer != fromOneSearch[field - 1]) {
                 ++differences;
             }
         }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <utility>
 
 namespace MunicipalityRegister {
@@ -50,6 +49,81 @@ std::span<const std::string_view> provinceCodes()
     return registerdata::provinceCodes;
 }
 
+namespace {
+
+    // For every slice, the position of the entry that answers the name in the province, or -1.
+    using SliceAnswers = std::array<int, sliceCount>;
+
+    int sliceOf(int position)
+    {
+        int slice = 0;
+        while (slice + 1 < sliceCount && position >= registerdata::slices[slice + 1].first) {
+            ++slice;
+        }
+        return slice;
+    }
+
+    // One search over the province's stretch of the register finds the entries that begin with
+    // the name, in every slice at once; each slice's answer is then chosen by the slice rule.
+    SliceAnswers answeringEntries(std::string_view name, std::string_view province, bool wholeNameOnly)
+    {
+        SliceAnswers whole;
+        SliceAnswers beginning;
+        whole.fill(-1);
+        beginning.fill(-1);
+        // Every province of the register is two capitals; nothing else can match a row.
+        if (province.size() != 2 || province[0] < 'A' || province[0] > 'Z' || province[1] < 'A' || province[1] > 'Z') {
+            return whole;
+        }
+        const registerdata::SliceBounds range
+            = registerdata::provinceKeyRanges[(province[0] - 'A') * 26 + (province[1] - 'A')];
+        const auto& entries = registerdata::entries;
+        const std::uint16_t* const first = registerdata::registerKeyOrder + range.first;
+        const std::uint16_t* const last = first + range.count;
+        const std::uint16_t* it = std::lower_bound(first, last, name, [](std::uint16_t position, std::string_view key) {
+            return registerdata::entries[position].normalisedName < key;
+        });
+        for (; it != last; ++it) {
+            const int position = *it;
+            const std::string_view stored = entries[position].normalisedName;
+            if (!stored.starts_with(name)) {
+                break;
+            }
+            const bool isWhole = stored.size() == name.size();
+            if (!isWhole && wholeNameOnly) {
+                break;
+            }
+            const int slice = sliceOf(position);
+            // Within one name the positions rise, so the last one seen is the last in stored order.
+            if (isWhole) {
+                whole[slice] = position;
+            } else {
+                beginning[slice] = std::max(beginning[slice], position);
+            }
+        }
+        SliceAnswers answering;
+        for (int k = 0; k < sliceCount; ++k) {
+            answering[k] = whole[k] >= 0 ? whole[k] : beginning[k];
+        }
+        return answering;
+    }
+
+    // The first slice in order whose answering entry has the column answers.
+    std::string_view firstAnswer(const SliceAnswers& answering, int field)
+    {
+        for (const int position : answering) {
+            if (position >= 0) {
+                const std::string_view answer = RegisterSlice::column(registerdata::entries[position], field);
+                if (!answer.empty()) {
+                    return answer;
+                }
+            }
+        }
+        return {};
+    }
+
+} // namespace
+
 std::string_view lookup(std::string_view name, std::string_view province, int length, int field)
 {
     length = std::max(length, 0);
@@ -57,55 +131,15 @@ std::string_view lookup(std::string_view name, std::string_view province, int le
     if (asked < name.size()) {
         return {};
     }
-    const bool wholeNameOnly = asked > name.size();
+    return firstAnswer(answeringEntries(name, province, asked > name.size()), field);
+}
 
-    // One search over the whole register finds the entries of the province that begin with the
-    // name, in every slice at once; each slice's answer is then chosen by the slice rule.
-    const auto& entries = registerdata::entries;
-    const auto keyLess = [&entries](std::uint16_t position, std::pair<std::string_view, std::string_view> key) {
-        const MunicipalityEntry& entry = entries[position];
-        if (entry.provinceCode != key.first) {
-            return entry.provinceCode < key.first;
-        }
-        return entry.normalisedName < key.second;
-    };
-    const std::uint16_t* it = std::lower_bound(std::begin(registerdata::registerKeyOrder),
-        std::end(registerdata::registerKeyOrder), std::pair(province, name), keyLess);
-    std::array<int, sliceCount> whole;
-    std::array<int, sliceCount> beginning;
-    whole.fill(-1);
-    beginning.fill(-1);
-    for (; it != std::end(registerdata::registerKeyOrder); ++it) {
-        const int position = *it;
-        const MunicipalityEntry& entry = entries[position];
-        if (entry.provinceCode != province || !entry.normalisedName.starts_with(name)) {
-            break;
-        }
-        const bool isWhole = entry.normalisedName.size() == name.size();
-        if (!isWhole && wholeNameOnly) {
-            break;
-        }
-        int slice = 0;
-        while (slice + 1 < sliceCount && position >= registerdata::slices[slice + 1].first) {
-            ++slice;
-        }
-        // Within one name the positions rise, so the last one seen is the last in stored order.
-        if (isWhole) {
-            whole[slice] = position;
-        } else {
-            beginning[slice] = std::max(beginning[slice], position);
-        }
-    }
-    for (int k = 0; k < sliceCount; ++k) {
-        const int chosen = whole[k] >= 0 ? whole[k] : beginning[k];
-        if (chosen >= 0) {
-            const std::string_view answer = RegisterSlice::column(entries[chosen], field);
-            if (!answer.empty()) {
-                return answer;
-            }
-        }
-    }
-    return {};
+PlaceAnswers lookupPlace(std::string_view name, std::string_view province)
+{
+    const SliceAnswers answering = answeringEntries(name, province, false);
+    return { firstAnswer(answering, static_cast<int>(LookupField::CadastralCode)),
+        firstAnswer(answering, static_cast<int>(LookupField::PostCode)),
+        firstAnswer(answering, static_cast<int>(LookupField::PhonePrefix)) };
 }
 
 std::string_view lookupByScan(std::string_view name, std::string_view province, int length, int field)

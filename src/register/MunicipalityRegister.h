@@ -21,7 +21,15 @@ std::span<const std::string_view> provinceCodes();
 // The slices asked in order from the first; the first non-empty answer is the answer. An entry
 // whose chosen column is empty (a foreign state asked for its postal code) lets the asking go on.
 std::string_view lookup(std::string_view name, std::string_view province, int length, int field);
-// The same, every slice testing every one of its entries.
+// The three columns of one place, each as lookup() gives it with the name's own length, from a
+// single search of the register.
+struct PlaceAnswers {
+    std::string_view cadastralCode;
+    std::string_view postCode;
+    std::string_view phonePrefix;
+};
+PlaceAnswers lookupPlace(std::string_view name, std::string_view province);
+// The same as lookup(), every slice testing every one of its entries.
 std::string_view lookupByScan(std::string_view name, std::string_view province, int length, int field);
 
 } // namespace MunicipalityRegister

@@ -24,6 +24,9 @@ extern const SliceBounds slices[sliceCount];
 extern const std::uint16_t keyOrder[entryCount];
 // The positions of all entries ordered by province, name and position.
 extern const std::uint16_t registerKeyOrder[entryCount];
+// For the province whose capitals are c1 c2, at (c1 - 'A') * 26 + (c2 - 'A'): its stretch of
+// registerKeyOrder; a count of 0 for a pair that is no province of the register.
+extern const SliceBounds provinceKeyRanges[26 * 26];
 // The province codes of the register in alphabetical order, EE among them.
 extern const std::string_view provinceCodes[provinceCount];
 

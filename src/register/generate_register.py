@@ -61,6 +61,8 @@ def write(slices, path):
     out.append("")
     out.append("namespace registerdata {")
     out.append("")
+    out.append("using namespace std::string_view_literals;")
+    out.append("")
     # constinit: the tables are built by the compiler. Without it the compiler may choose to fill
     # them when the program starts, in one huge start-up function that takes minutes to optimise.
     out.append(f"constinit const MunicipalityEntry entries[{len(entries)}] = {{")
@@ -91,6 +93,21 @@ def write(slices, path):
     positions = sorted(range(len(entries)), key=lambda i: (entries[i][1].encode(), entries[i][0].encode(), i))
     for start in range(0, len(positions), 16):
         out.append("    " + ", ".join(str(p) for p in positions[start:start + 16]) + ",")
+    out.append("};")
+    out.append("")
+    # For each pair of capitals, where that province's stretch of the order above lies: the
+    # lookups go straight to the province instead of searching the whole register for it.
+    out.append("const SliceBounds provinceKeyRanges[26 * 26] = {")
+    ranges = {}
+    for index, position in enumerate(positions):
+        first, count = ranges.get(entries[position][1], (index, 0))
+        ranges[entries[position][1]] = (first, count + 1)
+    cells = []
+    for code in (a + b for a in map(chr, range(65, 91)) for b in map(chr, range(65, 91))):
+        first, count = ranges.get(code, (0, 0))
+        cells.append(f"{{{first}, {count}}}")
+    for start in range(0, len(cells), 13):
+        out.append("    " + ", ".join(cells[start:start + 13]) + ",")
     out.append("};")
     out.append("")
     provinces = sorted({entry[1] for entry in entries})

@@ -1,5 +1,6 @@
 #include "taxcode/BirthDate.h"
 
+#include <array>
 #include <limits>
 
 long long leadingNumber(const QString& text)
@@ -42,17 +43,49 @@ bool isDigitText(const QString& text)
     return true;
 }
 
-QString MonthLetter(long long month)
+QStringView monthLetterOf(long long month)
 {
-    static const char letters[] = "ABCDEHLMPRST";
+    static constexpr char16_t letters[] = u"ABCDEHLMPRST";
     if (month < 1 || month > 12) {
         return {};
     }
-    return QString(QChar(letters[month - 1]));
+    return QStringView(letters + (month - 1), 1);
 }
+
+QString MonthLetter(long long month)
+{
+    return monthLetterOf(month).toString();
+}
+
+namespace {
+
+// The texts 00 to 99 side by side: a day part taken from here is handed on without copying.
+constexpr auto twoDigitTexts = [] {
+    std::array<QChar, 200> texts {};
+    for (int n = 0; n < 100; ++n) {
+        texts[2 * n] = QChar(u'0' + n / 10);
+        texts[2 * n + 1] = QChar(u'0' + n % 10);
+    }
+    return texts;
+}();
+
+QString twoDigits(long long n)
+{
+    return QString::fromRawData(twoDigitTexts.data() + 2 * n, 2);
+}
+
+} // namespace
 
 QString DayPart(const QString& dayText, bool woman)
 {
+    if (woman) {
+        const long long value = leadingNumber(dayText) + 40;
+        if (value >= 0 && value <= 99) {
+            return twoDigits(value);
+        }
+    } else if (dayText.size() == 1 && dayText.front() >= u'0' && dayText.front() <= u'9') {
+        return twoDigits(dayText.front().unicode() - u'0');
+    }
     QString part = woman ? QString::number(leadingNumber(dayText) + 40) : dayText;
     if (part.size() == 1) {
         part.prepend(u'0');

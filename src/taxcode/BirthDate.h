@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The number a text begins with, blanks skipped (the texts 7 and 07 both give 7, a text of
 // letters 0). Very long numbers stop growing instead of overflowing.
@@ -12,6 +13,7 @@ bool isDigitText(const QString& text);
 
 // The month letter of a month 1 to 12 (A B C D E H L M P R S T); empty for any other value.
 QString MonthLetter(long long month);
+QStringView monthLetterOf(long long month);
 
 // The two characters of the day: a woman's day counts 40 more, a single digit gets a leading 0.
 QString DayPart(const QString& dayText, bool woman);

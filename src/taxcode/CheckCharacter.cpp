@@ -36,7 +36,7 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool passesFormat(const QString& code)
+bool passesFormat(QStringView code)
 {
     if (code.size() < 12) {
         return false;
@@ -50,9 +50,12 @@ bool passesFormat(const QString& code)
         && isDigit(code.at(10)) && isCapital(code.at(11));
 }
 
-QString plainResult(const QString& code)
+} // namespace
+
+QStringView checkResult(QStringView code)
 {
-    static const QString rejected = QStringLiteral("*****");
+    static constexpr char16_t letters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const QStringView rejected = u"*****";
     if (!passesFormat(code)) {
         return rejected;
     }
@@ -68,20 +71,18 @@ QString plainResult(const QString& code)
         }
         sum += *value;
     }
-    const QChar letter(u'A' + sum % 26);
+    const QStringView letter(letters + sum % 26, 1);
     if (!checkGiven) {
-        return QString(letter);
+        return letter;
     }
-    return code.at(15) == letter ? QStringLiteral("Esatto") : QStringLiteral("Errato");
+    return code.at(15) == letter.front() ? QStringView(u"Esatto") : QStringView(u"Errato");
 }
-
-} // namespace
 
 QString CHKFISC(QString& Codice)
 {
     // Character by character, as the code was made: its length stays what was given.
     Codice = upperCaseByCharacter(Codice);
-    return plainResult(Codice);
+    return checkResult(Codice).toString();
 }
 
 QString CHKFISC(QString& Codice, int S, MessageBoxes& messages)

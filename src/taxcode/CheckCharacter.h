@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class MessageBoxes;
 
@@ -12,3 +13,6 @@ class MessageBoxes;
 QString CHKFISC(QString& Codice, int S, MessageBoxes& messages);
 // The plain mode, which shows nothing.
 QString CHKFISC(QString& Codice);
+
+// The plain answer for a code already in upper case, without copying it.
+QStringView checkResult(QStringView upperCasedCode);

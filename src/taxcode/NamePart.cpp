@@ -1,52 +1,111 @@
 #include "taxcode/NamePart.h"
 
-#include "platform/BlankTrim.h"
+#include <algorithm>
 
 namespace {
 
-bool isVowel(QChar c)
+bool isVowel(char16_t c)
 {
     return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
 }
 
 // The twenty-one consonants of the alphabet: digits and other signs are neither consonant nor
 // vowel, so both passes take them.
-bool isConsonant(QChar c)
+bool isConsonant(char16_t c)
 {
     return c >= u'A' && c <= u'Z' && !isVowel(c);
 }
 
-QString takeFromLeft(const QString& text, int wanted, bool (*skip)(QChar), QString taken)
-{
-    for (const QChar c : text) {
-        if (taken.size() >= wanted) {
-            break;
-        }
-        if (!skip(c)) {
-            taken.append(c);
-        }
-    }
-    return taken;
-}
+// The characters of a typed name once cleaned, handed one by one to take until it has enough.
+struct TypedCharacters {
+    QStringView typed;
 
-QString padWithX(QString part)
-{
-    part.truncate(3);
-    if (!part.isEmpty()) {
-        while (part.size() < 3) {
-            part.append(u'X');
+    template <typename Take> void operator()(Take take) const
+    {
+        for (const QChar typedCharacter : typed) {
+            char16_t c = upperCaseCharacter(typedCharacter.unicode());
+            if (cleanCharacter(c) && !take(c)) {
+                return;
+            }
         }
     }
-    return part;
+};
+
+// The characters of a name that is already clean.
+struct CleanedCharacters {
+    QStringView cleaned;
+
+    template <typename Take> void operator()(Take take) const
+    {
+        for (const QChar c : cleaned) {
+            if (!take(c.unicode())) {
+                return;
+            }
+        }
+    }
+};
+
+// Consonants from the left; with exactly four wanted and found, the first, third and fourth.
+// Otherwise the vowels (and digits and signs) from the left after them, the whole cut to three
+// and filled up with X; nothing when the name has no character at all.
+template <typename Characters> NameCode pickLetters(Characters characters, int consonantsWanted)
+{
+    char16_t consonants[4];
+    int found = 0;
+    characters([&](char16_t c) {
+        if (!isVowel(c)) {
+            consonants[found++] = c;
+        }
+        return found < consonantsWanted;
+    });
+    if (found == 4) {
+        const char16_t letters[3] = { consonants[0], consonants[2], consonants[3] };
+        return NameCode(letters, 3);
+    }
+    char16_t letters[3];
+    int size = 0;
+    for (; size < found; ++size) {
+        letters[size] = consonants[size];
+    }
+    if (size < 3) {
+        characters([&](char16_t c) {
+            if (!isConsonant(c)) {
+                letters[size++] = c;
+            }
+            return size < 3;
+        });
+    }
+    if (size > 0) {
+        while (size < 3) {
+            letters[size++] = u'X';
+        }
+    }
+    return NameCode(letters, size);
 }
 
 } // namespace
+
+NameCode::NameCode(const char16_t* letters, qsizetype size)
+    : m_size(size)
+{
+    std::copy(letters, letters + size, m_letters);
+}
+
+NameCode NameCode::ofSurname(QStringView typed)
+{
+    return pickLetters(TypedCharacters { typed }, 3);
+}
+
+NameCode NameCode::ofFirstName(QStringView typed)
+{
+    return pickLetters(TypedCharacters { typed }, 4);
+}
 
 QString upperCaseByCharacter(const QString& text)
 {
     QString result = text;
     for (QChar& c : result) {
-        c = c.toUpper();
+        c = QChar(upperCaseCharacter(c.unicode()));
     }
     return result;
 }
@@ -55,32 +114,10 @@ QString dropSignsAndAccents(const QString& upperCased)
 {
     QString result;
     result.reserve(upperCased.size());
-    for (const QChar c : upperCased) {
-        switch (c.unicode()) {
-        case u' ':
-        case u'\'':
-        case u'-':
-        case u'.':
-            break;
-        case u'À':
-            result.append(u'A');
-            break;
-        case u'È':
-        case u'É':
-            result.append(u'E');
-            break;
-        case u'Ì':
-            result.append(u'I');
-            break;
-        case u'Ò':
-            result.append(u'O');
-            break;
-        case u'Ù':
-            result.append(u'U');
-            break;
-        default:
-            result.append(c);
-            break;
+    for (const QChar typed : upperCased) {
+        char16_t c = typed.unicode();
+        if (cleanCharacter(c)) {
+            result.append(QChar(c));
         }
     }
     return result;
@@ -88,22 +125,16 @@ QString dropSignsAndAccents(const QString& upperCased)
 
 QString CleanNamePart(const QString& text)
 {
-    return dropSignsAndAccents(trimBlanks(upperCaseByCharacter(text)));
+    // Trimming is left out: every blank is dropped anyway.
+    return dropSignsAndAccents(upperCaseByCharacter(text));
 }
 
 QString SurnameCode(const QString& cleanedSurname)
 {
-    const QString consonants = takeFromLeft(cleanedSurname, 3, [](QChar c) { return isVowel(c); }, {});
-    return padWithX(takeFromLeft(
-        cleanedSurname, 3, [](QChar c) { return isConsonant(c); }, consonants));
+    return pickLetters(CleanedCharacters { cleanedSurname }, 3).letters().toString();
 }
 
 QString FirstNameCode(const QString& cleanedName)
 {
-    const QString consonants = takeFromLeft(cleanedName, 4, [](QChar c) { return isVowel(c); }, {});
-    if (consonants.size() == 4) {
-        return QString(consonants.at(0)) + consonants.at(2) + consonants.at(3);
-    }
-    return padWithX(takeFromLeft(
-        cleanedName, 3, [](QChar c) { return isConsonant(c); }, consonants));
+    return pickLetters(CleanedCharacters { cleanedName }, 4).letters().toString();
 }

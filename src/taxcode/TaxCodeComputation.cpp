@@ -2,11 +2,15 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/MessageBoxes.h"
-#include "register/MunicipalityEntry.h"
 #include "taxcode/BirthDate.h"
 #include "taxcode/CheckCharacter.h"
 #include "taxcode/MunicipalityLookup.h"
 #include "taxcode/NamePart.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -20,15 +24,15 @@ struct Check {
     const char* focus;
 };
 
-bool isEmptyOr(const QString& text, const QString& placeholder)
+bool isEmptyOr(QStringView text, QStringView placeholder)
 {
-    const QString trimmed = trimBlanks(text);
+    const QStringView trimmed = blankTrimmed(text);
     return trimmed.isEmpty() || trimmed == placeholder;
 }
 
 // A pasted day, month or year that is not a number cannot make a tax code: it is refused with the
 // same message as a missing one.
-bool dateFieldUnusable(const QString& text, const QString& placeholder)
+bool dateFieldUnusable(const QString& text, QStringView placeholder)
 {
     return isEmptyOr(text, placeholder) || !isDigitText(text);
 }
@@ -68,6 +72,103 @@ private:
     const std::function<void(bool)>& m_busy;
 };
 
+// A province text in upper case, held in place when it is short: upper-cased as a whole text (the
+// tax code's province) or character by character (the province that CAP and PREF ask with).
+class UpperCasedProvince {
+public:
+    enum Casing { WholeText, ByCharacter };
+
+    UpperCasedProvince(QStringView typed, Casing casing)
+    {
+        // Upper case of a whole text can change its length when it is not plain ASCII ("ß" gives
+        // "SS"); such a text, or a long one, takes the ordinary way.
+        bool inPlace = typed.size() <= capacity;
+        for (qsizetype i = 0; inPlace && i < typed.size(); ++i) {
+            inPlace = casing == ByCharacter || typed.at(i).unicode() < 0x80;
+        }
+        if (!inPlace) {
+            m_inPlace = false;
+            m_outside = casing == WholeText ? typed.toString().toUpper() : upperCaseByCharacter(typed.toString());
+            return;
+        }
+        for (const QChar c : typed) {
+            m_text[m_size++] = upperCaseCharacter(c.unicode());
+        }
+    }
+
+    QStringView text() const { return m_inPlace ? QStringView(m_text, m_size) : QStringView(m_outside); }
+
+private:
+    static constexpr qsizetype capacity = 8;
+    char16_t m_text[capacity] = {};
+    qsizetype m_size = 0;
+    bool m_inPlace = true;
+    QString m_outside;
+};
+
+// A text put together in place, made a QString once at the end. The room holds the sentence with
+// the longest postal code and prefix; only a day typed with scores of leading zeros would make the
+// code longer.
+class TextInPlace {
+public:
+    void append(char16_t c) { m_text.append(c); }
+    // Character by character: the parts are a few characters long, too short to be worth a copy
+    // of memory.
+    void append(QStringView part)
+    {
+        for (const QChar c : part) {
+            m_text.append(c.unicode());
+        }
+    }
+    void append(std::string_view ascii)
+    {
+        for (const char c : ascii) {
+            m_text.append(static_cast<char16_t>(static_cast<unsigned char>(c)));
+        }
+    }
+
+    QStringView view() const { return QStringView(m_text.constData(), m_text.size()); }
+    // The text, followed by ending.
+    QString toString(QStringView ending = {}) const
+    {
+        QString text(m_text.size() + ending.size(), Qt::Uninitialized);
+        QChar* out = std::copy(m_text.begin(), m_text.end(), text.data());
+        std::copy(ending.begin(), ending.end(), out);
+        return text;
+    }
+
+private:
+    QVarLengthArray<char16_t, 128> m_text;
+};
+
+// The code followed by the answer of the check character for it, which reads it upper-cased.
+QString withCheckCharacter(const TextInPlace& code)
+{
+    TextInPlace upperCased;
+    for (const QChar c : code.view()) {
+        upperCased.append(upperCaseCharacter(c.unicode()));
+    }
+    return code.toString(checkResult(upperCased.view()));
+}
+
+// The sentence under the code, left empty when the place has no postal code (a foreign state).
+QString postalSentence(const MunicipalityRegister::PlaceAnswers& answers)
+{
+    // The register's postal codes are digits: one that is not empty holds more than blanks.
+    if (answers.postCode.empty()) {
+        return QString();
+    }
+    static constexpr QStringView before = u"Il CAP del Comune di nascita è ";
+    static constexpr QStringView between = u" mentre il suo prefisso telefonico è ";
+    TextInPlace sentence;
+    sentence.append(before);
+    sentence.append(answers.postCode);
+    sentence.append(between);
+    sentence.append(answers.phonePrefix);
+    sentence.append(u'.');
+    return sentence.toString();
+}
+
 TaxCodeOutcome refuse(MessageBoxes& messages, const QString& text, const QString& subject, const QString& focus)
 {
     messages.show(text, MessageCode::OkInformation, messageTitle(subject));
@@ -80,8 +181,8 @@ TaxCodeOutcome refuse(MessageBoxes& messages, const QString& text, const QString
 
 TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, const std::function<void(bool)>& busy)
 {
-    const bool dayUnusable = dateFieldUnusable(in.day, QStringLiteral("GG"));
-    const bool monthUnusable = dateFieldUnusable(in.month, QStringLiteral("MM"));
+    const bool dayUnusable = dateFieldUnusable(in.day, u"GG");
+    const bool monthUnusable = dateFieldUnusable(in.month, u"MM");
     const long long day = leadingNumber(in.day);
     const long long month = leadingNumber(in.month);
     const Check checks[] = {
@@ -96,8 +197,8 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
         { monthUnusable, u"Il mese di nascita non è stato indicato correttamente.", wrongData, "txtMese" },
         { month > 12, u"Il mese di nascita non può essere superiore a 12.", wrongData, "txtMese" },
         { month < 1, u"Il mese di nascita non può essere inferiore a 1.", wrongData, "txtMese" },
-        { dateFieldUnusable(in.year, QStringLiteral("ANNO")), u"L'anno di nascita non è stato indicato correttamente.",
-            wrongData, "txtAnno" },
+        { dateFieldUnusable(in.year, u"ANNO"), u"L'anno di nascita non è stato indicato correttamente.", wrongData,
+            "txtAnno" },
         { in.year.size() < 2, u"Utilizzare da due a quattro cifre per indicare l'anno di nascita.", wrongData,
             "txtAnno" },
         { isBlank(in.sex), u"Il sesso non è stato indicato.", missingData, "txtSesso" },
@@ -110,37 +211,39 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
 
     Hourglass computing(messages, busy);
     TaxCodeOutcome outcome;
-    const QString surname = CleanNamePart(in.surname);
-    const QString name = CleanNamePart(in.name);
-    const QString year = in.year.right(2);
-    const bool woman = in.sex.startsWith(u'F');
+    const bool woman = !in.sex.isEmpty() && in.sex.front() == u'F';
     outcome.dayPart = DayPart(in.day, woman);
 
-    QString province = in.province.toUpper();
-    if (province == QStringLiteral("ROMA")) {
-        province = QStringLiteral("RM");
+    UpperCasedProvince province(in.province, UpperCasedProvince::WholeText);
+    if (province.text() == u"ROMA") {
+        province = UpperCasedProvince(u"RM", UpperCasedProvince::WholeText);
     }
-    if (province.size() != 2) {
+    if (province.text().size() != 2) {
         computing.show(QStringLiteral("Nome della Provincia errato. E' necessario immettere la sigla corretta."),
             MessageCode::OkInformation, messageTitle(wrongData));
         outcome.focus = QStringLiteral("txtProv");
         return outcome;
     }
 
-    const QString place = NormaliseMunicipalityName(in.municipality);
-    QString cadastral = LookupMunicipality(
-        place, province, static_cast<int>(place.size()), static_cast<int>(LookupField::CadastralCode));
-    if (cadastral.isEmpty()) {
-        cadastral = QStringLiteral("####");
+    const PlaceName place(in.municipality);
+    const MunicipalityRegister::PlaceAnswers answers = place.lookUp(province.text());
+    const NameCode surname = NameCode::ofSurname(in.surname);
+    const NameCode name = NameCode::ofFirstName(in.name);
+    TextInPlace code;
+    code.append(surname.letters());
+    code.append(name.letters());
+    code.append(QStringView(in.year).right(2));
+    code.append(monthLetterOf(month));
+    code.append(*outcome.dayPart);
+    if (answers.cadastralCode.empty()) {
+        code.append(u"####");
+    } else {
+        code.append(answers.cadastralCode);
     }
-    QString code
-        = SurnameCode(surname) + FirstNameCode(name) + year + MonthLetter(month) + *outcome.dayPart + cadastral;
-    QString copy = code;
-    code += CHKFISC(copy);
 
-    const bool complete = !surname.isEmpty() && !name.isEmpty() && !in.sex.toUpper().isEmpty()
-        && !in.municipality.toUpper().isEmpty() && !in.province.toUpper().isEmpty();
-    if (!complete) {
+    // An empty sex, place or province has been refused above: only a surname or name made of
+    // blanks and signs alone leaves the code incomplete.
+    if (surname.isEmpty() || name.isEmpty()) {
         computing.show(
             QStringLiteral(
                 "Per ottenere il Codice Fiscale è necessario immettere tutti i dati nelle apposite caselle."),
@@ -150,17 +253,22 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
         outcome.sentence = QString();
         return outcome;
     }
-    outcome.code = code;
+    outcome.code = withCheckCharacter(code);
 
-    QString localita = in.municipality;
-    const QString postCode = CAP(localita, in.province, computing);
-    localita = in.municipality;
-    const QString prefix = PREF(localita, in.province, computing);
-    if (trimBlanks(postCode).isEmpty()) {
-        outcome.sentence = QString();
-    } else {
-        outcome.sentence = QStringLiteral("Il CAP del Comune di nascita è ") + postCode
-            + QStringLiteral(" mentre il suo prefisso telefonico è ") + prefix + QStringLiteral(".");
+    // The postal code and prefix are asked as CAP and PREF ask: the province upper-cased character
+    // by character, without turning ROMA into RM, and told about once by each when it is not two
+    // letters. When the province and the name come out as for the code, its search answers them.
+    const UpperCasedProvince askedProvince(in.province, UpperCasedProvince::ByCharacter);
+    if (provinceNeedsMessage(askedProvince.text())) {
+        showProvinceMessage(computing);
+        showProvinceMessage(computing);
     }
+    MunicipalityRegister::PlaceAnswers asked = answers;
+    if (!place.upperCaseSettled()) {
+        asked = PlaceName(upperCaseByCharacter(in.municipality)).lookUp(askedProvince.text());
+    } else if (askedProvince.text() != province.text()) {
+        asked = place.lookUp(askedProvince.text());
+    }
+    outcome.sentence = postalSentence(asked);
     return outcome;
 }

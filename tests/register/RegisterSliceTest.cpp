@@ -188,3 +188,29 @@ TEST(RegisterSlices, TheWholeRegisterSearchAnswersAsTheSlicesAskedInOrder)
         }
     }
 }
+
+TEST(RegisterSlices, OneSearchGivesWhatTheThreeLookupsGive)
+{
+    // A computation asks the register once for the code, the postal code and the prefix: each
+    // must be what a lookup of that column alone gives, for every beginning of every name, with
+    // its own province, with a province in small letters or of another length, and with none.
+    std::set<std::pair<std::string, std::string>> asked;
+    for (const MunicipalityEntry& entry : MunicipalityRegister::entries()) {
+        for (std::size_t l = 0; l <= std::min<std::size_t>(entry.normalisedName.size(), 19); ++l) {
+            asked.emplace(entry.normalisedName.substr(0, l), entry.provinceCode);
+        }
+    }
+    for (const char* province : { "pd", "", "P", "PDX", "EE" }) {
+        asked.emplace("ABANOTERME", province);
+        asked.emplace("A", province);
+    }
+    for (const auto& [name, province] : asked) {
+        const MunicipalityRegister::PlaceAnswers place = MunicipalityRegister::lookupPlace(name, province);
+        const std::string_view columns[] = { place.cadastralCode, place.postCode, place.phonePrefix };
+        const int length = static_cast<int>(name.size());
+        for (int field = 1; field <= 3; ++field) {
+            ASSERT_EQ(columns[field - 1], MunicipalityRegister::lookup(name, province, length, field))
+                << name << " " << province << " N=" << field;
+        }
+    }
+}
