@@ -1,16 +1,17 @@
 #include "common/TestServices.h"
 
 #include "app/AllWindows.h"
-#include "declarations/forms/DeclarationWindows.h"
-#include "shell/DeclarationCatalogue.h"
 #include "archive/ArchiveRecordPicker.h"
 #include "archive/RubricaRecord.h"
+#include "declarations/forms/DeclarationWindows.h"
+#include "shell/DeclarationCatalogue.h"
 #include "shell/frmVernubo.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <QListWidget>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,40 +74,29 @@ TEST_F(AllWindowsTest, EveryDoorOfTheMainWindowOpensItsWindowAndComesBack)
     EXPECT_EQ(programEnds, 0);
 }
 
-TEST_F(AllWindowsTest, TheCatalogueOpensEachBuiltDeclarationAndTheOthersDoNothing)
+TEST_F(AllWindowsTest, EveryEntryOfTheCatalogueOpensItsDeclarationAndComesBack)
 {
-    // Every declaration the program has a window for; the catalogue shows the others as well.
-    QMap<QString, QString> built;
-    for (const DeclarationForm& form : declarationForms()) {
-        const QString window = form.describe().name;
-        for (const CatalogueEntry& entry : declarationCatalogue()) {
-            if (entry.window == window) {
-                built.insert(entry.text, window);
-            }
-        }
+    QMap<QString, QString> windowOf;
+    for (const CatalogueEntry& entry : declarationCatalogue()) {
+        windowOf.insert(entry.text, entry.window);
     }
-    ASSERT_EQ(built.size(), declarationForms().size()); // each built window has its entry
+    QSet<QString> opened;
     frmVernubo* main = openMainWindow();
     ASSERT_NE(main, nullptr);
     main->ShowCatalogue();
     auto* list = main->findChild<QListWidget*>(QStringLiteral("lstCert"));
     ASSERT_EQ(list->count(), 30);
-    int opened = 0;
     for (int row = 0; row < 30; ++row) {
         const QString entry = list->item(row)->text();
         SCOPED_TRACE(entry.toStdString());
+        ASSERT_TRUE(windowOf.contains(entry));
+        const QString window = windowOf.value(entry);
         list->setCurrentRow(row);
         main->OpenChosenDeclaration();
         QApplication::processEvents();
-        if (!built.contains(entry)) {
-            // The program has no window for this entry: the main window and its catalogue stay.
-            EXPECT_TRUE(isOpen(QStringLiteral("frmVernubo")));
-            continue;
-        }
-        ++opened;
-        const QString window = built.value(entry);
         ASSERT_TRUE(isOpen(window));
         EXPECT_EQ(t.windows.find(QStringLiteral("frmVernubo")), nullptr);
+        opened.insert(window);
         t.windows.find(window)->close();
         QApplication::processEvents();
         main = t.windows.find<frmVernubo>(QStringLiteral("frmVernubo"));
@@ -115,7 +105,11 @@ TEST_F(AllWindowsTest, TheCatalogueOpensEachBuiltDeclarationAndTheOthersDoNothin
         main->ShowCatalogue();
         list = main->findChild<QListWidget*>(QStringLiteral("lstCert"));
     }
-    EXPECT_EQ(opened, built.size());
+    // Thirty entries, thirty different windows, each one a registered declaration.
+    EXPECT_EQ(opened.size(), 30);
+    for (const DeclarationForm& form : declarationForms()) {
+        EXPECT_TRUE(opened.contains(form.describe().name)) << form.describe().name.toStdString();
+    }
     EXPECT_EQ(programEnds, 0);
 }
 
