@@ -210,6 +210,31 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, EnterWalksTheInputsAndAListNeithe
     }
 }
 
+TEST_F(ServiceHouseworkBereavementWindowsTest, AListsTextRefusesWhatTheCodePageCannotHold)
+{
+    for (const WindowCase& c : windowCases()) {
+        if (c.list.isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        QComboBox* box = list(window, c.list);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("nonn"));
+        box->lineEdit()->insert(QStringLiteral("ò")); // the code page holds it
+        const int beeps = t.messages.beeps();
+        box->lineEdit()->insert(QStringLiteral("Ω"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("nonnò"));
+        EXPECT_EQ(t.messages.beeps(), beeps + 1);
+        // Picking an entry afterwards still works: the list keeps its entries and takes the pick.
+        box->setCurrentIndex(1);
+        EXPECT_EQ(box->currentText(), c.entries.at(1));
+        EXPECT_EQ(entriesOf(box), c.entries);
+        EXPECT_EQ(t.messages.beeps(), beeps + 1);
+        window->close();
+    }
+}
+
 TEST_F(ServiceHouseworkBereavementWindowsTest, EnterOnTheDeclarantsSexMovesOnButOnTheDeceasedsDoesNothing)
 {
     DeclarationWindow* window = open(QStringLiteral("frmMorte"));
