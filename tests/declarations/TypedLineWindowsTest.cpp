@@ -28,12 +28,14 @@ struct OwnLineCase {
     QString initial; // txtCodFisc when the window opens
     bool multiLine; // txtCodFisc takes Enter as a line break
     RubricaRecord::Field imported; // what "Importa Dati" puts into txtCodFisc
+    QString guide; // the dashed line under a one-line txtCodFisc
 };
 
 QList<OwnLineCase> ownLineCases()
 {
     const QString iva = QStringLiteral("che il numero della propria partita IVA è il seguente:");
     const QString fiscale = QStringLiteral("che il numero del proprio codice fiscale è il seguente:");
+    const QString numberGuide = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - -");
     return {
         { "frmAssocia", QStringLiteral("di essere iscritto/a presso le seguenti associazioni o formazioni sociali:"),
             QStringLiteral("di essere iscritto presso le seguenti associazioni o formazioni sociali:"),
@@ -43,9 +45,9 @@ QList<OwnLineCase> ownLineCases()
         { "frmCitizen", QStringLiteral("di essere cittadino/a italiano/a secondo le risultanze del comune di"),
             QStringLiteral("di essere cittadino italiano secondo le risultanze del comune di"),
             QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di"), QString(), false,
-            RubricaRecord::LuogoNasc },
-        { "frmIva", iva, iva, iva, QString(), false, RubricaRecord::IVA },
-        { "frmFiscale", fiscale, fiscale, fiscale, QString(), false, RubricaRecord::CodFisc },
+            RubricaRecord::LuogoNasc, QStringLiteral("- - - - - - - - - - - - - - -") },
+        { "frmIva", iva, iva, iva, QString(), false, RubricaRecord::IVA, numberGuide },
+        { "frmFiscale", fiscale, fiscale, fiscale, QString(), false, RubricaRecord::CodFisc, numberGuide },
     };
 }
 
@@ -126,6 +128,9 @@ TEST_F(TypedLineWindowsTest, OpenWithTheirSentenceAndOwnLineAndWalkTheOwnLineBef
         EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), c.initial);
         QWidget* own = control(window, QStringLiteral("txtCodFisc"));
         EXPECT_EQ(qobject_cast<QPlainTextEdit*>(own) != nullptr, c.multiLine);
+        if (!c.multiLine) {
+            EXPECT_EQ(window->controlText(QStringLiteral("Label34")), c.guide);
+        }
         // No length of its own: longer than any archive field.
         const QString longText = QStringLiteral("0123456789").repeated(30);
         listing::setText(own, longText);
