@@ -8,6 +8,7 @@
 #include "declarations/template/DeclarationWindow.h"
 #include "picker/CallerTags.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -329,5 +330,42 @@ TEST_F(TypedLineWindowsTest, ImportaDatiFillsTheOwnLineFromTheRecordField)
         ASSERT_NE(own, texts.end());
         // The citizenship takes the place of birth, not the town of residence.
         EXPECT_EQ(own->second, person.trimmed(c.imported));
+    }
+}
+
+TEST_F(TypedLineWindowsTest, EveryOwnInputRefusesWhatTheCodePageCannotHold)
+{
+    // The inputs these windows add to the identity block, typed into and pasted into.
+    const std::pair<const char*, QStringList> rows[] = {
+        { "frmFiglio", { QStringLiteral("txtCodFisc"), QStringLiteral("txtNato"), QStringLiteral("txtData") } },
+        { "frmFamiglia", { QStringLiteral("txtCodFisc") } },
+        { "frmPensione", { QStringLiteral("txtCodFisc") } },
+        { "frmAlbo", { QStringLiteral("txtCodFisc") } },
+        { "frmAssocia", { QStringLiteral("txtCodFisc") } },
+        { "frmCitizen", { QStringLiteral("txtCodFisc") } },
+        { "frmIva", { QStringLiteral("txtCodFisc") } },
+        { "frmFiscale", { QStringLiteral("txtCodFisc") } },
+    };
+    const QString held = QStringLiteral("Cantù € 1\u00A0");
+    for (const auto& [name, inputs] : rows) {
+        DeclarationWindow* window = open(name);
+        for (const QString& input : inputs) {
+            SCOPED_TRACE(std::string(name) + " " + input.toStdString());
+            QWidget* own = control(window, input);
+            listing::setText(own, held);
+            EXPECT_EQ(window->controlText(input), held);
+            const int beeps = t.messages.beeps();
+            own->setFocus();
+            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ω"));
+            QApplication::sendEvent(own, &typed);
+            if (auto* line = qobject_cast<QLineEdit*>(own)) {
+                line->insert(QStringLiteral("日本"));
+            } else {
+                qobject_cast<QPlainTextEdit*>(own)->insertPlainText(QStringLiteral("日本"));
+            }
+            EXPECT_EQ(window->controlText(input), held);
+            EXPECT_EQ(t.messages.beeps(), beeps + 2);
+        }
+        window->close();
     }
 }
