@@ -8,6 +8,7 @@
 #include "declarations/template/DeclarationWindow.h"
 #include "picker/CallerTags.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -28,12 +29,14 @@ struct OwnLineCase {
     QString initial; // txtCodFisc when the window opens
     bool multiLine; // txtCodFisc takes Enter as a line break
     RubricaRecord::Field imported; // what "Importa Dati" puts into txtCodFisc
+    QString guide; // the dashed line under a one-line txtCodFisc
 };
 
 QList<OwnLineCase> ownLineCases()
 {
     const QString iva = QStringLiteral("che il numero della propria partita IVA è il seguente:");
     const QString fiscale = QStringLiteral("che il numero del proprio codice fiscale è il seguente:");
+    const QString numberGuide = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - -");
     return {
         { "frmAssocia", QStringLiteral("di essere iscritto/a presso le seguenti associazioni o formazioni sociali:"),
             QStringLiteral("di essere iscritto presso le seguenti associazioni o formazioni sociali:"),
@@ -43,9 +46,9 @@ QList<OwnLineCase> ownLineCases()
         { "frmCitizen", QStringLiteral("di essere cittadino/a italiano/a secondo le risultanze del comune di"),
             QStringLiteral("di essere cittadino italiano secondo le risultanze del comune di"),
             QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di"), QString(), false,
-            RubricaRecord::LuogoNasc },
-        { "frmIva", iva, iva, iva, QString(), false, RubricaRecord::IVA },
-        { "frmFiscale", fiscale, fiscale, fiscale, QString(), false, RubricaRecord::CodFisc },
+            RubricaRecord::LuogoNasc, QStringLiteral("- - - - - - - - - - - - - - -") },
+        { "frmIva", iva, iva, iva, QString(), false, RubricaRecord::IVA, numberGuide },
+        { "frmFiscale", fiscale, fiscale, fiscale, QString(), false, RubricaRecord::CodFisc, numberGuide },
     };
 }
 
@@ -126,6 +129,9 @@ TEST_F(TypedLineWindowsTest, OpenWithTheirSentenceAndOwnLineAndWalkTheOwnLineBef
         EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), c.initial);
         QWidget* own = control(window, QStringLiteral("txtCodFisc"));
         EXPECT_EQ(qobject_cast<QPlainTextEdit*>(own) != nullptr, c.multiLine);
+        if (!c.multiLine) {
+            EXPECT_EQ(window->controlText(QStringLiteral("Label34")), c.guide);
+        }
         // No length of its own: longer than any archive field.
         const QString longText = QStringLiteral("0123456789").repeated(30);
         listing::setText(own, longText);
@@ -324,5 +330,42 @@ TEST_F(TypedLineWindowsTest, ImportaDatiFillsTheOwnLineFromTheRecordField)
         ASSERT_NE(own, texts.end());
         // The citizenship takes the place of birth, not the town of residence.
         EXPECT_EQ(own->second, person.trimmed(c.imported));
+    }
+}
+
+TEST_F(TypedLineWindowsTest, EveryOwnInputRefusesWhatTheCodePageCannotHold)
+{
+    // The inputs these windows add to the identity block, typed into and pasted into.
+    const std::pair<const char*, QStringList> rows[] = {
+        { "frmFiglio", { QStringLiteral("txtCodFisc"), QStringLiteral("txtNato"), QStringLiteral("txtData") } },
+        { "frmFamiglia", { QStringLiteral("txtCodFisc") } },
+        { "frmPensione", { QStringLiteral("txtCodFisc") } },
+        { "frmAlbo", { QStringLiteral("txtCodFisc") } },
+        { "frmAssocia", { QStringLiteral("txtCodFisc") } },
+        { "frmCitizen", { QStringLiteral("txtCodFisc") } },
+        { "frmIva", { QStringLiteral("txtCodFisc") } },
+        { "frmFiscale", { QStringLiteral("txtCodFisc") } },
+    };
+    const QString held = QStringLiteral("Cantù € 1\u00A0");
+    for (const auto& [name, inputs] : rows) {
+        DeclarationWindow* window = open(name);
+        for (const QString& input : inputs) {
+            SCOPED_TRACE(std::string(name) + " " + input.toStdString());
+            QWidget* own = control(window, input);
+            listing::setText(own, held);
+            EXPECT_EQ(window->controlText(input), held);
+            const int beeps = t.messages.beeps();
+            own->setFocus();
+            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ω"));
+            QApplication::sendEvent(own, &typed);
+            if (auto* line = qobject_cast<QLineEdit*>(own)) {
+                line->insert(QStringLiteral("日本"));
+            } else {
+                qobject_cast<QPlainTextEdit*>(own)->insertPlainText(QStringLiteral("日本"));
+            }
+            EXPECT_EQ(window->controlText(input), held);
+            EXPECT_EQ(t.messages.beeps(), beeps + 2);
+        }
+        window->close();
     }
 }

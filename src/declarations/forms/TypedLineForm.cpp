@@ -7,6 +7,8 @@ DeclarationDescription typedLineDeclaration(const TypedLineForm& form)
     const QRect& box = form.inputBox;
     QList<ControlRow> input = sheet::input(QStringLiteral("txtCodFisc"), box.left(), box.top(), box.width());
     input.first().twips = box;
+    // The guide is the window's own line of dashes, not as many as the input's width would take.
+    input[1].caption = QStringLiteral("- ").repeated(form.guideDashes).trimmed();
     description.sheet += input;
 
     // Twenty underscores a blank apart: room for a number or a name written by hand.
@@ -35,6 +37,7 @@ DeclarationDescription numberDeclaration(const QString& name, const QString& tit
                 .capCommaX = 7350 },
         },
         .inputBox = { 4980, 4860, 2595, 315 },
+        .guideDashes = 22,
     });
     // As typed: blanks around it kept, never in capitals, never wrapped as a paragraph.
     description.page.facts.append({ QStringLiteral("{txtCodFisc}"), 25, 18, 1 });

@@ -13,6 +13,7 @@ struct TypedLineForm {
     FixedFactForm fixed; // the sentence is fixed.fact, on the sheet at fixed.factBox
     QRect inputBox; // txtCodFisc, twips on the sheet
     QString blankMark; // after the sentence on the blank model ("²", or none)
+    int guideDashes = 0; // the dashes of the guide under the input
 };
 
 DeclarationDescription typedLineDeclaration(const TypedLineForm& form);

@@ -18,6 +18,7 @@ DeclarationDescription frmCitizen()
         },
         .inputBox = { 6060, 4680, 1815, 315 },
         .blankMark = QStringLiteral("²"),
+        .guideDashes = 15,
     });
     form.optionGroups.first().captions.append(
         { QStringLiteral("Label14"), QStringLiteral("di essere cittadino italiano secondo le risultanze del comune di"),
