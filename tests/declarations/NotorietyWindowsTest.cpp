@@ -563,3 +563,36 @@ TEST_F(NotorietyWindowsTest, ABodyOfManyLinesOrCharactersPrintsWholeOverSeveralP
         t.printer.reset();
     }
 }
+
+TEST_F(NotorietyWindowsTest, TheChamberOfCommerceRefusesWhatTheCodePageCannotHoldInEveryKindOfInput)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmCommerci"));
+    click(control(window, QStringLiteral("imgGoUp")));
+    // The capacity list, a company box on each page and a list of people: each typed into as a user
+    // would, then given a character the code page has no room for.
+    int beeps = 0;
+    for (const char* name : { "txtCodFisc", "txtImpresa", "txtSedeLeg", "txtSoci" }) {
+        SCOPED_TRACE(name);
+        const QString input = QString::fromLatin1(name);
+        setText(window, input, QString());
+        QWidget* box = control(window, input);
+        if (auto* list = qobject_cast<QComboBox*>(box)) {
+            box = list->lineEdit();
+        }
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Rossi"));
+        const auto paste = [box](const QString& text) {
+            if (auto* line = qobject_cast<QLineEdit*>(box)) {
+                line->insert(text);
+            } else {
+                qobject_cast<QPlainTextEdit*>(box)->insertPlainText(text);
+            }
+        };
+        paste(QStringLiteral(" & C. società, € 3"));
+        EXPECT_EQ(t.messages.beeps(), beeps);
+        paste(QStringLiteral(" Ω 日本"));
+        EXPECT_EQ(window->controlText(input), QStringLiteral("Rossi & C. società, € 3"));
+        EXPECT_EQ(t.messages.beeps(), ++beeps);
+    }
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+}
