@@ -5,13 +5,19 @@
 #include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
+#include "archive/RubricaRecord.h"
 #include "declarations/notoriety/NotorietyPage.h"
+#include "picker/FindCity.h"
+#include "picker/PickerWindows.h"
 #include "platform/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -595,4 +601,61 @@ TEST_F(NotorietyWindowsTest, TheChamberOfCommerceRefusesWhatTheCodePageCannotHol
         EXPECT_EQ(t.messages.beeps(), ++beeps);
     }
     EXPECT_TRUE(t.messages.asked().isEmpty());
+}
+
+TEST_F(NotorietyWindowsTest, AnImportFromTheSecondPageFillsThePersonAndLeavesTheCompanyAndThePage)
+{
+    registerPickerWindows(t.windows);
+    RubricaRecord person;
+    const struct {
+        RubricaRecord::Field field;
+        const char* value;
+    } archived[] = {
+        { RubricaRecord::Cognome, "VERDI" },
+        { RubricaRecord::Nome, "ANNA" },
+        { RubricaRecord::LuogoNasc, "LECCO" },
+        { RubricaRecord::DataNasc, "02/03/1970" },
+        { RubricaRecord::Indirizzo, "Via Manzoni" },
+        { RubricaRecord::Num, "7" },
+        { RubricaRecord::Citta, "COMO" },
+        { RubricaRecord::Prov, "CO" },
+        { RubricaRecord::CodPostale, "22100" },
+    };
+    for (const auto& field : archived) {
+        person.setField(field.field, QString::fromLatin1(field.value));
+    }
+    QFile file(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.edb")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(person.toBytes());
+    file.close();
+
+    DeclarationWindow* window = open(QStringLiteral("frmCommerci"));
+    fill(window);
+    click(control(window, QStringLiteral("chkSoc")));
+    click(control(window, QStringLiteral("imgGoUp")));
+    FieldValues expected = window->fieldValues();
+    const QStringList copied { QStringLiteral("txtCognome"), QStringLiteral("txtNome"), QStringLiteral("txtLuogoNasc"),
+        QStringLiteral("txtDataNasc"), QStringLiteral("txtVia"), QStringLiteral("txtNum"), QStringLiteral("txtCitta"),
+        QStringLiteral("txtQua"), QStringLiteral("txtProv"), QStringLiteral("txtCAP") };
+    const QStringList values { QStringLiteral("VERDI"), QStringLiteral("ANNA"), QStringLiteral("LECCO"),
+        QStringLiteral("02/03/1970"), QStringLiteral("Via Manzoni"), QStringLiteral("7"), QStringLiteral("COMO"),
+        QStringLiteral("COMO"), QStringLiteral("CO"), QStringLiteral("22100") };
+    for (qsizetype i = 0; i < copied.size(); ++i) {
+        expected.insert(copied.at(i), values.at(i));
+    }
+
+    click(control(window, QStringLiteral("lblDati")));
+    auto* picker = t.windows.find<FindCity>(QStringLiteral("FindCity"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->callerTag(), QStringLiteral("KeepCommerci"));
+    QListWidgetItem* entry = picker->list1()->item(0);
+    ASSERT_NE(entry, nullptr);
+    picker->list1()->setCurrentItem(entry);
+    QTest::mouseDClick(
+        picker->list1()->viewport(), Qt::LeftButton, {}, picker->list1()->visualItemRect(entry).center());
+    QApplication::processEvents();
+
+    // The capacity, the company, the box and the options keep what they held; the page stays.
+    EXPECT_EQ(window->fieldValues(), expected);
+    EXPECT_TRUE(shown(window, "picDue"));
 }
