@@ -650,10 +650,7 @@ TEST_F(NotorietyWindowsTest, AnImportFromTheSecondPageFillsThePersonAndLeavesThe
     EXPECT_EQ(picker->callerTag(), QStringLiteral("KeepCommerci"));
     QListWidgetItem* entry = picker->list1()->item(0);
     ASSERT_NE(entry, nullptr);
-    picker->list1()->setCurrentItem(entry);
-    QTest::mouseDClick(
-        picker->list1()->viewport(), Qt::LeftButton, {}, picker->list1()->visualItemRect(entry).center());
-    QApplication::processEvents();
+    chooseEntry(picker->list1(), entry);
 
     // The capacity, the company, the box and the options keep what they held; the page stays.
     EXPECT_EQ(window->fieldValues(), expected);
