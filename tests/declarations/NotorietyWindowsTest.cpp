@@ -656,3 +656,30 @@ TEST_F(NotorietyWindowsTest, AnImportFromTheSecondPageFillsThePersonAndLeavesThe
     EXPECT_EQ(window->fieldValues(), expected);
     EXPECT_TRUE(shown(window, "picDue"));
 }
+
+TEST_F(NotorietyWindowsTest, ACompanyValueWithBlanksAroundItIsFilledAndPrintsWithThem)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmCommerci"));
+    fill(window);
+    click(control(window, QStringLiteral("chkSoc")));
+    const struct {
+        const char* input;
+        const char* label;
+        QString value;
+    } rows[] = {
+        { "txtNumIsc", "Numero di iscrizione:", QStringLiteral("  123456 ") },
+        { "txtDura", "Durata della società:", QStringLiteral(" fino al 2050  ") },
+    };
+    for (const auto& row : rows) {
+        setText(window, QString::fromLatin1(row.input), row.value);
+    }
+    stampa(window);
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Stampa Dichiarazione"));
+    const QStringList printed = t.printer.lastTexts();
+    for (const auto& row : rows) {
+        const qsizetype label = printed.indexOf(QString::fromUtf8(row.label));
+        ASSERT_GE(label, 0) << row.label;
+        EXPECT_EQ(printed.at(label + 1), row.value);
+    }
+}
