@@ -567,10 +567,7 @@ TEST_F(ChildFamilyWindowsTest, ImportingAPersonLeavesTheChildAloneAndReplacesThe
         ASSERT_NE(picker, nullptr);
         QListWidgetItem* entry = picker->list1()->item(0);
         ASSERT_NE(entry, nullptr);
-        picker->list1()->setCurrentItem(entry);
-        QTest::mouseDClick(
-            picker->list1()->viewport(), Qt::LeftButton, {}, picker->list1()->visualItemRect(entry).center());
-        QApplication::processEvents();
+        chooseEntry(picker->list1(), entry);
 
         EXPECT_EQ(window->controlText(Surname), QStringLiteral("VERDI"));
         EXPECT_EQ(window->controlText(QStringLiteral("txtQua")), QStringLiteral("COMO"));

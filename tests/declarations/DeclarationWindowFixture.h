@@ -11,6 +11,7 @@
 #include "declarations/template/DeclarationWindow.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -53,6 +54,15 @@ protected:
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
+
+    // A person chosen in the record picker as a user chooses one: the entry selected, then a double
+    // click on it.
+    static void chooseEntry(QListWidget* list, QListWidgetItem* entry)
+    {
+        list->setCurrentItem(entry);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+        QApplication::processEvents();
+    }
 
     static void moveOver(QWidget* widget)
     {

@@ -5,13 +5,19 @@
 #include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
+#include "archive/RubricaRecord.h"
 #include "declarations/notoriety/NotorietyPage.h"
+#include "picker/FindCity.h"
+#include "picker/PickerWindows.h"
 #include "platform/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -561,5 +567,119 @@ TEST_F(NotorietyWindowsTest, ABodyOfManyLinesOrCharactersPrintsWholeOverSeveralP
         EXPECT_GE(page.last().page, 3);
         window->close();
         t.printer.reset();
+    }
+}
+
+TEST_F(NotorietyWindowsTest, TheChamberOfCommerceRefusesWhatTheCodePageCannotHoldInEveryKindOfInput)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmCommerci"));
+    click(control(window, QStringLiteral("imgGoUp")));
+    // The capacity list, a company box on each page and a list of people: each typed into as a user
+    // would, then given a character the code page has no room for.
+    int beeps = 0;
+    for (const char* name : { "txtCodFisc", "txtImpresa", "txtSedeLeg", "txtSoci" }) {
+        SCOPED_TRACE(name);
+        const QString input = QString::fromLatin1(name);
+        setText(window, input, QString());
+        QWidget* box = control(window, input);
+        if (auto* list = qobject_cast<QComboBox*>(box)) {
+            box = list->lineEdit();
+        }
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Rossi"));
+        const auto paste = [box](const QString& text) {
+            if (auto* line = qobject_cast<QLineEdit*>(box)) {
+                line->insert(text);
+            } else {
+                qobject_cast<QPlainTextEdit*>(box)->insertPlainText(text);
+            }
+        };
+        paste(QStringLiteral(" & C. società, € 3"));
+        EXPECT_EQ(t.messages.beeps(), beeps);
+        paste(QStringLiteral(" Ω 日本"));
+        EXPECT_EQ(window->controlText(input), QStringLiteral("Rossi & C. società, € 3"));
+        EXPECT_EQ(t.messages.beeps(), ++beeps);
+    }
+    EXPECT_TRUE(t.messages.asked().isEmpty());
+}
+
+TEST_F(NotorietyWindowsTest, AnImportFromTheSecondPageFillsThePersonAndLeavesTheCompanyAndThePage)
+{
+    registerPickerWindows(t.windows);
+    RubricaRecord person;
+    const struct {
+        RubricaRecord::Field field;
+        const char* value;
+    } archived[] = {
+        { RubricaRecord::Cognome, "VERDI" },
+        { RubricaRecord::Nome, "ANNA" },
+        { RubricaRecord::LuogoNasc, "LECCO" },
+        { RubricaRecord::DataNasc, "02/03/1970" },
+        { RubricaRecord::Indirizzo, "Via Manzoni" },
+        { RubricaRecord::Num, "7" },
+        { RubricaRecord::Citta, "COMO" },
+        { RubricaRecord::Prov, "CO" },
+        { RubricaRecord::CodPostale, "22100" },
+    };
+    for (const auto& field : archived) {
+        person.setField(field.field, QString::fromLatin1(field.value));
+    }
+    QFile file(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.edb")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(person.toBytes());
+    file.close();
+
+    DeclarationWindow* window = open(QStringLiteral("frmCommerci"));
+    fill(window);
+    click(control(window, QStringLiteral("chkSoc")));
+    click(control(window, QStringLiteral("imgGoUp")));
+    FieldValues expected = window->fieldValues();
+    const QStringList copied { QStringLiteral("txtCognome"), QStringLiteral("txtNome"), QStringLiteral("txtLuogoNasc"),
+        QStringLiteral("txtDataNasc"), QStringLiteral("txtVia"), QStringLiteral("txtNum"), QStringLiteral("txtCitta"),
+        QStringLiteral("txtQua"), QStringLiteral("txtProv"), QStringLiteral("txtCAP") };
+    const QStringList values { QStringLiteral("VERDI"), QStringLiteral("ANNA"), QStringLiteral("LECCO"),
+        QStringLiteral("02/03/1970"), QStringLiteral("Via Manzoni"), QStringLiteral("7"), QStringLiteral("COMO"),
+        QStringLiteral("COMO"), QStringLiteral("CO"), QStringLiteral("22100") };
+    for (qsizetype i = 0; i < copied.size(); ++i) {
+        expected.insert(copied.at(i), values.at(i));
+    }
+
+    click(control(window, QStringLiteral("lblDati")));
+    auto* picker = t.windows.find<FindCity>(QStringLiteral("FindCity"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->callerTag(), QStringLiteral("KeepCommerci"));
+    QListWidgetItem* entry = picker->list1()->item(0);
+    ASSERT_NE(entry, nullptr);
+    chooseEntry(picker->list1(), entry);
+
+    // The capacity, the company, the box and the options keep what they held; the page stays.
+    EXPECT_EQ(window->fieldValues(), expected);
+    EXPECT_TRUE(shown(window, "picDue"));
+}
+
+TEST_F(NotorietyWindowsTest, ACompanyValueWithBlanksAroundItIsFilledAndPrintsWithThem)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmCommerci"));
+    fill(window);
+    click(control(window, QStringLiteral("chkSoc")));
+    const struct {
+        const char* input;
+        const char* label;
+        QString value;
+    } rows[] = {
+        { "txtNumIsc", "Numero di iscrizione:", QStringLiteral("  123456 ") },
+        { "txtDura", "Durata della società:", QStringLiteral(" fino al 2050  ") },
+    };
+    for (const auto& row : rows) {
+        setText(window, QString::fromLatin1(row.input), row.value);
+    }
+    stampa(window);
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Stampa Dichiarazione"));
+    const QStringList printed = t.printer.lastTexts();
+    for (const auto& row : rows) {
+        const qsizetype label = printed.indexOf(QString::fromUtf8(row.label));
+        ASSERT_GE(label, 0) << row.label;
+        EXPECT_EQ(printed.at(label + 1), row.value);
     }
 }

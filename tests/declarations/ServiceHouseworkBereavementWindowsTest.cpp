@@ -527,10 +527,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, ImportaDatiFillsThePositionButNon
         const QList<QListWidgetItem*> found = picker->list1()->findItems(name, Qt::MatchStartsWith);
         ASSERT_EQ(found.size(), 1);
         QListWidgetItem* entry = found.first();
-        picker->list1()->setCurrentItem(entry);
-        QTest::mouseDClick(
-            picker->list1()->viewport(), Qt::LeftButton, {}, picker->list1()->visualItemRect(entry).center());
-        QApplication::processEvents();
+        chooseEntry(picker->list1(), entry);
     };
 
     DeclarationWindow* leva = open(QStringLiteral("frmLeva"));

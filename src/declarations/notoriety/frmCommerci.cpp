@@ -58,13 +58,12 @@ ControlRow pageArrow(const QString& name, const QString& picture, QPoint at, con
 // Under "DICHIARA" on the front: the declarant's capacity, the company and its Chamber of Commerce.
 QList<ControlRow> companyOnFront()
 {
-    ControlRow capacity { QStringLiteral("txtCodFisc"), ControlKind::ComboBox, QRect(1380, 4380, 2415, 405) };
-    capacity.font = InputFont;
-    capacity.items = { QStringLiteral("titolare"), QStringLiteral("legale rappresentante"),
-        QStringLiteral("procuratore"), QStringLiteral("altro (specificare)") };
     return {
         words(QStringLiteral("lblQualita"), QStringLiteral("in qualità di"), 240, 4380),
-        capacity,
+        sheet::choiceList(QStringLiteral("txtCodFisc"),
+            { QStringLiteral("titolare"), QStringLiteral("legale rappresentante"), QStringLiteral("procuratore"),
+                QStringLiteral("altro (specificare)") },
+            QRect(1380, 4380, 2415, 405)),
         words(QStringLiteral("lblImpresa"), QStringLiteral("dell'impresa"), 3900, 4380),
         box(QStringLiteral("txtImpresa"), 5040, 4380, 2655, {}),
         words(QStringLiteral("lblIscritta"),
