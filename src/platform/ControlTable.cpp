@@ -115,6 +115,8 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::TextBox: {
         auto* edit = new QLineEdit(row.caption, parent);
+        // A design text longer than its box shows its beginning, not its end.
+        edit->setCursorPosition(0);
         return edit;
     }
     case ControlKind::MultiLineTextBox: {

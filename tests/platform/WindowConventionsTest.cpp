@@ -304,6 +304,21 @@ TEST(ControlTable, AControlWithoutAFontOfItsOwnTakesItsWindowsWholeFont)
     }
 }
 
+TEST(ControlTable, ATextBoxShowsTheBeginningOfADesignTextLongerThanItself)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    const ControlRow rows[] = {
+        { QStringLiteral("txtDataAtto"), ControlKind::TextBox, QRect(0, 0, 1500, 300),
+            QStringLiteral("(indicare la data e il notaio che ha redatto l'atto costitutivo)") },
+    };
+    const Controls controls = buildControls(window.panel(), rows);
+    window.show();
+    auto* box = qobject_cast<QLineEdit*>(controls[QStringLiteral("txtDataAtto")]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
 TEST(Keys, EnterPressesOnlyTheFocusedCommandButton)
 {
     TestServices t;
