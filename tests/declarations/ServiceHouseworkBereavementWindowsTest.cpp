@@ -193,6 +193,9 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, ControlsStandWhereTheirSheetPutsT
     const Case cases[] = {
         { "frmMorte", "FM", { 60, 60, 495, 375 } },
         { "frmMorte", "FF", { 1140, 60, 435, 375 } },
+        // The housewife's town and province stand a little right of the other windows'.
+        { "frmCasaling", "txtCitta", { 1500, 2520, 3135, 285 } },
+        { "frmCasaling", "txtProv", { 4980, 2520, 555, 285 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control);
