@@ -1,4 +1,5 @@
 #include "common/TestServices.h"
+#include "common/UserClick.h"
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "declarations/template/SheetRows.h"
@@ -34,7 +35,7 @@ protected:
 
 void click(QWidget* widget)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    userClick(widget);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "PageChecks.h"
 
 #include "common/TestServices.h"
+#include "common/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 
@@ -53,7 +54,7 @@ protected:
         listing::setText(control(window, name), text);
     }
 
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
+    static void click(QWidget* widget) { userClick(widget); }
 
     // A person chosen in the record picker as a user chooses one: the entry selected, then a double
     // click on it.

@@ -4,6 +4,7 @@
 // the print command.
 
 #include "common/PageListing.h"
+#include "common/UserClick.h"
 #include "declarations/template/DeclarationWindow.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ inline ::testing::AssertionResult runSteps(DeclarationWindow& window, const List
         if (step.kind == Step::SetText) {
             setText(control, step.text);
         } else {
-            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
+            userClick(control);
         }
     }
     window.lblStampa_Click();

@@ -12,6 +12,7 @@
 #include "declarations/template/DeclarationWindow.h"
 #include "picker/FindCity.h"
 #include "picker/PickerWindows.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -180,6 +181,28 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, TheBereavementWindowOpensWithNeit
     EXPECT_EQ(control(window, QStringLiteral("FM"))->parentWidget()->objectName(), QStringLiteral("Picture3"));
     EXPECT_EQ(control(window, QStringLiteral("FF"))->parentWidget()->objectName(), QStringLiteral("Picture3"));
     EXPECT_EQ(control(window, QStringLiteral("Image1"))->parentWidget()->objectName(), QStringLiteral("Picture3"));
+}
+
+TEST_F(ServiceHouseworkBereavementWindowsTest, ControlsStandWhereTheirSheetPutsThem)
+{
+    struct Case {
+        const char* window;
+        const char* control;
+        QRect twips; // in its box: the sheet, or Picture3 for the deceased's sex
+    };
+    const Case cases[] = {
+        { "frmMorte", "FM", { 60, 60, 495, 375 } },
+        { "frmMorte", "FF", { 1140, 60, 435, 375 } },
+        // The housewife's town and province stand a little right of the other windows'.
+        { "frmCasaling", "txtCitta", { 1500, 2520, 3135, 285 } },
+        { "frmCasaling", "txtProv", { 4980, 2520, 555, 285 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.control);
+        DeclarationWindow* window = open(QString::fromLatin1(c.window));
+        EXPECT_EQ(control(window, QString::fromLatin1(c.control))->geometry(), twips::toPixels(c.twips));
+        window->close();
+    }
 }
 
 TEST_F(ServiceHouseworkBereavementWindowsTest, EnterWalksTheInputsAndAListNeitherCompletesNorKeepsTheText)

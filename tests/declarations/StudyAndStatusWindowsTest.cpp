@@ -5,6 +5,7 @@
 #include "PageChecks.h"
 
 #include "common/TestServices.h"
+#include "common/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
 
@@ -110,7 +111,7 @@ protected:
         }
     }
 
-    void click(const QString& name) const { QTest::mouseClick(control(name), Qt::LeftButton, {}, QPoint(3, 3)); }
+    void click(const QString& name) const { userClick(control(name)); }
 
     // The print command with the answer given to its first message; what it asked.
     QList<ScriptedMessageBoxes::Asked> print(MessageAnswer answer)

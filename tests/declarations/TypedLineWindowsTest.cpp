@@ -4,6 +4,7 @@
 #include "ListingRun.h"
 
 #include "common/TestServices.h"
+#include "common/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "picker/CallerTags.h"
@@ -86,7 +87,7 @@ protected:
         }
     }
 
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3)); }
+    static void click(QWidget* widget) { userClick(widget); }
 
     static void moveOver(QWidget* widget)
     {

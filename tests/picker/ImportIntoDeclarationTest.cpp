@@ -1,4 +1,5 @@
 #include "common/TestServices.h"
+#include "common/UserClick.h"
 
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
@@ -76,7 +77,7 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
         }
         auto* female = form->findChild<QRadioButton*>(QStringLiteral("optFemmina"));
         if (female) {
-            QTest::mouseClick(female, Qt::LeftButton, {}, QPoint(3, 3));
+            userClick(female);
         }
         form->picDati_Click();
 

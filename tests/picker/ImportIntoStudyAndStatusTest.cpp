@@ -1,4 +1,5 @@
 #include "common/TestServices.h"
+#include "common/UserClick.h"
 
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
@@ -65,10 +66,7 @@ protected:
         ASSERT_EQ(t.windows.find(QStringLiteral("FindCity")), nullptr);
     }
 
-    static void click(DeclarationWindow* form, const QString& name)
-    {
-        QTest::mouseClick(form->controls()[name], Qt::LeftButton, {}, QPoint(3, 3));
-    }
+    static void click(DeclarationWindow* form, const QString& name) { userClick(form->controls()[name]); }
 
     TestServices t;
 };

@@ -16,6 +16,8 @@ DeclarationDescription frmCasaling()
             .nameX = 4740,
             .placeOfBirthX = 1020,
             .placeOfBirthWidth = 3555,
+            .townX = 1500,
+            .provinceX = 4980,
             .provinceWidth = 555,
             .capCaptionX = 5940,
             .capX = 6360,

@@ -73,8 +73,8 @@ OptionGroup deceasedSex()
     arrow.picture = QStringLiteral(":/declarations/freccia.svg");
     arrow.parent = box.name;
     QList<ControlRow> rows { box, arrow };
-    for (const auto& [name, text, place] : { std::tuple { DeceasedMale, QStringLiteral("M"), QRect(60, 120, 495, 240) },
-             std::tuple { DeceasedFemale, QStringLiteral("F"), QRect(1140, 120, 435, 240) } }) {
+    for (const auto& [name, text, place] : { std::tuple { DeceasedMale, QStringLiteral("M"), QRect(60, 60, 495, 375) },
+             std::tuple { DeceasedFemale, QStringLiteral("F"), QRect(1140, 60, 435, 375) } }) {
         ControlRow option { name, ControlKind::OptionButton, place, text };
         option.font = small;
         option.foreground = sheet::Red;

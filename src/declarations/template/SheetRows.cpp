@@ -168,9 +168,9 @@ QList<ControlRow> identityBlock(const IdentityBlockLayout& at)
     rows << mark(QStringLiteral("Label18"), QStringLiteral(","), 6720, at.birthTop);
 
     rows << words(QStringLiteral("lblRisiedi"), QStringLiteral("e residente a"), 240, at.residenceTop);
-    rows += input(QStringLiteral("txtCitta"), 1440, at.residenceTop, 3135);
+    rows += input(QStringLiteral("txtCitta"), at.townX, at.residenceTop, 3135);
     rows << mark(QStringLiteral("Label8"), QStringLiteral("("), 4800, at.residenceTop);
-    rows += input(QStringLiteral("txtProv"), 4920, at.residenceTop, at.provinceWidth);
+    rows += input(QStringLiteral("txtProv"), at.provinceX, at.residenceTop, at.provinceWidth);
     rows << mark(QStringLiteral("Label10"), QStringLiteral(")"), at.closingBracketX, at.residenceTop)
          << mark(QStringLiteral("Label33"), QStringLiteral(","), at.provinceCommaX, at.residenceTop)
          << words(QStringLiteral("Label7"), QStringLiteral("CAP"), at.capCaptionX, at.residenceTop);

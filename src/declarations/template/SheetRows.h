@@ -45,6 +45,8 @@ struct IdentityBlockLayout {
     int addressTop = 3240;
     int placeOfBirthX = 1320;
     int placeOfBirthWidth = 3255;
+    int townX = 1440;
+    int provinceX = 4920;
     int provinceWidth = 675;
     int closingBracketX = 5580;
     int provinceCommaX = 5700;
