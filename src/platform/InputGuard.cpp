@@ -65,6 +65,10 @@ InputGuardState* stateOf(const QWidget* input)
 
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused)
 {
+    auto* combo = qobject_cast<QComboBox*>(input);
+    if (!qobject_cast<QPlainTextEdit*>(input) && !qobject_cast<QLineEdit*>(input) && !(combo && combo->isEditable())) {
+        return;
+    }
     auto* state = new InputGuardState(input, std::move(accepts), std::move(refused));
     state->accepted = currentText(input);
     const auto check = [input, state](const QString& text) {
@@ -84,16 +88,16 @@ void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts
         } else if (auto* edit = qobject_cast<QLineEdit*>(input)) {
             const QSignalBlocker hold(edit);
             edit->setText(accepted);
-        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-            const QSignalBlocker hold(combo->lineEdit());
-            combo->lineEdit()->setText(accepted);
+        } else if (auto* list = qobject_cast<QComboBox*>(input)) {
+            const QSignalBlocker hold(list->lineEdit());
+            list->lineEdit()->setText(accepted);
         }
     };
     if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
         QObject::connect(plain, &QPlainTextEdit::textChanged, state, [plain, check] { check(typedText(plain)); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(input)) {
         QObject::connect(edit, &QLineEdit::textChanged, state, check);
-    } else if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->isEditable()) {
+    } else {
         QObject::connect(combo, &QComboBox::editTextChanged, state, check);
     }
 }
