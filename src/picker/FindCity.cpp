@@ -2,6 +2,7 @@
 
 #include "picker/CallerTags.h"
 #include "platform/BlankTrim.h"
+#include "platform/InputGuard.h"
 #include "platform/Windows.h"
 
 #include <QComboBox>
@@ -68,6 +69,9 @@ bool FindCity::copyToTarget(const RubricaRecord& record, qint64)
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
             plain->setPlainText(fromCrLf(value));
         }
+        // The input's guard against characters the code page cannot hold did not see the write:
+        // a refusal must come back to the imported text.
+        acceptWrittenText(input);
     }
     return true;
 }

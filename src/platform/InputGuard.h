@@ -14,6 +14,11 @@ class QPlainTextEdit;
 // boxes and editable lists; any other control is left alone.
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused);
 
+// After a write made while the input's signals were held, which the guard did not see: the text now
+// in the input becomes the one a refusal goes back to, if the input may hold it. Without this, a
+// character refused later would take the input back to the text from before the write.
+void acceptWrittenText(QWidget* input);
+
 // A multi-line box's text exactly as typed, line breaks as LF. Not toPlainText(), which turns a
 // no-break space into a blank: a blank separates words on a printed page, and a text put back
 // after a refusal would no longer be the one typed.

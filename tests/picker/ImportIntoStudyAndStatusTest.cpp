@@ -138,3 +138,30 @@ TEST_F(ImportIntoStudyAndStatus, TheStudentAndIncomeDeclarationsKeepWhatWasTyped
         QApplication::processEvents();
     }
 }
+
+TEST_F(ImportIntoStudyAndStatus, ACharacterRefusedAfterAnImportKeepsWhatWasImported)
+{
+    // The import writes without running the form's rules; a character the code page cannot hold,
+    // typed afterwards, must still take the input back to the imported text, not to the one before.
+    DeclarationWindow* form = open(QStringLiteral("frmStatoCiv"));
+    auto* list = qobject_cast<QComboBox*>(form->controls()[QStringLiteral("txtCodFisc")]);
+    list->setEditText(QStringLiteral("nubile."));
+    importPerson(form, QStringLiteral("VERDI"));
+
+    list->lineEdit()->insert(QStringLiteral("Ω"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("separata di fatto"));
+    auto* surname = form->findChild<QLineEdit*>(QStringLiteral("txtCognome"));
+    surname->insert(QStringLiteral("Ω"));
+    EXPECT_EQ(surname->text(), QStringLiteral("VERDI"));
+    EXPECT_EQ(t.messages.beeps(), 2);
+    form->close();
+    QApplication::processEvents();
+
+    form = open(QStringLiteral("frmStudio"));
+    auto* fact = qobject_cast<QPlainTextEdit*>(form->controls()[QStringLiteral("txtCodFisc")]);
+    importPerson(form, QStringLiteral("VERDI"));
+    fact->moveCursor(QTextCursor::End);
+    fact->insertPlainText(QStringLiteral("日本"));
+    EXPECT_EQ(fact->toPlainText(), QStringLiteral("di possedere la laurea in lettere"));
+    EXPECT_EQ(t.messages.beeps(), 3);
+}
