@@ -1,5 +1,6 @@
 #include "platform/QtPagePrinter.h"
 #include "platform/PaperMetrics.h"
+#include "platform/RecordingPrinter.h"
 
 #include "common/PdfText.h"
 
@@ -193,6 +194,59 @@ TEST_F(QtPagePrinterTest, AFailedJobLeavesNothingAndTheNextStartsClean)
     m_printer.endDocument();
     EXPECT_EQ(pdfLines(path), QStringList { QStringLiteral("Seconda pagina") });
     EXPECT_EQ(pdfFonts(path), QStringList { QStringLiteral("LiberationSerif") });
+}
+
+TEST_F(QtPagePrinterTest, TheRecordingPrinterBreaksLinesWhereThePaperDoes)
+{
+    // The pages of the tests are recorded, not printed: they hold only if the recording printer
+    // measures every font as the paper does and breaks each long line at the same character.
+    const QString path = pdf(QStringLiteral("wrap.pdf"));
+    m_printer.setPdfOutput(path);
+    RecordingPrinter recording;
+    const QString paragraph = QStringLiteral(
+        "Il sottoscritto ROSSI Mario Giuseppe, nato a San Giovanni in Persiceto (BO) il 01/02/1960 e residente "
+        "a Casalecchio di Reno (BO), CAP 40033, in Via Guglielmo Marconi n. 118, consapevole delle sanzioni "
+        "penali richiamate dall'art. 76 del D.P.R. 28 dicembre 2000, n. 445, per le ipotesi di falsità in atti "
+        "e dichiarazioni mendaci, dichiara di aver versato i contributi dovuti.");
+    const PagePrinter::Font fonts[] = {
+        { QStringLiteral("Times New Roman"), 12 },
+        { QStringLiteral("Times New Roman"), 14, true },
+        { QStringLiteral("Times New Roman"), 11, false, true },
+        { QStringLiteral("Arial"), 10 },
+        { QStringLiteral("Arial"), 9, true },
+    };
+    for (Printer* printer : { static_cast<Printer*>(&m_printer), static_cast<Printer*>(&recording) }) {
+        startPage(*printer);
+        for (const PagePrinter::Font& font : fonts) {
+            printer->setFontName(font.name);
+            printer->setFontSize(font.size);
+            printer->setBold(font.bold);
+            printer->setItalic(font.italic);
+            printer->printLine(paragraph);
+        }
+    }
+    EXPECT_DOUBLE_EQ(recording.pageWidth(), m_printer.pageWidth());
+    m_printer.endDocument();
+    recording.endDocument();
+
+    QStringList recorded;
+    int lastPage = 0;
+    double lastY = -1;
+    for (const RecordingPrinter::Text& text : recording.documents().at(0)) {
+        if (text.page != lastPage || text.y != lastY) {
+            recorded.append(QString());
+            lastPage = text.page;
+            lastY = text.y;
+        }
+        recorded.last() += text.text;
+    }
+    for (QString& line : recorded) {
+        line = line.trimmed();
+    }
+    recorded.removeAll(QString());
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_NE(recorded.first(), paragraph); // the paragraph goes on at the margin
+    EXPECT_EQ(recorded, pdfLines(path));
 }
 
 TEST(QtPagePrinter, WithoutADefaultPrinterEveryJobFails)
