@@ -11,7 +11,7 @@ QList<ControlRow> OptionGroup::optionFrame(
     int top = 240;
     for (const auto& [name, text] :
         { std::pair { masculine, QStringLiteral("M") }, { feminine, QStringLiteral("F") } }) {
-        ControlRow option { name, ControlKind::OptionButton, QRect(150, top, 495, 240), text };
+        ControlRow option { name, ControlKind::OptionButton, QRect(120, top, 495, 240), text };
         option.font = small;
         option.foreground = QColor(0xFF, 0x00, 0x00);
         option.parent = frame;
