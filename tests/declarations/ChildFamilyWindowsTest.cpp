@@ -230,12 +230,7 @@ TEST_F(ChildFamilyWindowsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAre
         if (c.multiLine) {
             setText(window, QStringLiteral("txtCodFisc"), QStringLiteral("\n\n"));
         }
-        t.messages.clear();
-        t.messages.answer(MessageAnswer::Cancel);
-        window->lblStampa_Click();
-        ASSERT_EQ(t.messages.asked().size(), 1);
-        EXPECT_EQ(t.messages.asked().first().text, QStringLiteral("Premere OK per dare inizio alla stampa."));
-        EXPECT_TRUE(t.printer.documents().isEmpty());
+        expectOffersThePrint(window);
         window->close();
     }
 }

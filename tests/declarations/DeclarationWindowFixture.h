@@ -101,5 +101,19 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), window->controls()[QStringLiteral("txtCognome")]);
     }
 
+    // Every input filled: the print command offers the print; Cancel answered, nothing printed.
+    void expectOffersThePrint(DeclarationWindow* window)
+    {
+        const qsizetype printed = t.printer.documents().size();
+        t.messages.clear();
+        t.messages.answer(MessageAnswer::Cancel);
+        window->lblStampa_Click();
+        ASSERT_EQ(t.messages.asked().size(), 1);
+        EXPECT_EQ(t.messages.asked().first().text, QStringLiteral("Premere OK per dare inizio alla stampa."));
+        EXPECT_EQ(t.messages.asked().first().code, MessageCode::OkCancel);
+        EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"));
+        EXPECT_EQ(t.printer.documents().size(), printed);
+    }
+
     TestServices t;
 };

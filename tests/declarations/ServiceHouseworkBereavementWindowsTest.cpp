@@ -372,12 +372,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, EachRequiredInputLeftBlankGetsThe
         // Nothing else is required: every input filled, no sex chosen, and the print is offered.
         SCOPED_TRACE(c.name);
         fill(window, c.inputs);
-        t.messages.clear();
-        t.messages.answer(MessageAnswer::Cancel);
-        window->lblStampa_Click();
-        ASSERT_EQ(t.messages.asked().size(), 1);
-        EXPECT_EQ(t.messages.asked().first().title, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"));
-        EXPECT_TRUE(t.printer.documents().isEmpty());
+        expectOffersThePrint(window);
         window->close();
     }
 }
