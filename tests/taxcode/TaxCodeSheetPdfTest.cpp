@@ -25,7 +25,7 @@ TEST(TaxCodeSheet, ReadsBackFromARealPdf)
         u"Luogo di nascita: SANT'AGATA DE' GOTI - PROV. BN"_s,
         u"Data di nascita: 7/01/80"_s,
         u"Sesso: F"_s,
-        u"Codice Fiscale: DNGNCL80A47I197X"_s,
+        u"Codice Fiscale: DNGNCL80A47I197J"_s,
         sampleSheet().sentence,
         rule,
     };

@@ -16,7 +16,7 @@ inline TaxCodeSheet sampleSheet()
         .month = u"01"_s,
         .year = u"80"_s,
         .sex = u"F"_s,
-        .code = u"DNGNCL80A47I197X"_s,
+        .code = u"DNGNCL80A47I197J"_s,
         .sentence = u"Il CAP del Comune di nascita è 82019 mentre il suo prefisso telefonico è 0823."_s };
 }
 

@@ -1,6 +1,7 @@
 #include "TaxCodeSheetSamples.h"
 #include "common/PageListing.h"
 #include "platform/RecordingPrinter.h"
+#include "taxcode/CheckCharacter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ listing::Listing sheetListing(const QString& file)
 
 TEST(TaxCodeSheet, PrintsAsItsListing)
 {
+    // The sample's code is one the calculator could have computed: its check letter holds.
+    ASSERT_EQ(checkResult(sampleSheet().code), u"Esatto");
     RecordingPrinter printer;
     PrintTaxCodeSheet(printer, sampleSheet());
     ASSERT_EQ(printer.documents().size(), 1);
