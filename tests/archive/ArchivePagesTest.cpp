@@ -41,6 +41,11 @@ TEST(RecordListPage, PrintsAsItsListing)
             { QStringLiteral("BIANCHI ANNA - MILANO (Rec. 3)"), QStringLiteral("ROSSI MARIO - ROMA (Rec. 1)") },
             QTime(9, 5, 7) },
         { "recordlist-empty.txt", {}, QTime(23, 59, 59) },
+        // An entry wider than the page goes on at the margin of the next line.
+        { "recordlist-wide.txt",
+            { QStringLiteral("SANTAMBROGIO DELLA GHERARDESCA MARIA GIOVANNA ANTONIETTA LUCA - SAN GIOVANNI IN "
+                             "PERSICETO (Rec. 12)") },
+            QTime(9, 5, 7) },
         // A long list runs on over more pages without repeating the title.
         { "recordlist-long.txt", many, QTime(10, 0, 0) },
     };
