@@ -389,34 +389,65 @@ TEST_F(DeclarationWindowTest, VuotaEmptiesEveryInputButKeepsTheSexChoice)
     }
 }
 
-TEST_F(DeclarationWindowTest, ImportaDatiHandsTheCallerTagToThePickerAndShowsIt)
+TEST_F(DeclarationWindowTest, EachWindowShowsItsTitleAndImportaDatiHandsItsOwnTagToThePicker)
 {
-    DeclarationWindow* window = open(QStringLiteral("frmTutore"));
-    fill(window);
-    // Without the picker in the program the command does nothing.
-    click(control(window, QStringLiteral("lblDati")));
-    EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
-
+    const struct {
+        const char* name;
+        QString title; // lblTitolo
+        QString tag;
+    } cases[] = {
+        { "frmNascita", QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"),
+            QStringLiteral("KeepNascita") },
+        { "frmResidenz", QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza"),
+            QStringLiteral("KeepResidenz") },
+        { "frmVita", QStringLiteral("Dichiarazione sostitutiva della certificazione di esistenza in vita"),
+            QStringLiteral("KeepVita") },
+        { "frmPolitici",
+            QStringLiteral("Dichiarazione sostitutiva della certificazione di godimento dei diritti politici"),
+            QStringLiteral("KeepPolitici") },
+        { "frmPenale",
+            QStringLiteral("Dichiarazione sostitutiva della certificazione di non aver riportato condanne penali"),
+            QStringLiteral("KeepPenale") },
+        { "frmAssolvo",
+            QStringLiteral("Dichiarazione sostitutiva della certificazione di assolvimento di specifici obblighi "
+                           "contributivi"),
+            QStringLiteral("KeepAssolvo") },
+        { "frmTutore", QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), QStringLiteral("KeepTutore") },
+    };
     QLabel* memory = nullptr;
-    t.windows.registerWindow(QStringLiteral("FindCity"), [&memory](Windows& windows) {
-        WindowSpec windowSpec;
-        windowSpec.name = QStringLiteral("FindCity");
-        windowSpec.size = QSize(4000, 3000);
-        auto* picker = new VernuboWindow(windows, windowSpec);
-        memory = new QLabel(QStringLiteral("Sigla Form Chiamante"), picker->panel());
-        memory->setObjectName(QStringLiteral("lblMemory"));
-        return picker;
-    });
-    for (const char* part : { "picDati", "lblDati" }) {
-        click(control(window, QString::fromLatin1(part)));
-        QWidget* picker = t.windows.find(QStringLiteral("FindCity"));
-        ASSERT_NE(picker, nullptr);
-        EXPECT_TRUE(picker->isVisible());
-        EXPECT_EQ(memory->text(), QStringLiteral("KeepTutore"));
-        memory->clear();
-        picker->close();
+    bool pickerKnown = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        EXPECT_EQ(window->controlText(QStringLiteral("lblTitolo")), c.title);
+        fill(window);
+        if (!pickerKnown) {
+            // Without the picker in the program the command does nothing.
+            click(control(window, QStringLiteral("lblDati")));
+            EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
+            t.windows.registerWindow(QStringLiteral("FindCity"), [&memory](Windows& windows) {
+                WindowSpec windowSpec;
+                windowSpec.name = QStringLiteral("FindCity");
+                windowSpec.size = QSize(4000, 3000);
+                auto* picker = new VernuboWindow(windows, windowSpec);
+                memory = new QLabel(QStringLiteral("Sigla Form Chiamante"), picker->panel());
+                memory->setObjectName(QStringLiteral("lblMemory"));
+                return picker;
+            });
+            pickerKnown = true;
+        }
+        for (const char* part : { "picDati", "lblDati" }) {
+            click(control(window, QString::fromLatin1(part)));
+            QWidget* picker = t.windows.find(QStringLiteral("FindCity"));
+            ASSERT_NE(picker, nullptr);
+            EXPECT_TRUE(picker->isVisible());
+            EXPECT_EQ(memory->text(), c.tag);
+            memory->clear();
+            picker->close();
+        }
+        EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
+        window->close();
     }
-    EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
 }
 
 TEST_F(DeclarationWindowTest, GuidaOpensTheHelpAtTheDeclarationsTopic)
