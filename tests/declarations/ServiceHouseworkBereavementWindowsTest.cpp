@@ -12,7 +12,6 @@
 #include "declarations/template/DeclarationWindow.h"
 #include "picker/FindCity.h"
 #include "picker/PickerWindows.h"
-#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -181,32 +180,6 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, TheBereavementWindowOpensWithNeit
     EXPECT_EQ(control(window, QStringLiteral("FM"))->parentWidget()->objectName(), QStringLiteral("Picture3"));
     EXPECT_EQ(control(window, QStringLiteral("FF"))->parentWidget()->objectName(), QStringLiteral("Picture3"));
     EXPECT_EQ(control(window, QStringLiteral("Image1"))->parentWidget()->objectName(), QStringLiteral("Picture3"));
-}
-
-TEST_F(ServiceHouseworkBereavementWindowsTest, ControlsStandWhereTheirSheetPutsThem)
-{
-    struct Case {
-        const char* window;
-        const char* control;
-        QRect twips; // in its box: the sheet, Picture3 for the deceased's sex, frmSesso for the options
-    };
-    const Case cases[] = {
-        { "frmMorte", "FM", { 60, 60, 495, 375 } },
-        { "frmMorte", "FF", { 1140, 60, 435, 375 } },
-        // The housewife's town and province stand a little right of the other windows'.
-        { "frmCasaling", "txtCitta", { 1500, 2520, 3135, 285 } },
-        { "frmCasaling", "txtProv", { 4980, 2520, 555, 285 } },
-        // The declarant's sex frame, as the tax-code declaration's sheet places it for every window.
-        { "frmFiscale", "frmSesso", { 7080, 120, 735, 855 } },
-        { "frmFiscale", "optMaschio", { 120, 240, 495, 240 } },
-        { "frmFiscale", "optFemmina", { 120, 480, 495, 240 } },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.control);
-        DeclarationWindow* window = open(QString::fromLatin1(c.window));
-        EXPECT_EQ(control(window, QString::fromLatin1(c.control))->geometry(), twips::toPixels(c.twips));
-        window->close();
-    }
 }
 
 TEST_F(ServiceHouseworkBereavementWindowsTest, EnterWalksTheInputsAndAListNeitherCompletesNorKeepsTheText)

@@ -1,0 +1,41 @@
+// Where the declaration windows stand their controls: left, top, width and height in twips, each
+// in the box that holds it.
+
+#include "DeclarationWindowFixture.h"
+
+#include "declarations/template/DeclarationWindow.h"
+#include "platform/Twips.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SheetGeometryTest : public DeclarationWindowFixture { };
+
+TEST_F(SheetGeometryTest, ControlsStandWhereTheirSheetPutsThem)
+{
+    struct Case {
+        const char* window;
+        const char* control;
+        QRect twips; // in its box: the sheet, Picture3 for the deceased's sex, frmSesso for the options
+    };
+    const Case cases[] = {
+        { "frmMorte", "FM", { 60, 60, 495, 375 } },
+        { "frmMorte", "FF", { 1140, 60, 435, 375 } },
+        // The housewife's town and province stand a little right of the other windows'.
+        { "frmCasaling", "txtCitta", { 1500, 2520, 3135, 285 } },
+        { "frmCasaling", "txtProv", { 4980, 2520, 555, 285 } },
+        // The declarant's sex frame, as the tax-code declaration's sheet places it for every window.
+        { "frmFiscale", "frmSesso", { 7080, 120, 735, 855 } },
+        { "frmFiscale", "optMaschio", { 120, 240, 495, 240 } },
+        { "frmFiscale", "optFemmina", { 120, 480, 495, 240 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.control);
+        DeclarationWindow* window = open(QString::fromLatin1(c.window));
+        EXPECT_EQ(control(window, QString::fromLatin1(c.control))->geometry(), twips::toPixels(c.twips));
+        window->close();
+    }
+}
+
+} // namespace
