@@ -29,11 +29,34 @@ TEST_F(SheetGeometryTest, ControlsStandWhereTheirSheetPutsThem)
         { "frmFiscale", "frmSesso", { 7080, 120, 735, 855 } },
         { "frmFiscale", "optMaschio", { 120, 240, 495, 240 } },
         { "frmFiscale", "optFemmina", { 120, 480, 495, 240 } },
+        // "(FIRMA)" stands a little lower under the signature line of these two sheets.
+        { "frmPolitici", "Label20", { 6060, 5820, 720, 195 } },
+        { "frmPenale", "Label20", { 6060, 5820, 720, 195 } },
+        { "frmVita", "Label20", { 6060, 5805, 720, 195 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control);
         DeclarationWindow* window = open(QString::fromLatin1(c.window));
         EXPECT_EQ(control(window, QString::fromLatin1(c.control))->geometry(), twips::toPixels(c.twips));
+        window->close();
+    }
+}
+
+// The red hints under the inputs are sheet labels like the words between them: same face, size
+// and weight.
+TEST_F(SheetGeometryTest, HintsShowInTheSheetsLabelFont)
+{
+    for (const char* name : { "frmNascita", "frmAssolvo", "frmStatoCiv" }) {
+        SCOPED_TRACE(name);
+        DeclarationWindow* window = open(QString::fromLatin1(name));
+        const QFont words = control(window, QStringLiteral("lblIndi"))->font();
+        for (const char* hint :
+            { "Label2", "Label3", "Label16", "Label15", "Label5", "Label6", "Label12", "Label37", "Label19" }) {
+            const QFont font = control(window, QString::fromLatin1(hint))->font();
+            EXPECT_EQ(font.family(), words.family()) << hint;
+            EXPECT_EQ(font.pointSizeF(), 8.25) << hint;
+            EXPECT_TRUE(font.bold()) << hint;
+        }
         window->close();
     }
 }

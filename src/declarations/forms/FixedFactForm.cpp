@@ -10,7 +10,7 @@ DeclarationDescription fixedFactDeclaration(const FixedFactForm& form)
     description.sheet += legalBasis(form.legalBasisTop);
     description.sheet += identityBlock(form.layout);
     description.sheet << sanctions(3960) << heading(4500) << fact(form.fact, form.factBox);
-    description.sheet += signing();
+    description.sheet += signing(2295, 5400, form.signatureCaptionBelowLine);
 
     DeclarationPage& page = description.page;
     page.titleLines = { { form.title, form.titleTab } };

@@ -19,6 +19,7 @@ struct FixedFactForm {
     QRect factBox { 240, 4980, 7500, 285 }; // Label14, twips on the sheet
     int legalBasisTop = 600;
     sheet::IdentityBlockLayout layout;
+    int signatureCaptionBelowLine = 45; // "(FIRMA)" under the signature line
 };
 
 DeclarationDescription fixedFactDeclaration(const FixedFactForm& form);

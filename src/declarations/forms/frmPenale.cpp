@@ -12,6 +12,7 @@ DeclarationDescription frmPenale()
         .titleSize = 14,
         .fact = QStringLiteral("di non aver riportato condanne penali."),
         .layout = { .capCaptionX = 6060, .capX = 6540, .capCommaX = 7560 },
+        .signatureCaptionBelowLine = 60,
     });
     form.clientSize = { 9495, 6450 };
     return form;

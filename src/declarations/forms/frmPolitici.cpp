@@ -11,6 +11,7 @@ DeclarationDescription frmPolitici()
         .titleTab = 5,
         .titleSize = 14,
         .fact = QStringLiteral("di godere dei diritti politici."),
+        .signatureCaptionBelowLine = 60,
     });
     form.clientSize = { 9495, 6450 };
     form.closePosition = { 8400, 5520 };

@@ -132,9 +132,9 @@ QList<ControlRow> input(const QString& name, int x, int top, int width, const QS
     if (!marks.hint.isEmpty()) {
         // Centred under its input, and never narrower than its text: "(prov.)" stands under a
         // box of two letters.
-        const int hintWidth = std::max(width, int(marks.hintText.size()) * 90 + 60);
+        const int hintWidth = std::max(width, widthFor(marks.hintText));
         rows.append(label(marks.hint, marks.hintText, QRect(x - (hintWidth - width) / 2, top + 360, hintWidth, 195),
-            FontSpec { SansSerif, 6.75, true }, Red, Qt::AlignHCenter | Qt::AlignTop));
+            LabelFont, Red, Qt::AlignHCenter | Qt::AlignTop));
     }
     return rows;
 }
@@ -217,7 +217,7 @@ ControlRow freeText(const QString& text, const QRect& twips)
     return box;
 }
 
-QList<ControlRow> signing(int quaWidth, int top)
+QList<ControlRow> signing(int quaWidth, int top, int captionBelowLine)
 {
     QList<ControlRow> rows = input(QStringLiteral("txtQua"), 240, top, quaWidth);
     rows += input(QStringLiteral("txtOggi"), 2760, top, 1335);
@@ -225,8 +225,8 @@ QList<ControlRow> signing(int quaWidth, int top)
     ControlRow line { QStringLiteral("Line2"), ControlKind::Line, QRect(5160, top + 360, 2520, 0) };
     line.foreground = Navy;
     rows.append(line);
-    rows.append(
-        label(QStringLiteral("Label20"), QStringLiteral("(FIRMA)"), QRect(6060, top + 405, 720, 195), LabelFont, Navy));
+    rows.append(label(QStringLiteral("Label20"), QStringLiteral("(FIRMA)"),
+        QRect(6060, top + 360 + captionBelowLine, 720, 195), LabelFont, Navy));
     return rows;
 }
 

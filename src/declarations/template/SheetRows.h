@@ -68,7 +68,7 @@ ControlRow fact(const QString& text, const QRect& twips);
 // A multi-line free text (txtCodFisc) holding its design text.
 ControlRow freeText(const QString& text, const QRect& twips);
 // The place and date of signing (txtQua, txtOggi, the full stop Label38) and the signature line
-// Line2 with "(FIRMA)", at the bottom of the sheet.
-QList<ControlRow> signing(int quaWidth = 2295, int top = 5400);
+// Line2 with "(FIRMA)" captionBelowLine twips under it, at the bottom of the sheet.
+QList<ControlRow> signing(int quaWidth = 2295, int top = 5400, int captionBelowLine = 45);
 
 } // namespace sheet
