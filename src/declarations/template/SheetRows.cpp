@@ -139,6 +139,15 @@ QList<ControlRow> input(const QString& name, int x, int top, int width, const QS
     return rows;
 }
 
+void setInputHeights(QList<ControlRow>& rows, const QHash<QString, int>& heights)
+{
+    for (ControlRow& row : rows) {
+        if (row.kind == ControlKind::TextBox && heights.contains(row.name)) {
+            row.twips.setHeight(heights.value(row.name));
+        }
+    }
+}
+
 ControlRow choiceList(const QString& name, const QStringList& items, const QRect& twips)
 {
     ControlRow list { name, ControlKind::ComboBox, twips };

@@ -2,6 +2,7 @@
 
 #include "platform/ControlTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,9 @@ ControlRow mark(const QString& name, const QString& text, int x, int top);
 // window's own names its guide (otherwise name + "Guide") and what the guide ends with, if anything.
 QList<ControlRow> input(
     const QString& name, int x, int top, int width, const QString& guide = {}, const QString& guideEnd = {});
+// Gives the inputs named in heights boxes of those heights in twips instead of the usual 285: a sheet
+// whose boxes are not all of one height. Their guides and hints stay where they were.
+void setInputHeights(QList<ControlRow>& rows, const QHash<QString, int>& heights);
 // An editable choice list (txtCodFisc, cboParente) in the inputs' font, its entries in order, none
 // chosen and its text empty when the window opens.
 ControlRow choiceList(const QString& name, const QStringList& items, const QRect& twips);
