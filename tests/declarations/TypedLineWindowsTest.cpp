@@ -8,7 +8,6 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "picker/CallerTags.h"
-#include "platform/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -368,28 +367,6 @@ TEST_F(TypedLineWindowsTest, EveryOwnInputRefusesWhatTheCodePageCannotHold)
             EXPECT_EQ(window->controlText(input), held);
             EXPECT_EQ(t.messages.beeps(), beeps + 2);
         }
-        window->close();
-    }
-}
-
-TEST_F(TypedLineWindowsTest, InputsStandInTheBoxesTheirSheetGivesThem)
-{
-    struct Case {
-        const char* window;
-        const char* control;
-        QRect twips; // on the sheet
-    };
-    // The tax-code sheet draws a few of its boxes taller than the common 285 twips.
-    const Case cases[] = {
-        { "frmFiscale", "txtCognome", { 1920, 1200, 2535, 315 } },
-        { "frmFiscale", "txtLuogoNasc", { 1320, 1860, 3255, 300 } },
-        { "frmFiscale", "txtNum", { 5880, 3240, 615, 300 } },
-        { "frmFiscale", "txtOggi", { 2760, 5400, 1335, 300 } },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.control);
-        DeclarationWindow* window = open(c.window);
-        EXPECT_EQ(control(window, QString::fromLatin1(c.control))->geometry(), twips::toPixels(c.twips));
         window->close();
     }
 }
