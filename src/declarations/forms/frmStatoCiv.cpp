@@ -5,8 +5,6 @@
 
 #include <QComboBox>
 
-#include <algorithm>
-
 namespace {
 
 enum class Wording { Neutral, Masculine, Feminine };
@@ -43,10 +41,7 @@ QStringList civilStatuses(Wording wording)
     return list;
 }
 
-ControlRow& rowNamed(QList<ControlRow>& rows, const QString& name)
-{
-    return *std::find_if(rows.begin(), rows.end(), [&name](const ControlRow& row) { return row.name == name; });
-}
+using sheet::rowNamed;
 
 } // namespace
 

@@ -27,7 +27,7 @@ DeclarationDescription frmConforme()
     statement.foreground = sheet::Navy;
     statement.background = Qt::white;
 
-    return notorietyDeclaration({
+    DeclarationDescription form = notorietyDeclaration({
         .name = QStringLiteral("frmConforme"),
         .banner = QStringLiteral("titolo-conforme.svg"),
         .sanctionsTop = 3480,
@@ -36,4 +36,7 @@ DeclarationDescription frmConforme()
         .facts = conformity(1) + PageLines { { QStringLiteral("{txtCodFisc}"), 0, 0, 1, true } },
         .blankFacts = conformity(0) + dottedBodyLines(5),
     });
+    // Here the sanctions sentence has a taller box than in the other notoriety windows.
+    sheet::rowNamed(form.sheet, QStringLiteral("Label21")).twips.setHeight(495);
+    return form;
 }

@@ -239,4 +239,9 @@ QList<ControlRow> signing(int quaWidth, int top, int captionBelowLine)
     return rows;
 }
 
+ControlRow& rowNamed(QList<ControlRow>& rows, const QString& name)
+{
+    return *std::find_if(rows.begin(), rows.end(), [&name](const ControlRow& row) { return row.name == name; });
+}
+
 } // namespace sheet

@@ -75,4 +75,8 @@ ControlRow freeText(const QString& text, const QRect& twips);
 // Line2 with "(FIRMA)" captionBelowLine twips under it, at the bottom of the sheet.
 QList<ControlRow> signing(int quaWidth = 2295, int top = 5400, int captionBelowLine = 45);
 
+// The row of the control named name, for a window that sets one of its values apart from what the
+// piece that made it gives (a taller box, a caption of its own). The row must be there.
+ControlRow& rowNamed(QList<ControlRow>& rows, const QString& name);
+
 } // namespace sheet
