@@ -10,7 +10,6 @@
 #include "picker/FindCity.h"
 #include "picker/PickerWindows.h"
 #include "platform/Pictures.h"
-#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,32 +132,6 @@ TEST_F(NotorietyWindowsTest, OpenOnTheFrontWithTheirCaptionHelpTopicAndDesignTex
         window->close();
     }
     EXPECT_EQ(t.help.topics(), QList<int>(4, 1006));
-}
-
-// Boxes whose sheet makes them taller than the common 285 twips: the housewife's, the deceased's
-// name and date of birth, and the copy-conforming window's sanctions sentence.
-TEST_F(NotorietyWindowsTest, TallerBoxesStandWhereTheirSheetPutsThem)
-{
-    struct Case {
-        const char* window;
-        const char* control;
-        QRect twips; // on the sheet
-    };
-    const Case cases[] = {
-        { "frmCasaling", "txtCognome", { 1620, 1200, 2775, 315 } },
-        { "frmCasaling", "txtLuogoNasc", { 1020, 1860, 3555, 300 } },
-        { "frmCasaling", "txtNum", { 5880, 3240, 615, 300 } },
-        { "frmCasaling", "txtOggi", { 2760, 5400, 1335, 300 } },
-        { "frmMorte", "txtCodFisc", { 4020, 4020, 3675, 315 } },
-        { "frmMorte", "txtData", { 6060, 4440, 1635, 315 } },
-        { "frmConforme", "Label21", { 240, 3480, 7635, 495 } },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.control);
-        DeclarationWindow* window = open(QString::fromLatin1(c.window));
-        EXPECT_EQ(control(window, QString::fromLatin1(c.control))->geometry(), twips::toPixels(c.twips));
-        window->close();
-    }
 }
 
 TEST_F(NotorietyWindowsTest, TheChamberOfCommerceOpensWithItsListsPatternsAndSecondPageHidden)

@@ -33,11 +33,18 @@ TEST_F(SheetGeometryTest, ControlsStandWhereTheirSheetPutsThem)
         { "frmPolitici", "Label20", { 6060, 5820, 720, 195 } },
         { "frmPenale", "Label20", { 6060, 5820, 720, 195 } },
         { "frmVita", "Label20", { 6060, 5805, 720, 195 } },
-        // The tax-code sheet draws a few of its boxes taller than the common 285 twips.
+        // A few sheets draw boxes taller than the common 285 twips.
         { "frmFiscale", "txtCognome", { 1920, 1200, 2535, 315 } },
         { "frmFiscale", "txtLuogoNasc", { 1320, 1860, 3255, 300 } },
         { "frmFiscale", "txtNum", { 5880, 3240, 615, 300 } },
         { "frmFiscale", "txtOggi", { 2760, 5400, 1335, 300 } },
+        { "frmCasaling", "txtCognome", { 1620, 1200, 2775, 315 } },
+        { "frmCasaling", "txtLuogoNasc", { 1020, 1860, 3555, 300 } },
+        { "frmCasaling", "txtNum", { 5880, 3240, 615, 300 } },
+        { "frmCasaling", "txtOggi", { 2760, 5400, 1335, 300 } },
+        { "frmMorte", "txtCodFisc", { 4020, 4020, 3675, 315 } },
+        { "frmMorte", "txtData", { 6060, 4440, 1635, 315 } },
+        { "frmConforme", "Label21", { 240, 3480, 7635, 495 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control);

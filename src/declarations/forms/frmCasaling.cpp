@@ -2,8 +2,6 @@
 #include "declarations/forms/FixedFactForm.h"
 #include "declarations/forms/FixedWording.h"
 
-#include <utility>
-
 // The status of housewife: a woman's declaration, with no sex choice.
 DeclarationDescription frmCasaling()
 {
@@ -25,12 +23,10 @@ DeclarationDescription frmCasaling()
             .capX = 6360,
             .capCommaX = 7380 },
     });
-    // Four of the housewife's boxes are a little taller than the other windows' (315 and 300 twips).
-    for (const auto& [input, height] :
-        { std::pair { QStringLiteral("txtCognome"), 315 }, std::pair { QStringLiteral("txtLuogoNasc"), 300 },
-            std::pair { QStringLiteral("txtNum"), 300 }, std::pair { QStringLiteral("txtOggi"), 300 } }) {
-        sheet::rowNamed(form.sheet, input).twips.setHeight(height);
-    }
+    // Four of the housewife's boxes are a little taller than the other windows'.
+    sheet::setInputHeights(form.sheet,
+        { { QStringLiteral("txtCognome"), 315 }, { QStringLiteral("txtLuogoNasc"), 300 },
+            { QStringLiteral("txtNum"), 300 }, { QStringLiteral("txtOggi"), 300 } });
     form.closePosition = { 8415, 5490 };
     useFixedWording(form, QStringLiteral("La sottoscritta"), QStringLiteral("nata a"));
     return form;

@@ -136,17 +136,17 @@ DeclarationDescription frmMorte()
                << choiceList(Relationship, everyRelative(), QRect(1020, 4020, 2115, 405))
                << words(QStringLiteral("Label14"), QStringLiteral("di nome"), 3240, 4020);
     form.sheet += input(QStringLiteral("txtCodFisc"), 4020, 4020, 3675, QStringLiteral("Label34"));
-    rowNamed(form.sheet, QStringLiteral("txtCodFisc")).twips.setHeight(315);
     form.sheet << words(QStringLiteral("lblNato"), QStringLiteral("nato/a a"), 240, 4440);
     form.sheet += input(QStringLiteral("txtNato"), 1140, 4440, 4395, QStringLiteral("Label41"));
     form.sheet << words(QStringLiteral("Label39"), QStringLiteral("il"), 5760, 4440);
     form.sheet += input(QStringLiteral("txtData"), 6060, 4440, 1635, QStringLiteral("Label40"));
-    rowNamed(form.sheet, QStringLiteral("txtData")).twips.setHeight(315);
     form.sheet << words(QStringLiteral("lblDataMorte"), QStringLiteral("è morto/a in data"), 240, 4860);
     form.sheet += input(QStringLiteral("txtDataMorte"), 1800, 4860, 1635, QStringLiteral("Label42"));
     form.sheet << words(QStringLiteral("Label43"), QStringLiteral("a"), 3540, 4860);
     form.sheet
         += input(QStringLiteral("txtLuogoMorte"), 3780, 4860, 3915, QStringLiteral("Label44"), QStringLiteral("."));
+    // The deceased's name and date of birth stand in taller boxes than the declarant's.
+    sheet::setInputHeights(form.sheet, { { QStringLiteral("txtCodFisc"), 315 }, { QStringLiteral("txtData"), 315 } });
     form.closePosition = { 8415, 5490 };
     form.sheet += signing();
 
