@@ -128,10 +128,8 @@ TEST_F(ChildFamilyWindowsTest, OpenWithTheirOwnTextsAndNoOptionChosen)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
-        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        DeclarationWindow* window = openCertification(c.name);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
-        EXPECT_EQ(window->windowSpec().helpTopic, 1005);
         EXPECT_EQ(window->controlText(QStringLiteral("lblTitolo")), c.title);
         EXPECT_EQ(window->controlText(QStringLiteral("Label14")), c.label14);
         EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), c.ownText);

@@ -41,6 +41,18 @@ protected:
         return window;
     }
 
+    // A declaration in lieu of certification as the catalogue opens it: its caption and help topic.
+    DeclarationWindow* openCertification(const char* name)
+    {
+        DeclarationWindow* window = open(QString::fromLatin1(name));
+        if (window) {
+            EXPECT_EQ(
+                window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
+            EXPECT_EQ(window->windowSpec().helpTopic, 1005);
+        }
+        return window;
+    }
+
     static QWidget* control(DeclarationWindow* window, const QString& name)
     {
         QWidget* widget = window->findChild<QWidget*>(name);

@@ -139,10 +139,8 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, OpenWithTheirWordingTheirListsAnd
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
-        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        DeclarationWindow* window = openCertification(c.name);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
-        EXPECT_EQ(window->windowSpec().helpTopic, 1005);
         EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), c.subject);
         EXPECT_EQ(window->controlText(QStringLiteral("lblNasc")), c.birth);
         // A window for one sex only has no frame to choose it.
