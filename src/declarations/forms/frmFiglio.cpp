@@ -32,20 +32,12 @@ OptionGroup childOptions()
     child.focuses = QStringLiteral("txtCodFisc");
     child.enterMovesOn = false;
 
-    ControlRow box { QStringLiteral("Picture3"), ControlKind::Panel, QRect(240, 3960, 1500, 480) };
-    box.background = Qt::white;
-    ControlRow arrow { QStringLiteral("Image1"), ControlKind::Image, QRect(510, 0, 480, 480) };
-    arrow.picture = QStringLiteral(":/declarations/freccia.svg");
-    arrow.parent = box.name;
-    child.rows = { box, arrow };
-    for (const auto& [name, text, x] :
-        { std::tuple { child.masculine, QStringLiteral("M"), 60 }, { child.feminine, QStringLiteral("F"), 1020 } }) {
-        ControlRow option { name, ControlKind::OptionButton, QRect(x, 120, 420, 240), text };
-        option.font = FontSpec { QStringLiteral("MS Sans Serif"), 8.25, true };
-        option.foreground = sheet::Red;
-        option.parent = box.name;
-        child.rows.append(option);
-    }
+    child.rows = OptionGroup::arrowBox(child.masculine, child.feminine,
+        { .box = QRect(240, 3960, 1500, 480),
+            .background = Qt::white,
+            .arrowLeft = 510,
+            .masculine = QRect(60, 120, 420, 240),
+            .feminine = QRect(1020, 120, 420, 240) });
     return child;
 }
 

@@ -66,26 +66,15 @@ QString counterpart(const QString& text, bool masculine)
 // answers no mouse move of its own.
 OptionGroup deceasedSex()
 {
-    const FontSpec small { QStringLiteral("MS Sans Serif"), 8.25, true };
-    ControlRow box { QStringLiteral("Picture3"), ControlKind::Panel, QRect(240, 3420, 1635, 495) };
-    box.background = QColor(0xF0, 0xF0, 0xF0); // the window's own background
-    ControlRow arrow { QStringLiteral("Image1"), ControlKind::Image, QRect(540, 0, 480, 480) };
-    arrow.picture = QStringLiteral(":/declarations/freccia.svg");
-    arrow.parent = box.name;
-    QList<ControlRow> rows { box, arrow };
-    for (const auto& [name, text, place] : { std::tuple { DeceasedMale, QStringLiteral("M"), QRect(60, 60, 495, 375) },
-             std::tuple { DeceasedFemale, QStringLiteral("F"), QRect(1140, 60, 435, 375) } }) {
-        ControlRow option { name, ControlKind::OptionButton, place, text };
-        option.font = small;
-        option.foreground = sheet::Red;
-        option.parent = box.name;
-        rows.append(option);
-    }
-
     OptionGroup group;
     group.masculine = DeceasedMale;
     group.feminine = DeceasedFemale;
-    group.rows = rows;
+    group.rows = OptionGroup::arrowBox(DeceasedMale, DeceasedFemale,
+        { .box = QRect(240, 3420, 1635, 495),
+            .background = QColor(0xF0, 0xF0, 0xF0), // the window's own background
+            .arrowLeft = 540,
+            .masculine = QRect(60, 60, 495, 375),
+            .feminine = QRect(1140, 60, 435, 375) });
     group.captions = {
         { QStringLiteral("lblChe"), QStringLiteral("che il"), QStringLiteral("che la") },
         { QStringLiteral("lblNato"), QStringLiteral("nato a"), QStringLiteral("nata a") },

@@ -1,24 +1,38 @@
 #include "declarations/template/DeclarationDescription.h"
 
+namespace {
+
+// An option of a sex choice: its letter in red bold MS Sans Serif, inside the box that holds it.
+ControlRow sexOption(const QString& name, const QString& letter, const QRect& place, const QString& box)
+{
+    ControlRow option { name, ControlKind::OptionButton, place, letter };
+    option.font = FontSpec { QStringLiteral("MS Sans Serif"), 8.25, true };
+    option.foreground = QColor(0xFF, 0x00, 0x00);
+    option.parent = box;
+    return option;
+}
+
+} // namespace
+
 QList<ControlRow> OptionGroup::optionFrame(
     const QString& frame, QPoint position, const QString& masculine, const QString& feminine, const QString& caption)
 {
-    const FontSpec small { QStringLiteral("MS Sans Serif"), 8.25, true };
     ControlRow box { frame, ControlKind::Frame, QRect(position, QSize(735, 855)), caption };
-    box.font = small;
+    box.font = FontSpec { QStringLiteral("MS Sans Serif"), 8.25, true };
     box.background = Qt::white;
-    QList<ControlRow> rows { box };
-    int top = 240;
-    for (const auto& [name, text] :
-        { std::pair { masculine, QStringLiteral("M") }, { feminine, QStringLiteral("F") } }) {
-        ControlRow option { name, ControlKind::OptionButton, QRect(120, top, 495, 240), text };
-        option.font = small;
-        option.foreground = QColor(0xFF, 0x00, 0x00);
-        option.parent = frame;
-        rows.append(option);
-        top += 240;
-    }
-    return rows;
+    return { box, sexOption(masculine, QStringLiteral("M"), QRect(120, 240, 495, 240), frame),
+        sexOption(feminine, QStringLiteral("F"), QRect(120, 480, 495, 240), frame) };
+}
+
+QList<ControlRow> OptionGroup::arrowBox(const QString& masculine, const QString& feminine, const ArrowBox& layout)
+{
+    ControlRow box { QStringLiteral("Picture3"), ControlKind::Panel, layout.box };
+    box.background = layout.background;
+    ControlRow arrow { QStringLiteral("Image1"), ControlKind::Image, QRect(layout.arrowLeft, 0, 480, 480) };
+    arrow.picture = QStringLiteral(":/declarations/freccia.svg");
+    arrow.parent = box.name;
+    return { box, arrow, sexOption(masculine, QStringLiteral("M"), layout.masculine, box.name),
+        sexOption(feminine, QStringLiteral("F"), layout.feminine, box.name) };
 }
 
 OptionGroup sexOptions(const QString& masculineBirth, const QString& feminineBirth, QPoint position)

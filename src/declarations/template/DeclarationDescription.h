@@ -45,6 +45,17 @@ struct OptionGroup {
     static QList<ControlRow> optionFrame(const QString& frame, QPoint position,
         const QString& masculine = QStringLiteral("optMaschio"), const QString& feminine = QStringLiteral("optFemmina"),
         const QString& caption = QStringLiteral("Sesso"));
+
+    // A second pair in a picture box of its own (box on the sheet, the rest in the box): "M" and
+    // "F" either side of an arrow that points at the line whose words they choose.
+    struct ArrowBox {
+        QRect box;
+        QColor background;
+        int arrowLeft;
+        QRect masculine;
+        QRect feminine;
+    };
+    static QList<ControlRow> arrowBox(const QString& masculine, const QString& feminine, const ArrowBox& layout);
 };
 
 // The declarant's sex: "Il sottoscritto" / "La sottoscritta" and the window's birth wording, in
