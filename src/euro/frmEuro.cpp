@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -222,10 +223,13 @@ frmEuro::frmEuro(Windows& windows, QString decimalSeparator, QWidget* parent)
     m_controls = buildControls(panel(), converterControls);
     // The unit labels stand on the system's window colour, not on the panel picture. Their font
     // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
-    for (const QString& unit : { QStringLiteral("lblLire"), QStringLiteral("lblEuro") }) {
-        auto* label = m_controls.get<QLabel>(unit);
+    // The unit stands level with the middle of its entry box.
+    for (const auto& [unit, entry] : { std::pair { "lblLire", "Text2" }, std::pair { "lblEuro", "Text1" } }) {
+        auto* label = m_controls.get<QLabel>(QString::fromLatin1(unit));
+        const QWidget* box = m_controls[QString::fromLatin1(entry)];
         label->setAutoFillBackground(true);
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        label->setGeometry(label->x(), box->y() + (box->height() - label->height()) / 2,
+            std::max(label->width(), label->sizeHint().width()), label->height());
     }
     buildPanels();
     for (const ConverterPanel* side : { &m_toLire, &m_toEuro }) {
