@@ -166,7 +166,7 @@ MouseHandlers onRelease(std::function<void()> action)
 // downwards inside its panel: every digit stays readable and nothing is cut off.
 void showCaption(QLabel* label, const QString& text)
 {
-    showFitted(label, text, resultPoints, label->parentWidget()->height() - 3);
+    showFitted(label, text, resultPoints, label->parentWidget()->height());
 }
 
 // The euro box takes digits and the point: decimals of a euro are typed as on a calculator.
@@ -223,13 +223,12 @@ frmEuro::frmEuro(Windows& windows, QString decimalSeparator, QWidget* parent)
     m_controls = buildControls(panel(), converterControls);
     // The unit labels stand on the system's window colour, not on the panel picture. Their font
     // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
-    // The unit stands level with the middle of its entry box.
-    for (const auto& [unit, entry] : { std::pair { "lblLire", "Text2" }, std::pair { "lblEuro", "Text1" } }) {
-        auto* label = m_controls.get<QLabel>(QString::fromLatin1(unit));
-        const QWidget* box = m_controls[QString::fromLatin1(entry)];
+    // The unit labels stand on the system's window colour, not on the panel picture. Their font
+    // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
+    for (const QString& unit : { QStringLiteral("lblLire"), QStringLiteral("lblEuro") }) {
+        auto* label = m_controls.get<QLabel>(unit);
         label->setAutoFillBackground(true);
-        label->setGeometry(label->x(), box->y() + (box->height() - label->height()) / 2,
-            std::max(label->width(), label->sizeHint().width()), label->height());
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
     buildPanels();
     for (const ConverterPanel* side : { &m_toLire, &m_toEuro }) {
