@@ -1,6 +1,7 @@
 #include "archive/ArchiveRecordPicker.h"
 
 #include "archive/RecordListPage.h"
+#include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Printer.h"
@@ -128,10 +129,10 @@ void ArchiveRecordPicker::buildCommonControls()
             .alignment = Qt::AlignHCenter | Qt::AlignTop },
     };
     m_controls = buildControls(panel(), rows);
-    // The instruction is sized to its text, on one line.
+    // The instruction keeps to its width, on one line, in a smaller size where it needs one.
     auto* instruction = m_controls.get<QLabel>(QStringLiteral("Label3"));
     instruction->setWordWrap(false);
-    instruction->adjustSize();
+    fitLabelFont(instruction, times.points);
     list1()->setSortingEnabled(false); // the entries come sorted, case ignored
     list1()->setSelectionMode(QAbstractItemView::SingleSelection);
     list1()->setUniformItemSizes(true);

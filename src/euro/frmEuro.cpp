@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/IconAboveCaption.h"
 #include "platform/Keys.h"
+#include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Services.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,7 +37,6 @@ WindowSpec converterSpec()
 }
 
 constexpr double resultPoints = 12;
-constexpr double smallestPoints = 5;
 const FontSpec entryFont { QStringLiteral("Times New Roman"), resultPoints };
 
 const ControlRow converterControls[] = {
@@ -160,18 +161,12 @@ MouseHandlers onRelease(std::function<void()> action)
     return handlers;
 }
 
-// A result wider than its label is drawn in a smaller size rather than cut off or broken over two
-// lines, so that every digit stays readable.
+// A result keeps the entry boxes' size when it fits its label, is drawn smaller down to the smallest
+// readable size when it does not, and beyond that runs on over more lines as the label grows
+// downwards inside its panel: every digit stays readable and nothing is cut off.
 void showCaption(QLabel* label, const QString& text)
 {
-    QFont font = label->font();
-    font.setPointSizeF(resultPoints);
-    const int room = label->width() - 4;
-    while (font.pointSizeF() > smallestPoints && QFontMetrics(font).horizontalAdvance(text) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label->setFont(font);
-    label->setText(text);
+    showFitted(label, text, resultPoints, label->parentWidget()->height());
 }
 
 // The euro box takes digits and the point: decimals of a euro are typed as on a calculator.
@@ -226,6 +221,8 @@ frmEuro::frmEuro(Windows& windows, QString decimalSeparator, QWidget* parent)
 {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_controls = buildControls(panel(), converterControls);
+    // The unit labels stand on the system's window colour, not on the panel picture. Their font
+    // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
     // The unit labels stand on the system's window colour, not on the panel picture. Their font
     // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
     for (const QString& unit : { QStringLiteral("lblLire"), QStringLiteral("lblEuro") }) {

@@ -1,6 +1,7 @@
 #include "platform/ControlTable.h"
 
 #include "platform/Keys.h"
+#include "platform/LabelFit.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 
@@ -104,7 +105,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(row.caption, parent);
+        auto* label = new CaptionLabel(row.caption, parent);
         label->setAlignment(row.alignment);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -209,6 +210,10 @@ void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow>
         widget->setObjectName(row.name);
         widget->setGeometry(placeOf(row));
         widget->setFont(makeFont(row.font, parent->font()));
+        if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            // A list box shows whole rows only: its height is cut down to the last whole row.
+            list->resize(list->width(), wholeRowsHeight(list, list->height()));
+        }
         if (row.kind != ControlKind::Panel && row.kind != ControlKind::Image) {
             setColours(widget, row);
         }

@@ -6,10 +6,14 @@
 #include <QStylePainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int iconSide = 32;
 constexpr int margin = 4;
+// The least room between the caption and the button's edge.
+constexpr int edge = 3;
 
 } // namespace
 
@@ -47,13 +51,17 @@ void IconAboveCaption::paint()
     // A pressed button shifts its face by one pixel, as a raised button sinks in.
     const int shift = m_button->isDown() ? 1 : 0;
     const QRect face = m_button->rect().translated(shift, shift);
+    // Icon and caption stand as one block in the middle of the face; on a low button the gap between
+    // them narrows first, so that the caption keeps clear of the bottom edge.
     const int captionHeight = m_button->fontMetrics().height();
-    const int top = std::max(margin, (face.height() - iconSide - captionHeight - margin) / 2) + face.top();
+    const int gap = std::clamp(face.height() - 2 * edge - iconSide - captionHeight, 0, margin);
+    const int top = face.top() + std::max(0, (face.height() - iconSide - gap - captionHeight) / 2);
     const QRect icon(face.left() + (face.width() - iconSide) / 2, top, iconSide, iconSide);
     if (m_picture->isValid()) {
         m_picture->render(&painter, QRectF(icon));
     }
-    const QRect caption(face.left() + margin, icon.bottom() + margin, face.width() - 2 * margin, captionHeight);
+    const QRect caption(
+        face.left() + margin, top + iconSide + gap, face.width() - 2 * margin, captionHeight);
     painter.drawItemText(caption, Qt::AlignHCenter | Qt::AlignTop, m_button->palette(), m_button->isEnabled(),
         m_button->text(), QPalette::ButtonText);
 

@@ -14,9 +14,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +96,13 @@ void QtMessageBoxes::beep()
     QApplication::beep();
 }
 
+namespace {
+
+// The room, in pixels, between the help window's edges and its text.
+constexpr int topicGap = 8;
+
+} // namespace
+
 HtmlHelp::HtmlHelp(QString helpFile)
     : m_helpFile(std::move(helpFile))
 {
@@ -107,6 +117,10 @@ void HtmlHelp::showTopic(int topic)
         m_window->setWindowTitle(QStringLiteral("Guida di Vernubo 3.0"));
         m_window->setOpenExternalLinks(true);
         m_window->resize(640, 520);
+        // The text wraps at the window's width, so no horizontal scroll bar is ever needed, and it
+        // keeps some room from the window's edges.
+        m_window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_window->document()->setDocumentMargin(topicGap);
         // The help opens in the middle of the screen, as the dialogs do.
         centreOnScreen(*m_window);
     }
@@ -122,6 +136,12 @@ void HtmlHelp::showTopic(int topic)
     }
     m_window->show();
     m_window->raise();
+    if (QFileInfo::exists(m_helpFile)) {
+        // Laid out at its shown width, the topic's heading comes to the top with some room above it.
+        m_window->scrollToAnchor(QStringLiteral("topic%1").arg(topic));
+        QScrollBar* bar = m_window->verticalScrollBar();
+        bar->setValue(std::max(bar->minimum(), bar->value() - topicGap));
+    }
 }
 
 bool QtClipboard::setText(const QString& text)

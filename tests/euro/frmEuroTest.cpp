@@ -9,13 +9,41 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include "platform/LabelFit.h"
 #include "platform/Pictures.h"
+
+#include <QTextLayout>
+
 
 namespace {
 
 const QString attention = QStringLiteral("Vernubo 3.0 - Attenzione!");
 const QString invalidData = QStringLiteral("Vernubo 3.0 - Dati non validi");
 const QString numericOnly = QStringLiteral("Digitare solo caratteri numerici.");
+
+// A result label shows its whole text, in no less than 8 points: laid out as the label lays it out
+// (breaking long words only where it has to), every line lies inside the label.
+void expectWholeAndReadable(const QLabel* label)
+{
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_GE(label->font().pointSizeF(), 8);
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    const auto* caption = dynamic_cast<const CaptionLabel*>(label);
+    option.setWrapMode(!label->wordWrap()   ? QTextOption::NoWrap
+            : caption && caption->breaksLongWords() ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                   : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        EXPECT_LE(line.naturalTextWidth(), label->contentsRect().width());
+        height += line.height();
+    }
+    layout.endLayout();
+    EXPECT_LE(height, label->contentsRect().height());
+}
 
 class ConverterTest : public EuroWindowTest {
 protected:
@@ -167,14 +195,37 @@ TEST_F(ConverterTest, ButtonsAndEnterConvertEachTheirOwnPanel)
     euroBox()->setText(QStringLiteral("922337203685000"));
     QTest::mouseClick(control("Command1"), Qt::LeftButton);
     EXPECT_EQ(lireResult(), QStringLiteral("1,78589385737915E+18 Lire."));
-    // A long result is drawn smaller, never cut off.
+    // A long result is drawn smaller, and over more lines when even the smallest readable size is
+    // too wide, never cut off.
     for (const char* name : { "Label1", "Label2" }) {
-        auto* label = control<QLabel>(name);
-        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
+        expectWholeAndReadable(control<QLabel>(name));
     }
     euroBox()->setText(QStringLiteral("1"));
     QTest::keyClick(euroBox(), Qt::Key_Return);
     EXPECT_EQ(control<QLabel>("Label1")->font().pointSize(), 12);
+}
+
+TEST_F(ConverterTest, TheLargestResultStaysReadableAndWholeInsideItsPanel)
+{
+    auto* label1 = control<QLabel>("Label1");
+    const QRect built = label1->geometry();
+    euroBox()->setText(QStringLiteral("922337203685000"));
+    QTest::keyClick(euroBox(), Qt::Key_Return);
+    ASSERT_EQ(lireResult(), QStringLiteral("1,78589385737915E+18 Lire."));
+    expectWholeAndReadable(label1);
+    EXPECT_EQ(label1->font().pointSizeF(), 8);
+    // It grows downwards only, and stays inside its panel.
+    EXPECT_EQ(label1->x(), built.x());
+    EXPECT_EQ(label1->y(), built.y());
+    EXPECT_EQ(label1->width(), built.width());
+    EXPECT_LE(label1->geometry().bottom(), label1->parentWidget()->height() - 1);
+
+    // A result that fits keeps the entry boxes' size, and the label its place.
+    euroBox()->setText(QStringLiteral("1"));
+    QTest::keyClick(euroBox(), Qt::Key_Return);
+    EXPECT_EQ(label1->font().pointSizeF(), 12);
+    EXPECT_EQ(label1->geometry(), built);
+    expectWholeAndReadable(label1);
 }
 
 TEST_F(ConverterTest, RefusedEntriesKeepTheResultAndPutTheFocusBack)

@@ -59,7 +59,7 @@ DeclarationDescription frmFiglio()
     form.sheet = { sheet::title(title, QRect(420, 120, 6285, 285)) };
     form.sheet += legalBasis(480);
     form.sheet += identityBlock({ .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000 });
-    form.sheet << sanctions(3540) << heading(4020, 2040, 3975)
+    form.sheet << sanctions(3600) << heading(4080, 2040, 3975)
                << words(QStringLiteral("Label14"), QStringLiteral("che il/la figlio/a di nome"), 240, 4500);
     form.sheet += childInput(QStringLiteral("txtCodFisc"), QStringLiteral("Label34"), 3060, 4500, 4635);
     form.sheet << words(QStringLiteral("lblNato"), QStringLiteral("è nato/a a"), 240, 4950);

@@ -62,7 +62,7 @@ QString counterpart(const QString& text, bool masculine)
     return QString();
 }
 
-// The box with the deceased's sex: "M", an arrow pointing down at the list of relatives, "F". It
+// The box with the deceased's sex: "M", a black arrow pointing down at the list of relatives, "F". It
 // answers no mouse move of its own.
 OptionGroup deceasedSex()
 {
@@ -74,7 +74,8 @@ OptionGroup deceasedSex()
             .background = QColor(0xF0, 0xF0, 0xF0), // the window's own background
             .arrowLeft = 540,
             .masculine = QRect(60, 60, 495, 375),
-            .feminine = QRect(1140, 60, 435, 375) });
+            .feminine = QRect(1140, 60, 435, 375),
+            .arrow = QStringLiteral(":/declarations/freccia-nera.svg") });
     group.captions = {
         { QStringLiteral("lblChe"), QStringLiteral("che il"), QStringLiteral("che la") },
         { QStringLiteral("lblNato"), QStringLiteral("nato a"), QStringLiteral("nata a") },

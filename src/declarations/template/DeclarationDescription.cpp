@@ -29,7 +29,7 @@ QList<ControlRow> OptionGroup::arrowBox(const QString& masculine, const QString&
     ControlRow box { QStringLiteral("Picture3"), ControlKind::Panel, layout.box };
     box.background = layout.background;
     ControlRow arrow { QStringLiteral("Image1"), ControlKind::Image, QRect(layout.arrowLeft, 0, 480, 480) };
-    arrow.picture = QStringLiteral(":/declarations/freccia.svg");
+    arrow.picture = layout.arrow;
     arrow.parent = box.name;
     return { box, arrow, sexOption(masculine, QStringLiteral("M"), layout.masculine, box.name),
         sexOption(feminine, QStringLiteral("F"), layout.feminine, box.name) };

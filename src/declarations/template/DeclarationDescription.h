@@ -54,6 +54,7 @@ struct OptionGroup {
         int arrowLeft;
         QRect masculine;
         QRect feminine;
+        QString arrow = QStringLiteral(":/declarations/freccia.svg"); // the red arrow unless one is named
     };
     static QList<ControlRow> arrowBox(const QString& masculine, const QString& feminine, const ArrowBox& layout);
 };

@@ -5,6 +5,7 @@
 #include "platform/BlankTrim.h"
 #include "platform/InputGuard.h"
 #include "platform/Keys.h"
+#include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Services.h"
@@ -59,19 +60,6 @@ QColor colourOf(const QLabel* label)
     return label->palette().color(QPalette::WindowText);
 }
 
-// A long title keeps to its box on the sheet: its type is made smaller until the whole title fits,
-// rather than running into the legal basis under it or losing its last words.
-void fitInside(QLabel* label)
-{
-    QFont font = label->font();
-    const QRect box(0, 0, label->width(), 100000);
-    while (font.pointSizeF() > 8
-        && QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, label->text()).height() > label->height()) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label->setFont(font);
-}
-
 } // namespace
 
 DeclarationWindow::DeclarationWindow(Windows& windows, DeclarationDescription description, QWidget* parent)
@@ -108,7 +96,7 @@ void DeclarationWindow::buildSheet()
     m_controls = buildControls(panel(), std::span<const ControlRow>(&sheetRow, 1));
     addControlRows(m_description.sheet);
     if (auto* title = m_controls.get<QLabel>(QStringLiteral("lblTitolo"))) {
-        fitInside(title);
+        fitLabelFont(title, title->font().pointSizeF());
     }
 }
 
