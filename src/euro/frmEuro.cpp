@@ -223,8 +223,6 @@ frmEuro::frmEuro(Windows& windows, QString decimalSeparator, QWidget* parent)
     m_controls = buildControls(panel(), converterControls);
     // The unit labels stand on the system's window colour, not on the panel picture. Their font
     // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
-    // The unit labels stand on the system's window colour, not on the panel picture. Their font
-    // sets the unit a pixel wider than the labels were drawn for: a label grows rather than cut it.
     for (const QString& unit : { QStringLiteral("lblLire"), QStringLiteral("lblEuro") }) {
         auto* label = m_controls.get<QLabel>(unit);
         label->setAutoFillBackground(true);
