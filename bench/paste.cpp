@@ -1,4 +1,5 @@
-// How long a megabyte pasted into a box of a declaration takes to show, on the offscreen platform:
+// Part of bench_print (whose main starts the application): how long a megabyte pasted into a box
+// of a declaration takes to show, on the offscreen platform:
 // the window is the real one, the paste goes through the box's own paste and the input guard, and
 // the time runs until every line of the box has been laid out and the box painted. The free-text
 // body gets one megabyte without a blank (one word) and one megabyte of ordinary text; a line edit
@@ -149,15 +150,3 @@ void BM_PasteMegabyteWithoutBlankIntoEditableList(benchmark::State& state)
 BENCHMARK(BM_PasteMegabyteWithoutBlankIntoEditableList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
