@@ -36,6 +36,19 @@ QString unbrokenWord()
     return QString(megabyte, u'x');
 }
 
+// Words of 1,024 characters, the longest a multi-line box still wraps at blanks: the worst an
+// ordinary box lays out.
+QString longestWords()
+{
+    QString text;
+    text.reserve(megabyte + 1025);
+    while (text.size() < megabyte) {
+        text += QString(1024, u'x') + u' ';
+    }
+    text.truncate(megabyte);
+    return text;
+}
+
 // Short words and a line break now and then, as a long typed text has them.
 QString ordinaryText()
 {
@@ -113,6 +126,12 @@ void BM_PasteMegabyteOfOrdinaryTextIntoBody(benchmark::State& state)
     pasteIntoBody(state, ordinaryText());
 }
 BENCHMARK(BM_PasteMegabyteOfOrdinaryTextIntoBody)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PasteMegabyteOfLongestWordsIntoBody(benchmark::State& state)
+{
+    pasteIntoBody(state, longestWords());
+}
+BENCHMARK(BM_PasteMegabyteOfLongestWordsIntoBody)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void pasteIntoLine(benchmark::State& state, const QString& windowName, const QString& boxName)
 {

@@ -44,8 +44,8 @@ struct ConversionOutcome {
 };
 
 // Reads an entry box's text and converts it in the given direction: the refusals in their order
-// (empty, not one number, negative, too large), then the result in its general number form followed by " Lire."
-// or " Euro.".
+// (empty, not one number, negative, too large), then the result in its general number form
+// followed by " Lire." or " Euro.".
 ConversionOutcome convertEntry(Conversion conversion, const QString& text, const QString& decimalSeparator);
 
 // The program's texts of the refusals.

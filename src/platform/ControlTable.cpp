@@ -84,10 +84,10 @@ protected:
     }
 };
 
-// The longest run of characters without a blank that a multi-line box lays out at word boundaries.
-// Far longer than any word or address (a line of the widest box holds about a hundred characters),
-// short enough that laying it out stays well below a tenth of a second.
-constexpr qsizetype longestWord = 4096;
+// The longest run of characters without a blank that a multi-line box lays out at word boundaries:
+// far longer than any word or address (a line of the widest box holds about a hundred characters),
+// and short enough that even a megabyte of such runs shows in well under a second.
+constexpr qsizetype longestWord = 1024;
 
 bool holdsLongerRunThan(const QTextDocument* document, qsizetype longest)
 {
