@@ -46,6 +46,11 @@ ConversionOutcome convertEntry(Conversion conversion, const QString& text, const
         return { Refusal::Empty, {} };
     }
     const LenientNumber amount = LenientNumber::read(text);
+    // Only the whole text is the amount: converting the head of "1.000.000,50" would show the
+    // result for 1 euro as if it were right.
+    if (!amount.isWholeText()) {
+        return { Refusal::NotANumber, {} };
+    }
     // The sign first: a negative amount is below 0 however many digits it has, and is never
     // greater than the limit, so no other entry changes its refusal.
     if (amount.isNegative()) {
@@ -75,6 +80,9 @@ QString refusalText(Conversion conversion, Refusal refusal)
         return QStringLiteral("Il valore immesso non può essere superiore a 922337203685000.");
     case Refusal::Negative:
         return QStringLiteral("Il valore immesso non può essere inferiore a 0.");
+    case Refusal::NotANumber:
+        return QStringLiteral("Il valore immesso non è un numero valido. Utilizzare il punto per separare i "
+                              "decimali e non separare le migliaia (ad esempio 1000000.50).");
     case Refusal::None:
         break;
     }

@@ -35,6 +35,7 @@ enum class Refusal {
     Empty, // nothing but blanks in the entry box
     TooLarge, // above the entry limit, or too large to read at all
     Negative, // below 0
+    NotANumber, // no number, or more after it than blanks ("1.000,50", "0,52", "1.2.3", letters)
 };
 
 struct ConversionOutcome {
@@ -43,8 +44,8 @@ struct ConversionOutcome {
 };
 
 // Reads an entry box's text and converts it in the given direction: the refusals in their order
-// (empty, negative, too large), then the result in its general number form followed by " Lire."
-// or " Euro.".
+// (empty, not one number, negative, too large), then the result in its general number form
+// followed by " Lire." or " Euro.".
 ConversionOutcome convertEntry(Conversion conversion, const QString& text, const QString& decimalSeparator);
 
 // The program's texts of the refusals.

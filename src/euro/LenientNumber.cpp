@@ -88,10 +88,6 @@ LenientNumber LenientNumber::read(QStringView text)
     if (!sawDigit) {
         return LenientNumber {};
     }
-    // Zeros after the point but before the first significant digit only move the point.
-    if (digits.empty()) {
-        return LenientNumber {};
-    }
 
     long long written = 0;
     if (cursor.peek() == u'E' || cursor.peek() == u'e') {
@@ -116,6 +112,13 @@ LenientNumber LenientNumber::read(QStringView text)
             written = -written;
         }
     }
+    const bool wholeText = cursor.atEnd();
+    // Zeros after the point but before the first significant digit only move the point.
+    if (digits.empty()) {
+        LenientNumber zero;
+        zero.m_wholeText = wholeText;
+        return zero;
+    }
 
     // Trailing zeros of the digits go into the exponent, so that the digits end in a non-zero one.
     long long exponent = written - pointShift;
@@ -123,6 +126,7 @@ LenientNumber LenientNumber::read(QStringView text)
         digits.pop_back();
         ++exponent;
     }
+    number.m_wholeText = wholeText;
     number.m_digits = std::move(digits);
     number.m_exponent = exponent;
     return number;

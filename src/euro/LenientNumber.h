@@ -9,13 +9,17 @@
 // blanks, tabs and line feeds are skipped wherever they stand; an optional sign, digits, at most
 // one decimal point and an optional exponent (E and digits) make up the number; the first other
 // character ends it; a text without a number is 0. The decimal separator is always the point,
-// whatever the regional settings, so a comma ends the number.
+// whatever the regional settings, so a comma ends the number. Whether the number took up the
+// whole text is told apart: the converter converts only a text that is one number.
 //
 // The value is kept exactly as written (every digit, any exponent), so that no amount is rounded
 // on the way in and an amount too large for a double is recognised instead of becoming infinity.
 class LenientNumber {
 public:
     static LenientNumber read(QStringView text);
+
+    // The text is one number and nothing else, blanks aside: neither "1.000,50" nor "abc".
+    bool isWholeText() const { return m_wholeText; }
 
     bool isZero() const { return m_digits.empty(); }
     // Below 0: a written minus zero is not negative.
@@ -40,6 +44,7 @@ private:
     // How many digits the whole part has (0 or less for a value below 1).
     long long wholeDigitCount() const { return static_cast<long long>(m_digits.size()) + m_exponent; }
 
+    bool m_wholeText = false;
     bool m_negative = false;
     std::string m_digits;
     long long m_exponent = 0;

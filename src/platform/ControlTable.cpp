@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 QFont makeFont(const FontSpec& fontSpec, const QFont& base)
 {
@@ -84,6 +85,46 @@ protected:
     }
 };
 
+// The longest run of characters without a blank that a multi-line box lays out at word boundaries:
+// far longer than any word or address (a line of the widest box holds about a hundred characters),
+// and short enough that even a megabyte of such runs shows in well under a second.
+constexpr qsizetype longestWord = 1024;
+
+bool holdsLongerRunThan(const QTextDocument* document, qsizetype longest)
+{
+    const QString text = document->toRawText();
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            run = 0;
+        } else if (++run > longest) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A multi-line box wraps its lines at word boundaries, and a word too long for a line anywhere. Qt
+// measures such a word to its end for every line it breaks off it, so the time to lay it out grows
+// with the square of its length: a pasted megabyte without a blank would freeze the window for most
+// of a minute. While the box holds a run without a blank longer than `longestWord`, it breaks its
+// lines anywhere instead, which takes time in proportion to the text; ordinary text never gets
+// there, and the box goes back to word boundaries as soon as the run is gone. The choice is made
+// as the text changes, before the change is laid out.
+void wrapInLinearTime(QPlainTextEdit* edit)
+{
+    const auto choose = [edit] {
+        const QTextOption::WrapMode mode = holdsLongerRunThan(edit->document(), longestWord)
+            ? QTextOption::WrapAnywhere
+            : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (edit->wordWrapMode() != mode) {
+            edit->setWordWrapMode(mode);
+        }
+    };
+    choose();
+    QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, choose);
+}
+
 void setColours(QWidget* widget, const ControlRow& row)
 {
     QPalette colours = widget->palette();
@@ -123,6 +164,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
     case ControlKind::MultiLineTextBox: {
         auto* edit = new QPlainTextEdit(row.caption, parent);
         edit->setTabChangesFocus(true);
+        wrapInLinearTime(edit);
         return edit;
     }
     case ControlKind::ComboBox:

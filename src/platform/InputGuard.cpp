@@ -61,6 +61,83 @@ InputGuardState* stateOf(const QWidget* input)
     return nullptr;
 }
 
+// Where two texts differ: the length of their common head and of their common tail, the tail
+// taken from what the head leaves, so that the two never overlap.
+struct Difference {
+    qsizetype head = 0;
+    qsizetype tail = 0;
+};
+
+Difference differenceOf(const QString& from, const QString& to)
+{
+    const qsizetype shorter = std::min(from.size(), to.size());
+    Difference d;
+    while (d.head < shorter && from[d.head] == to[d.head]) {
+        ++d.head;
+    }
+    while (d.tail < shorter - d.head && from[from.size() - 1 - d.tail] == to[to.size() - 1 - d.tail]) {
+        ++d.tail;
+    }
+    return d;
+}
+
+// Takes a box back to the text it last accepted without losing its undo history: the refused
+// change is undone by the box's own undo, which may take back a little more (typing merges into one
+// step), and what it took back too much is written again as an ordinary edit, which stays one
+// step of the history. Only a box whose history holds nothing to undo (a text written by the
+// program clears it) has its text set outright.
+void goBackTo(QWidget* input, const QString& accepted)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+        const QSignalBlocker hold(plain);
+        if (!plain->document()->isUndoAvailable()) {
+            const int at = plain->textCursor().position();
+            plain->setPlainText(accepted);
+            QTextCursor cursor = plain->textCursor();
+            cursor.setPosition(std::min<int>(at, int(accepted.size())));
+            plain->setTextCursor(cursor);
+            return;
+        }
+        plain->undo();
+        // The refused change is no step to redo.
+        plain->document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+        const QString now = typedText(plain);
+        if (now == accepted) {
+            return;
+        }
+        const Difference d = differenceOf(now, accepted);
+        QTextCursor cursor = plain->textCursor();
+        cursor.setPosition(int(d.head));
+        cursor.setPosition(int(now.size() - d.tail), QTextCursor::KeepAnchor);
+        cursor.insertText(accepted.mid(d.head, accepted.size() - d.tail - d.head));
+        plain->setTextCursor(cursor);
+        return;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(input);
+    if (auto* list = qobject_cast<QComboBox*>(input)) {
+        edit = list->lineEdit();
+    }
+    if (!edit) {
+        return;
+    }
+    const QSignalBlocker hold(edit);
+    if (!edit->isUndoAvailable()) {
+        edit->setText(accepted);
+        return;
+    }
+    edit->undo();
+    const QString now = edit->text();
+    if (now == accepted) {
+        return;
+    }
+    const Difference d = differenceOf(now, accepted);
+    edit->setSelection(int(d.head), int(now.size() - d.tail - d.head));
+    edit->insert(accepted.mid(d.head, accepted.size() - d.tail - d.head));
+    if (edit->text() != accepted) {
+        edit->setText(accepted); // a limit of the box's own stood in the way
+    }
+}
+
 } // namespace
 
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused)
@@ -77,21 +154,7 @@ void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts
             return;
         }
         state->refused();
-        const QString& accepted = state->accepted;
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            const QSignalBlocker hold(plain);
-            const int at = plain->textCursor().position();
-            plain->setPlainText(accepted);
-            QTextCursor cursor = plain->textCursor();
-            cursor.setPosition(std::min<int>(at, int(accepted.size())));
-            plain->setTextCursor(cursor);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-            const QSignalBlocker hold(edit);
-            edit->setText(accepted);
-        } else if (auto* list = qobject_cast<QComboBox*>(input)) {
-            const QSignalBlocker hold(list->lineEdit());
-            list->lineEdit()->setText(accepted);
-        }
+        goBackTo(input, state->accepted);
     };
     if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
         QObject::connect(plain, &QPlainTextEdit::textChanged, state, [plain, check] { check(typedText(plain)); });

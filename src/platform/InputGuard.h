@@ -8,8 +8,9 @@
 class QPlainTextEdit;
 
 // Refuses a text an input may not hold, whether typed, pasted or set: the input goes back to the
-// last text it accepted (a multi-line box keeps its cursor where it was, as far as that text
-// reaches) and refused() runs, to beep. accepts() judges the input's whole text after each change;
+// last text it accepted through its own undo, so that Ctrl+Z still steps back through what was
+// typed (a text written by the program, which clears that history, is set back outright), and
+// refused() runs, to beep. accepts() judges the input's whole text after each change;
 // a multi-line box hands it over with its line breaks as LF. Works on line edits, multi-line
 // boxes and editable lists; any other control is left alone.
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused);

@@ -57,6 +57,20 @@ QString MonthLetter(long long month)
     return monthLetterOf(month).toString();
 }
 
+int daysInMonth(long long month, const QString& yearText)
+{
+    static constexpr int lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    if (month < 1 || month > 12) {
+        return 31;
+    }
+    if (month != 2) {
+        return lengths[month - 1];
+    }
+    const long long year = leadingNumber(yearText);
+    const bool leap = yearText.size() >= 4 ? (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 : year % 4 == 0;
+    return leap ? 29 : 28;
+}
+
 namespace {
 
 // The texts 00 to 99 side by side: a day part taken from here is handed on without copying.

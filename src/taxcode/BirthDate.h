@@ -15,5 +15,11 @@ bool isDigitText(const QString& text);
 QString MonthLetter(long long month);
 QStringView monthLetterOf(long long month);
 
+// The number of days of a month 1 to 12 (31 for any other value) in the year of a year text. A
+// year of four digits follows the Gregorian rule; a shorter one leaves the century open, and its
+// February has 29 days when some century makes a leap year of it, that is when the number is
+// divisible by 4 (00 may be 2000).
+int daysInMonth(long long month, const QString& yearText);
+
 // The two characters of the day: a woman's day counts 40 more, a single digit gets a leading 0.
 QString DayPart(const QString& dayText, bool woman);

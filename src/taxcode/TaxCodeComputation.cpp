@@ -185,6 +185,12 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
     const bool monthUnusable = dateFieldUnusable(in.month, u"MM");
     const long long day = leadingNumber(in.day);
     const long long month = leadingNumber(in.month);
+    // A day the month does not have (31 April, 29 February 1900) would make the code of no one.
+    const int lastDay = daysInMonth(month, in.year);
+    const char16_t* beyondMonth = lastDay == 28
+        ? u"Il giorno di nascita non può essere superiore a 28 per il mese e l'anno indicati."
+        : lastDay == 29 ? u"Il giorno di nascita non può essere superiore a 29 per il mese e l'anno indicati."
+                        : u"Il giorno di nascita non può essere superiore a 30 per il mese indicato.";
     const Check checks[] = {
         { isBlank(in.surname), u"Non è stato immesso il COGNOME.", missingData, "txtCognome" },
         { isBlank(in.name), u"Non è stato immesso il NOME.", missingData, "txtNome" },
@@ -201,6 +207,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
             "txtAnno" },
         { in.year.size() < 2, u"Utilizzare da due a quattro cifre per indicare l'anno di nascita.", wrongData,
             "txtAnno" },
+        { day > lastDay, beyondMonth, wrongData, "txtGiorno" },
         { isBlank(in.sex), u"Il sesso non è stato indicato.", missingData, "txtSesso" },
     };
     for (const Check& check : checks) {

@@ -5,7 +5,9 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "platform/InputGuard.h"
 
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -568,4 +572,36 @@ TEST_F(DeclarationWindowTest, AReopenedWindowStartsFresh)
     EXPECT_EQ(window->controlText(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
     EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
     EXPECT_TRUE(window->controlText(QStringLiteral("txtCodFisc")).startsWith(QStringLiteral("di aver assolto...")));
+}
+
+TEST_F(DeclarationWindowTest, TheBodyWrapsAnUnbrokenPasteAnywhereAndOrdinaryTextAtItsBlanks)
+{
+    DeclarationWindow* window = open(QStringLiteral("frmGenerica"));
+    auto* body = qobject_cast<QPlainTextEdit*>(window->controls()[QStringLiteral("txtCodFisc")]);
+    ASSERT_NE(body, nullptr);
+    body->setFocus();
+
+    // Ordinary text, however long, wraps at its blanks.
+    const QString ordinary = QStringLiteral("di aver versato i contributi dovuti ").repeated(600);
+    QApplication::clipboard()->setText(ordinary);
+    body->paste();
+    EXPECT_EQ(body->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QTextLayout* lines = body->document()->begin().layout();
+    ASSERT_GT(lines->lineCount(), 10);
+    for (int i = 0; i + 1 < lines->lineCount(); ++i) {
+        const QTextLine line = lines->lineAt(i);
+        EXPECT_EQ(ordinary.at(line.textStart() + line.textLength() - 1), u' ') << "line " << i;
+    }
+
+    // A pasted run without a blank longer than any word is laid out anywhere, which takes time in
+    // proportion to its length; the text is kept whole. Once it is gone, blanks rule again.
+    body->clear();
+    const QString unbroken(20000, u'x');
+    QApplication::clipboard()->setText(unbroken);
+    body->paste();
+    EXPECT_EQ(typedText(body), unbroken);
+    EXPECT_EQ(body->wordWrapMode(), QTextOption::WrapAnywhere);
+    QTest::keyClick(body, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(typedText(body), QString());
+    EXPECT_EQ(body->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -79,22 +79,32 @@ TEST(EuroConversion, EntriesGiveTheirResultOrRefusal)
         { E, "100", "193627 Lire." },
         { E, "516.46", "1000006,0042 Lire." },
         { E, "922337203685000", "1,78589385737915E+18 Lire." },
-        // The lenient reading: blanks anywhere, the point only, the first other character ends it.
+        // The reading: blanks anywhere, the point as the only separator, an exponent.
         { E, "12.50", "24203,375 Lire." },
-        { E, "1.2.3", "2323,524 Lire." },
-        { E, "0,52", "0 Lire." },
-        { E, "..5", "0 Lire." },
-        { E, "tre euro", "0 Lire." },
-        { L, "dieci", "0 Euro." },
         { L, " 1 0 0 0 ", "0,52 Euro." },
         { L, "\t1000\n", "0,52 Euro." },
+        { L, "1 000 000", "516,46 Euro." },
         { L, "1E3", "0,52 Euro." },
-        { L, "1e+3lire", "0,52 Euro." },
-        { L, "1000E", "0,52 Euro." },
-        { L, "1000e-", "0,52 Euro." },
         { L, "+1000", "0,52 Euro." },
         { L, "-0", "0 Euro." },
-        { L, "-", "0 Euro." },
+        { E, "0.", "0 Lire." },
+        // Refusal 4: the text is not one number. Converting the number at its head would show the
+        // result of another amount as if it were right.
+        { E, "1.000.000,50", "refusal 4" },
+        { E, "1,5", "refusal 4" },
+        { E, "1.000", "1936,27 Lire." }, // one point is the decimal point
+        { L, "1.000.000", "refusal 4" },
+        { E, "1.2.3", "refusal 4" },
+        { E, "0,52", "refusal 4" },
+        { E, "..5", "refusal 4" },
+        { E, "tre euro", "refusal 4" },
+        { L, "dieci", "refusal 4" },
+        { L, "1e+3lire", "refusal 4" },
+        { L, "1000E", "refusal 4" },
+        { L, "1000e-", "refusal 4" },
+        { L, "-", "refusal 4" },
+        { E, ".", "refusal 4" },
+        { E, "-5 euro", "refusal 4" },
         { E, ".5", "968,135 Lire." },
         { E, "5E-1", "968,135 Lire." },
         { E, "1e-400", "0 Lire." },
@@ -145,6 +155,11 @@ TEST(EuroConversion, RefusalsHaveTheirTexts)
         QStringLiteral("Il valore immesso non può essere superiore a 922337203685000."));
     EXPECT_EQ(refusalText(Conversion::EuroToLire, Refusal::Negative),
         QStringLiteral("Il valore immesso non può essere inferiore a 0."));
+    EXPECT_EQ(refusalText(Conversion::EuroToLire, Refusal::NotANumber),
+        QStringLiteral("Il valore immesso non è un numero valido. Utilizzare il punto per separare i decimali e "
+                       "non separare le migliaia (ad esempio 1000000.50)."));
+    EXPECT_EQ(refusalText(Conversion::LireToEuro, Refusal::NotANumber),
+        refusalText(Conversion::EuroToLire, Refusal::NotANumber));
     EXPECT_EQ(refusalTitle(), QStringLiteral("Vernubo 3.0 - Valore non valido"));
 }
 

@@ -237,6 +237,9 @@ TEST_F(ConverterTest, RefusedEntriesKeepTheResultAndPutTheFocusBack)
         QString message;
     };
     const QString tooLarge = QStringLiteral("Il valore immesso non può essere superiore a 922337203685000.");
+    const QString notANumber = QStringLiteral("Il valore immesso non è un numero valido. Utilizzare il punto per "
+                                              "separare i decimali e non separare le migliaia (ad esempio "
+                                              "1000000.50).");
     const Row rows[] = {
         { "Text1", QString(), "Command1",
             QStringLiteral("E' necessario immettere un valore in Euro nella casella di testo prima di premere questo "
@@ -251,6 +254,11 @@ TEST_F(ConverterTest, RefusedEntriesKeepTheResultAndPutTheFocusBack)
             QStringLiteral("Il valore immesso non può essere inferiore a 0.") },
         { "Text1", QStringLiteral("-1e400"), "Command1",
             QStringLiteral("Il valore immesso non può essere inferiore a 0.") },
+        // Amounts written the Italian way are refused whole, not converted by their head.
+        { "Text1", QStringLiteral("1.000.000,50"), "Command1", notANumber },
+        { "Text1", QStringLiteral("0,52"), "Command1", notANumber },
+        { "Text2", QStringLiteral("1.000.000"), "Command2", notANumber },
+        { "Text2", QStringLiteral("mille"), "Command2", notANumber },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text.left(20).toStdString());
@@ -330,8 +338,12 @@ TEST_F(ConverterTest, KeyFiltersLetThroughOnlyWhatEachBoxTakes)
     euroBox()->clear();
     QTest::keyClicks(euroBox(), QStringLiteral("..5"));
     EXPECT_EQ(euroBox()->text(), QStringLiteral("..5"));
+    // Such a text is no number: Enter refuses it rather than converting what stands before the second point.
+    t.messages.clear();
     QTest::keyClick(euroBox(), Qt::Key_Return);
-    EXPECT_EQ(lireResult(), QStringLiteral("0 Lire."));
+    EXPECT_EQ(lireResult(), QStringLiteral("Risultato in Lire"));
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_TRUE(lastMessage()->text.startsWith(QStringLiteral("Il valore immesso non è un numero valido.")));
 }
 
 TEST_F(ConverterTest, AChangedEntryMakesItsResultStaleAndUncopyable)
@@ -360,7 +372,8 @@ TEST_F(ConverterTest, AChangedEntryMakesItsResultStaleAndUncopyable)
     EXPECT_EQ(lastMessage()->text,
         QStringLiteral("Impossibile copiare negli Appunti. Nessuna conversione in Lire corrente."));
     QTest::keyClick(euroBox(), Qt::Key_Return);
-    EXPECT_EQ(lireResult(), QStringLiteral("0 Lire."));
+    EXPECT_EQ(lireResult(), QStringLiteral("Risultato in Lire"));
+    EXPECT_TRUE(lastMessage()->text.startsWith(QStringLiteral("Il valore immesso non è un numero valido.")));
 }
 
 TEST_F(ConverterTest, CopyPutsTheResultExactlyOnTheClipboardOrSaysItFailed)

@@ -70,6 +70,26 @@ TEST(BirthDateParts, MonthLetterAndDayPart)
     }
 }
 
+TEST(BirthDateParts, DaysInMonthFollowTheGregorianCalendar)
+{
+    struct Row {
+        long long month;
+        QString year;
+        int days;
+    };
+    const Row rows[] = {
+        { 1, u"1980"_s, 31 }, { 4, u"1980"_s, 30 }, { 11, u"80"_s, 30 }, { 12, u"1999"_s, 31 }, { 2, u"1980"_s, 29 },
+        { 2, u"1981"_s, 28 }, { 2, u"1900"_s, 28 }, // a century is no leap year...
+        { 2, u"2000"_s, 29 }, // ...unless it divides by 400
+        { 2, u"80"_s, 29 }, // two digits leave the century open
+        { 2, u"00"_s, 29 }, // 2000
+        { 2, u"81"_s, 28 }, { 13, u"1980"_s, 31 }, // no month: refused on its own
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(daysInMonth(row.month, row.year), row.days) << row.month << " " << row.year.toStdString();
+    }
+}
+
 TEST(BirthDateParts, LeadingNumberAndDigitTexts)
 {
     EXPECT_EQ(leadingNumber(u"07"_s), 7);

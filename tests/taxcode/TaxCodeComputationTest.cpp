@@ -73,6 +73,27 @@ TEST(TaxCodeComputation, ChecksTheInputsInOrderWithTheirMessages)
             u"L'anno di nascita non è stato indicato correttamente."_s, wrong, u"txtAnno"_s },
         { "year of one digit", [](TaxCodeInputs& in) { in.year = u"8"_s; },
             u"Utilizzare da due a quattro cifre per indicare l'anno di nascita."_s, wrong, u"txtAnno"_s },
+        { "day 31 of February",
+            [](TaxCodeInputs& in) {
+                in.day = u"31"_s;
+                in.month = u"02"_s;
+            },
+            u"Il giorno di nascita non può essere superiore a 29 per il mese e l'anno indicati."_s, wrong,
+            u"txtGiorno"_s },
+        { "day 29 of February 1900",
+            [](TaxCodeInputs& in) {
+                in.day = u"29"_s;
+                in.month = u"02"_s;
+                in.year = u"1900"_s;
+            },
+            u"Il giorno di nascita non può essere superiore a 28 per il mese e l'anno indicati."_s, wrong,
+            u"txtGiorno"_s },
+        { "day 31 of April",
+            [](TaxCodeInputs& in) {
+                in.day = u"31"_s;
+                in.month = u"04"_s;
+            },
+            u"Il giorno di nascita non può essere superiore a 30 per il mese indicato."_s, wrong, u"txtGiorno"_s },
         { "no sex", [](TaxCodeInputs& in) { in.sex.clear(); }, u"Il sesso non è stato indicato."_s, missing,
             u"txtSesso"_s },
         { "three-letter province", [](TaxCodeInputs& in) { in.province = u"rma"_s; },
@@ -116,12 +137,25 @@ TEST(TaxCodeComputation, ComputesTheCodeAndTheSentence)
             u"RSSMRA80A47A001W"_s, abanoSentence, u"47"_s },
         { "two-digit year", [](TaxCodeInputs& in) { in.year = u"80"_s; }, u"RSSMRA80A01A001B"_s, abanoSentence,
             u"01"_s },
-        { "day 31 of February",
+        { "day 29 of February of a leap year",
             [](TaxCodeInputs& in) {
-                in.day = u"31"_s;
+                in.day = u"29"_s;
                 in.month = u"02"_s;
             },
-            u"RSSMRA80B31A001"_s, abanoSentence, u"31"_s },
+            u"RSSMRA80B29A001"_s, abanoSentence, u"29"_s },
+        { "day 29 of February 2000",
+            [](TaxCodeInputs& in) {
+                in.day = u"29"_s;
+                in.month = u"2"_s;
+                in.year = u"2000"_s;
+            },
+            u"RSSMRA00B29A001"_s, abanoSentence, u"29"_s },
+        { "day 31 of December",
+            [](TaxCodeInputs& in) {
+                in.day = u"31"_s;
+                in.month = u"12"_s;
+            },
+            u"RSSMRA80T31A001"_s, abanoSentence, u"31"_s },
         { "place not in the register", [](TaxCodeInputs& in) { in.municipality = u"Atlantide"_s; },
             u"RSSMRA80A01####*****"_s, none, u"01"_s },
         { "place of signs only",

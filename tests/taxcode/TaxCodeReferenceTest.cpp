@@ -7,6 +7,7 @@
 
 #include "platform/ScriptedMessageBoxes.h"
 #include "register/MunicipalityRegister.h"
+#include "taxcode/BirthDate.h"
 #include "taxcode/TaxCodeComputation.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,9 @@ Place generatedPlace(Draw& draw)
 TaxCodeInputs generatedPerson(Draw& draw, int number)
 {
     const int month = number % 12 + 1;
-    const int day = 1 + draw.below(31);
+    const QString year = draw.from({ u"80"_s, u"1980"_s, u"2024"_s, u"05"_s, u"1905"_s, u"1975"_s });
+    // A day the month has: any other is refused before the computation.
+    const int day = 1 + draw.below(daysInMonth(month, year));
     const Place place = generatedPlace(draw);
     return { .surname = typedName(draw),
         .name = typedName(draw),
@@ -151,7 +154,7 @@ TaxCodeInputs generatedPerson(Draw& draw, int number)
         .day = draw.oneIn(30) ? u"00"_s + QString::number(day)
                               : (draw.oneIn(2) ? QString::number(day) : QString::number(day).rightJustified(2, u'0')),
         .month = draw.oneIn(2) ? QString::number(month) : QString::number(month).rightJustified(2, u'0'),
-        .year = draw.from({ u"80"_s, u"1980"_s, u"2024"_s, u"05"_s, u"1905"_s, u"1975"_s }) };
+        .year = year };
 }
 
 std::string describe(const TaxCodeInputs& in)

@@ -305,6 +305,35 @@ TEST_F(CalculatorTest, APastedYearThatIsNoNumberIsRefusedAtCalcola)
     EXPECT_EQ(window->focusWidget(), year);
 }
 
+TEST_F(CalculatorTest, ADayTheMonthDoesNotHaveIsRefusedWithTheFocusOnTheDay)
+{
+    struct Row {
+        QString day, month, year, message;
+    };
+    const Row rows[] = {
+        { u"31"_s, u"02"_s, u"1980"_s,
+            u"Il giorno di nascita non può essere superiore a 29 per il mese e l'anno indicati."_s },
+        { u"29"_s, u"02"_s, u"1900"_s,
+            u"Il giorno di nascita non può essere superiore a 28 per il mese e l'anno indicati."_s },
+        { u"31"_s, u"06"_s, u"80"_s, u"Il giorno di nascita non può essere superiore a 30 per il mese indicato."_s },
+    };
+    fillRossiMario();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.day.toStdString() + "/" + row.month.toStdString() + "/" + row.year.toStdString());
+        combo(u"txtGiorno"_s)->setEditText(row.day);
+        combo(u"txtMese"_s)->setEditText(row.month);
+        edit(u"txtAnno"_s)->setText(row.year);
+        t.messages.clear();
+        calcola();
+        ASSERT_EQ(t.messages.asked().size(), 1);
+        EXPECT_EQ(t.messages.asked().back().text, row.message);
+        EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0 - Dati inesatti"_s);
+        EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkInformation);
+        EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
+        EXPECT_EQ(window->focusWidget(), combo(u"txtGiorno"_s));
+    }
+}
+
 TEST_F(CalculatorTest, NuovoEmptiesTheInputsButKeepsTheSex)
 {
     fillRossiMario();

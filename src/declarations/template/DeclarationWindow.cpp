@@ -320,11 +320,10 @@ void DeclarationWindow::applyInputRules(const QList<ControlRow>& rows)
                 line->setMaxLength(m_description.maxLengths.value(row.name));
             }
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-            // A box with only a vertical bar wraps its lines at its edge, a word too long for a
-            // line included, and never scrolls sideways.
+            // A box with only a vertical bar wraps its lines at its edge (a word too long for a
+            // line included, as every multi-line box does) and never scrolls sideways.
             text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         }
     }
 }
