@@ -113,3 +113,10 @@ void acceptWrittenText(QWidget* input)
         state->accepted = text;
     }
 }
+
+void acceptShownText(QWidget* input)
+{
+    if (InputGuardState* state = stateOf(input)) {
+        state->accepted = currentText(input);
+    }
+}
