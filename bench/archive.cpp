@@ -157,7 +157,8 @@ FileOperations& filesFor(const benchmark::State& state)
     return state.range(1) != 0 ? FileOperations::real() : unlocked;
 }
 
-void AppendRecordLock(benchmark::State& state)
+// An append (the archive put back after each) or a rewrite of record 1.
+void WriteRecordLock(benchmark::State& state, bool append)
 {
     Archive& archive = archiveOf(int(state.range(0)));
     const ArchiveFile file(archive.location, filesFor(state));
@@ -165,23 +166,13 @@ void AppendRecordLock(benchmark::State& state)
     record.setField(RubricaRecord::Cognome, QStringLiteral("NUOVO"));
     for (auto _ : state) {
         auto session = file.open();
-        benchmark::DoNotOptimize(session->append(record));
+        benchmark::DoNotOptimize(append ? session->append(record).has_value() : session->rewrite(1, record));
         session.reset();
-        state.PauseTiming();
-        QFile::resize(archive.path(), archive.bytes.size());
-        state.ResumeTiming();
-    }
-}
-
-void RewriteRecordLock(benchmark::State& state)
-{
-    Archive& archive = archiveOf(int(state.range(0)));
-    const ArchiveFile file(archive.location, filesFor(state));
-    RubricaRecord record;
-    record.setField(RubricaRecord::Cognome, QStringLiteral("RISCRITTO"));
-    for (auto _ : state) {
-        auto session = file.open();
-        benchmark::DoNotOptimize(session->rewrite(1, record));
+        if (append) {
+            state.PauseTiming();
+            QFile::resize(archive.path(), archive.bytes.size());
+            state.ResumeTiming();
+        }
     }
     archive.restore();
 }
@@ -215,8 +206,9 @@ BENCHMARK(OpenListedRecord)->ARCHIVE_SIZES;
 BENCHMARK(AppendRecord)->ARCHIVE_SIZES;
 BENCHMARK(DeleteFirstRecord)->ARCHIVE_SIZES;
 BENCHMARK(CopyWithCp)->ARCHIVE_SIZES;
-BENCHMARK(AppendRecordLock)->ArgNames({ "records", "lock" })->ArgsProduct({ { 1000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
-BENCHMARK(RewriteRecordLock)->ArgNames({ "records", "lock" })->ArgsProduct({ { 1000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond);
+#define WITH_AND_WITHOUT_LOCK ArgNames({ "records", "lock" })->ArgsProduct({ { 1000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond)
+BENCHMARK_CAPTURE(WriteRecordLock, append, true)->WITH_AND_WITHOUT_LOCK;
+BENCHMARK_CAPTURE(WriteRecordLock, rewrite, false)->WITH_AND_WITHOUT_LOCK;
 
 } // namespace
 
