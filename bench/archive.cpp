@@ -206,7 +206,8 @@ BENCHMARK(OpenListedRecord)->ARCHIVE_SIZES;
 BENCHMARK(AppendRecord)->ARCHIVE_SIZES;
 BENCHMARK(DeleteFirstRecord)->ARCHIVE_SIZES;
 BENCHMARK(CopyWithCp)->ARCHIVE_SIZES;
-#define WITH_AND_WITHOUT_LOCK ArgNames({ "records", "lock" })->ArgsProduct({ { 1000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond)
+#define WITH_AND_WITHOUT_LOCK                                                                                          \
+    ArgNames({ "records", "lock" })->ArgsProduct({ { 1000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(WriteRecordLock, append, true)->WITH_AND_WITHOUT_LOCK;
 BENCHMARK_CAPTURE(WriteRecordLock, rewrite, false)->WITH_AND_WITHOUT_LOCK;
 

@@ -218,9 +218,10 @@ std::optional<ArchiveNotice> ArchiveEditor::deletionRefused() const
     if (!m_marker.isEmpty()) {
         return std::nullopt;
     }
-    return ArchiveNotice { QStringLiteral("La cancellazione può essere effettuata soltanto su un Record già presente in "
-                                          "archivio.\r\n\r\nSe si vuole semplicemente vuotare tutti i campi di testo, "
-                                          "fare clic su Nuovo."),
+    return ArchiveNotice { QStringLiteral(
+                               "La cancellazione può essere effettuata soltanto su un Record già presente in "
+                               "archivio.\r\n\r\nSe si vuole semplicemente vuotare tutti i campi di testo, "
+                               "fare clic su Nuovo."),
         MessageCode::OkInformation, messageTitle(QStringLiteral("Nessun Record corrente")) };
 }
 

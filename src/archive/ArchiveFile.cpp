@@ -190,8 +190,8 @@ std::unique_ptr<ArchiveSession> ArchiveFile::open() const
     const bool existed = m_files.exists(archive);
     std::unique_ptr<QFile> file = m_files.open(archive, QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (file) {
-        return std::make_unique<ArchiveSession>(std::move(held), std::move(file), m_files, true,
-            existed ? QString() : QFileInfo(archive).absolutePath());
+        return std::make_unique<ArchiveSession>(
+            std::move(held), std::move(file), m_files, true, existed ? QString() : QFileInfo(archive).absolutePath());
     }
     // A write-protected archive can still be read; each change then fails.
     file = existed ? m_files.open(archive, QIODevice::ReadOnly | QIODevice::Unbuffered) : nullptr;

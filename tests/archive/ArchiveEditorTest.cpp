@@ -91,7 +91,8 @@ TEST(ArchiveEditorTest, ARecordAnotherProgramMovedIsNeitherRewrittenNorDeleted)
     ASSERT_TRUE(folder.editor.showNext());
     ASSERT_EQ(folder.editor.marker(), QStringLiteral(" 3"));
     // The other program deletes record 1: record 3 is now the former record 4.
-    const std::unique_ptr<QProcess> other = startWorker(folder.dir.path(), { QStringLiteral("delete"), QStringLiteral("1") });
+    const std::unique_ptr<QProcess> other
+        = startWorker(folder.dir.path(), { QStringLiteral("delete"), QStringLiteral("1") });
     ASSERT_TRUE(finishedWell(*other));
     const QByteArray before = readAllOf(folder.edb());
 
@@ -100,8 +101,9 @@ TEST(ArchiveEditorTest, ARecordAnotherProgramMovedIsNeitherRewrittenNorDeleted)
     const ArchiveEditor::SaveResult saved = folder.editor.save(typed);
     EXPECT_EQ(saved.outcome, ArchiveEditor::Saved::Changed);
     EXPECT_EQ(saved.notice.text,
-        QStringLiteral("L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
-                       "Cercare di nuovo il Record e ripetere le modifiche."));
+        QStringLiteral(
+            "L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
+            "Cercare di nuovo il Record e ripetere le modifiche."));
     EXPECT_EQ(saved.notice.title, QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
     EXPECT_EQ(saved.notice.code, MessageCode::OkExclamation);
     EXPECT_TRUE(saved.notice.beep);
@@ -126,7 +128,8 @@ TEST(ArchiveEditorTest, AWriteProtectedArchiveIsReadAndEveryChangeIsRefused)
     ArchiveEditor editor(location, files);
     ASSERT_TRUE(editor.showLast());
     EXPECT_EQ(editor.shownTexts()[F::Cognome], QStringLiteral("COGNOME2"));
-    EXPECT_EQ(editor.archiveSize().text.left(56), QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record"));
+    EXPECT_EQ(
+        editor.archiveSize().text.left(56), QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record"));
     RecordList list;
     EXPECT_TRUE(list.fill(ArchiveFile(location, files), ShownList::Names));
     EXPECT_EQ(list.entries().size(), 2);

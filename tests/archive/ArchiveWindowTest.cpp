@@ -1049,8 +1049,9 @@ TEST_F(ArchiveWindowTest, ARewriteAfterAnotherProgramDeletedAnEarlierRecordWrite
     control<QLineEdit>("txtNome")->setText(QStringLiteral("MODIFICATO"));
     window->saveRecord();
     EXPECT_EQ(lastMessage(),
-        QStringLiteral("L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
-                       "Cercare di nuovo il Record e ripetere le modifiche."));
+        QStringLiteral(
+            "L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
+            "Cercare di nuovo il Record e ripetere le modifiche."));
     EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
     EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
     EXPECT_EQ(t.messages.beeps(), 1);
