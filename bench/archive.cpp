@@ -1,6 +1,7 @@
 // The archive's figures for 1,000, 10,000 and 100,000 records: filling the record list, one
 // type-ahead search, finding a listed record again, appending a record and deleting the first one,
-// with a copy of the same file by /bin/cp measured in the same run for comparison.
+// with a copy of the same file by /bin/cp measured in the same run for comparison; and an append
+// and a rewrite with the archive's lock against the same without it.
 
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
@@ -143,6 +144,39 @@ void AppendRecord(benchmark::State& state)
     }
 }
 
+// The archive's file steps with a lock that holds nothing: what an operation costs without it.
+class UnlockedFiles : public FileOperations {
+public:
+    std::unique_ptr<FileLock> lock(const QString&) override { return std::make_unique<FileLock>(); }
+};
+
+// range(1): 1 with the lock, 0 without.
+FileOperations& filesFor(const benchmark::State& state)
+{
+    static UnlockedFiles unlocked;
+    return state.range(1) != 0 ? FileOperations::real() : unlocked;
+}
+
+// An append (the archive put back after each) or a rewrite of record 1.
+void WriteRecordLock(benchmark::State& state, bool append)
+{
+    Archive& archive = archiveOf(int(state.range(0)));
+    const ArchiveFile file(archive.location, filesFor(state));
+    RubricaRecord record;
+    record.setField(RubricaRecord::Cognome, QStringLiteral("NUOVO"));
+    for (auto _ : state) {
+        auto session = file.open();
+        benchmark::DoNotOptimize(append ? session->append(record).has_value() : session->rewrite(1, record));
+        session.reset();
+        if (append) {
+            state.PauseTiming();
+            QFile::resize(archive.path(), archive.bytes.size());
+            state.ResumeTiming();
+        }
+    }
+    archive.restore();
+}
+
 void DeleteFirstRecord(benchmark::State& state)
 {
     Archive& archive = archiveOf(int(state.range(0)));
@@ -172,6 +206,10 @@ BENCHMARK(OpenListedRecord)->ARCHIVE_SIZES;
 BENCHMARK(AppendRecord)->ARCHIVE_SIZES;
 BENCHMARK(DeleteFirstRecord)->ARCHIVE_SIZES;
 BENCHMARK(CopyWithCp)->ARCHIVE_SIZES;
+#define WITH_AND_WITHOUT_LOCK                                                                                          \
+    ArgNames({ "records", "lock" })->ArgsProduct({ { 1000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond)
+BENCHMARK_CAPTURE(WriteRecordLock, append, true)->WITH_AND_WITHOUT_LOCK;
+BENCHMARK_CAPTURE(WriteRecordLock, rewrite, false)->WITH_AND_WITHOUT_LOCK;
 
 } // namespace
 

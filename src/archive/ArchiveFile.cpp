@@ -19,37 +19,56 @@ qint64 wholeRecordNumber(double number)
     return qint64(whole);
 }
 
-ArchiveSession::ArchiveSession(std::unique_ptr<QFile> file, FileOperations& files)
-    : m_file(std::move(file))
+ArchiveSession::ArchiveSession(std::unique_ptr<FileLock> lock, std::unique_ptr<QFile> file, FileOperations& files,
+    bool writable, QString createdFolder)
+    : m_lock(std::move(lock))
+    , m_file(std::move(file))
     , m_files(files)
     , m_size(m_file->size())
+    , m_writable(writable)
+    , m_createdFolder(std::move(createdFolder))
 {
 }
 
-bool ArchiveSession::read(double number, RubricaRecord& into)
+std::optional<QByteArray> ArchiveSession::readBytes(double number)
 {
     const qint64 n = wholeRecordNumber(number);
     if (n < 1 || n > wholeRecords()) {
-        return false;
+        return std::nullopt;
     }
     QByteArray bytes(RubricaRecord::Size, Qt::Uninitialized);
     if (!m_file->seek((n - 1) * RubricaRecord::Size)
         || m_file->read(bytes.data(), RubricaRecord::Size) != RubricaRecord::Size) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool ArchiveSession::read(double number, RubricaRecord& into)
+{
+    const std::optional<QByteArray> bytes = readBytes(number);
+    if (!bytes) {
         return false;
     }
-    into = RubricaRecord::fromBytes(bytes.constData());
+    into = RubricaRecord::fromBytes(bytes->constData());
     return true;
 }
 
 bool ArchiveSession::writeRecordAt(qint64 at, const QByteArray& bytes)
 {
+    if (!m_writable || bytes.size() != RubricaRecord::Size) {
+        return false;
+    }
     const qint64 held = std::clamp(m_size - at, qint64(0), qint64(RubricaRecord::Size));
     QByteArray before(held, Qt::Uninitialized);
     if (!m_file->seek(at) || m_file->read(before.data(), held) != held) {
         return false;
     }
-    if (m_file->seek(at) && m_file->write(bytes) == RubricaRecord::Size && m_files.sync(*m_file)) {
+    // A file this opening created is not there after a power cut until its folder is synced.
+    if (m_file->seek(at) && m_file->write(bytes) == RubricaRecord::Size && m_files.sync(*m_file)
+        && (m_createdFolder.isEmpty() || m_files.syncFolder(m_createdFolder))) {
         m_size = std::max(m_size, at + RubricaRecord::Size);
+        m_createdFolder.clear();
         return true;
     }
     // A full disk still lets the file's own bytes be written over: the place gets back what it
@@ -64,16 +83,18 @@ bool ArchiveSession::writeRecordAt(qint64 at, const QByteArray& bytes)
 
 bool ArchiveSession::rewrite(double number, const RubricaRecord& record)
 {
+    bool complete = false;
+    const QByteArray bytes = record.toBytes(&complete);
+    return complete && rewrite(number, bytes);
+}
+
+bool ArchiveSession::rewrite(double number, const QByteArray& bytes)
+{
     if (number < 1 || number > count()) {
         return false;
     }
     const qint64 n = wholeRecordNumber(number);
     if (n < 1 || n > wholeRecords()) {
-        return false;
-    }
-    bool complete = false;
-    const QByteArray bytes = record.toBytes(&complete);
-    if (!complete) {
         return false;
     }
     return writeRecordAt((n - 1) * RubricaRecord::Size, bytes);
@@ -86,6 +107,11 @@ std::optional<qint64> ArchiveSession::append(const RubricaRecord& record)
     if (!complete) {
         return std::nullopt;
     }
+    return append(bytes);
+}
+
+std::optional<qint64> ArchiveSession::append(const QByteArray& bytes)
+{
     const qint64 number = wholeRecords() + 1;
     if (!writeRecordAt((number - 1) * RubricaRecord::Size, bytes)) {
         return std::nullopt;
@@ -141,24 +167,51 @@ QString ArchiveFile::temporaryPath() const
     return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("Rubrica.tmp"));
 }
 
+std::unique_ptr<FileLock> ArchiveFile::lock() const
+{
+    const QString dir = folder();
+    if (dir.isEmpty()) {
+        return nullptr;
+    }
+    std::unique_ptr<FileLock> held = m_files.lock(QDir(dir).filePath(QStringLiteral("Rubrica.lck")));
+    return held ? std::move(held) : m_files.lock(dir);
+}
+
 std::unique_ptr<ArchiveSession> ArchiveFile::open() const
 {
     const QString archive = path();
     if (archive.isEmpty()) {
         return nullptr;
     }
+    std::unique_ptr<FileLock> held = lock();
+    if (!held) {
+        return nullptr;
+    }
+    const bool existed = m_files.exists(archive);
     std::unique_ptr<QFile> file = m_files.open(archive, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    if (file) {
+        return std::make_unique<ArchiveSession>(
+            std::move(held), std::move(file), m_files, true, existed ? QString() : QFileInfo(archive).absolutePath());
+    }
+    // A write-protected archive can still be read; each change then fails.
+    file = existed ? m_files.open(archive, QIODevice::ReadOnly | QIODevice::Unbuffered) : nullptr;
     if (!file) {
         return nullptr;
     }
-    return std::make_unique<ArchiveSession>(std::move(file), m_files);
+    return std::make_unique<ArchiveSession>(std::move(held), std::move(file), m_files, false);
 }
 
-ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number) const
+ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number, const RubricaRecord* expected) const
 {
     const QString archivePath = path();
     const QString tmpPath = temporaryPath();
     if (archivePath.isEmpty()) {
+        return DeleteResult::Failed;
+    }
+    // Held until the new archive has replaced the old one: no other program's append can fall in
+    // between the copy and the replacement and be thrown away with the old file.
+    const std::unique_ptr<FileLock> held = lock();
+    if (!held) {
         return DeleteResult::Failed;
     }
     std::unique_ptr<QFile> archive = m_files.open(archivePath, QIODevice::ReadWrite);
@@ -171,6 +224,16 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number) const
     const qint64 n = wholeRecordNumber(number);
     if (number < 1 || number > count || n < 1 || n > whole) {
         return DeleteResult::OutOfRange;
+    }
+    if (expected) {
+        QByteArray bytes(RubricaRecord::Size, Qt::Uninitialized);
+        if (!archive->seek((n - 1) * RubricaRecord::Size)
+            || archive->read(bytes.data(), RubricaRecord::Size) != RubricaRecord::Size) {
+            return DeleteResult::Failed;
+        }
+        if (!(RubricaRecord::fromBytes(bytes.constData()) == *expected)) {
+            return DeleteResult::Changed;
+        }
     }
 
     // A Rubrica.tmp left behind by anything else is replaced whatever it held.
@@ -215,7 +278,8 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number) const
 bool ArchiveFile::removeArchive() const
 {
     const QString archive = path();
-    if (archive.isEmpty() || !m_files.exists(archive)) {
+    const std::unique_ptr<FileLock> held = archive.isEmpty() ? nullptr : lock();
+    if (!held || !m_files.exists(archive)) {
         return false;
     }
     return m_files.remove(archive);
@@ -224,7 +288,8 @@ bool ArchiveFile::removeArchive() const
 std::optional<qint64> ArchiveFile::sizeInBytes() const
 {
     const QString archive = path();
-    if (archive.isEmpty() || !m_files.exists(archive)) {
+    const std::unique_ptr<FileLock> held = archive.isEmpty() ? nullptr : lock();
+    if (!held || !m_files.exists(archive)) {
         return std::nullopt;
     }
     std::unique_ptr<QFile> file = m_files.open(archive, QIODevice::ReadOnly);

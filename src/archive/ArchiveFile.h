@@ -17,7 +17,8 @@ class ArchiveLocation;
 // an infinity or a number far beyond any archive gives 0, which no record has.
 qint64 wholeRecordNumber(double number);
 
-// One opening of the archive file, for one operation: closed when it goes out of scope.
+// One opening of the archive file, for one operation: closed when it goes out of scope. It holds
+// the archive's lock all along, so another program's operation comes wholly before or after it.
 //
 // Only whole records are ever read: a length that is not a multiple of 1442 leaves a partial tail
 // that belongs to no record, and the next append writes over it.
@@ -26,7 +27,11 @@ qint64 wholeRecordNumber(double number);
 // a later flush or the closing could still add to the file.
 class ArchiveSession {
 public:
-    ArchiveSession(std::unique_ptr<QFile> file, FileOperations& files);
+    // `writable` false: the file could only be opened for reading, and every change fails.
+    // `createdFolder`: the folder in which the opening created the file, synced after the first
+    // append so that the new file's name lasts; empty when the file was there.
+    ArchiveSession(std::unique_ptr<FileLock> lock, std::unique_ptr<QFile> file, FileOperations& files,
+        bool writable = true, QString createdFolder = {});
 
     // The file's length divided by 1442, not rounded.
     double count() const { return double(m_size) / RubricaRecord::Size; }
@@ -36,17 +41,20 @@ public:
     // Reads record `number` (rounded). Fails for a number below 1 and for a record the file does
     // not hold whole.
     bool read(double number, RubricaRecord& into);
+    std::optional<QByteArray> readBytes(double number);
 
     // Rewrites record `number` in place. Fails (and writes nothing) for a number outside 1 to the
     // count, for a record the file does not hold whole, and for a record that cannot be stored.
     // True only once the bytes are written and synced to disk; on failure the record's former
     // bytes are put back.
     bool rewrite(double number, const RubricaRecord& record);
+    bool rewrite(double number, const QByteArray& bytes);
 
     // Appends the record at the first whole position (over a partial tail) and returns its number,
     // once written and synced to disk. On failure the file is put back byte for byte as it was,
     // partial tail included.
     std::optional<qint64> append(const RubricaRecord& record);
+    std::optional<qint64> append(const QByteArray& bytes);
 
     // Visits the whole records from number 1 in file order, the raw bytes of each, until the
     // visitor returns false. False when the file could not be read.
@@ -58,16 +66,20 @@ private:
     // former length.
     bool writeRecordAt(qint64 at, const QByteArray& bytes);
 
+    std::unique_ptr<FileLock> m_lock; // let go after the file is closed
     std::unique_ptr<QFile> m_file;
     FileOperations& m_files;
     qint64 m_size = 0;
+    bool m_writable = true;
+    QString m_createdFolder;
 };
 
 // The archive file Rubrica.edb in the archive folder, and the operations on the file as a whole.
 // Every operation builds the path afresh and opens the file for itself.
 class ArchiveFile {
 public:
-    enum class DeleteResult { Deleted, OutOfRange, Failed };
+    // Changed: the record is no longer the one the caller expected there.
+    enum class DeleteResult { Deleted, OutOfRange, Changed, Failed };
 
     explicit ArchiveFile(const ArchiveLocation& location, FileOperations& files = FileOperations::real());
 
@@ -75,16 +87,21 @@ public:
     QString path() const;
     QString temporaryPath() const;
 
-    // Opens the archive for reading and writing, creating it empty when it is missing; nullptr
-    // when it cannot be opened.
+    // Opens the archive for reading and writing, creating it empty when it is missing; for reading
+    // only when it may not be written. nullptr when it cannot be opened at all.
     std::unique_ptr<ArchiveSession> open() const;
+
+    // The lock every operation on the archive holds for its whole length: on Rubrica.lck beside
+    // it, or on the folder itself when no lock file can be made there.
+    std::unique_ptr<FileLock> lock() const;
 
     // Removes record `number` and closes the gap. The shorter archive is written whole to
     // Rubrica.tmp, synced, and then replaces Rubrica.edb in one step, so a failure before that
     // leaves the archive as it was and takes the temporary file away. Deleted only once the
     // folder, too, is synced after the replacement. A number outside 1 to the count is refused. A
-    // partial tail is not carried over.
-    DeleteResult deleteRecord(double number) const;
+    // partial tail is not carried over. With `expected`, a record that is no longer that one is
+    // left alone (Changed).
+    DeleteResult deleteRecord(double number, const RubricaRecord* expected = nullptr) const;
 
     // Deletes Rubrica.edb. False when it does not exist or cannot be deleted.
     bool removeArchive() const;

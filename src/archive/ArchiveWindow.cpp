@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <vector>
@@ -196,6 +197,7 @@ ArchiveWindow::ArchiveWindow(Windows& windows, QWidget* parent)
             .panelBackground = Qt::black,
             .returnsToMain = true },
         parent)
+    , m_editor(services().archive)
 {
     setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25, true }, font()));
     buildControls();
@@ -211,11 +213,6 @@ ArchiveWindow::ArchiveWindow(Windows& windows, QWidget* parent)
     m_timer2->setInterval(200);
     connect(m_timer2, &QTimer::timeout, this, [this] { timer2Tick(); });
     m_timer1->start();
-}
-
-ArchiveFile ArchiveWindow::archive() const
-{
-    return ArchiveFile(const_cast<ArchiveWindow*>(this)->services().archive);
 }
 
 QLabel* ArchiveWindow::label(const char* name) const
@@ -498,13 +495,30 @@ void ArchiveWindow::setControlText(RubricaRecord::Field field, const QString& te
 {
     const DataControl* data = controlOf(field);
     QWidget* input = data ? m_controls[QString::fromLatin1(data->control)] : nullptr;
-    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-        edit->setText(text);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-        plain->setPlainText(fromCrLf(text));
-    } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-        combo->setEditText(text);
+    if (!input) {
+        return;
     }
+    // A text from the archive is shown as it is stored, even one the keyboard could not have made.
+    {
+        const QSignalBlocker hold(input);
+        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+            edit->setText(text);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            plain->setPlainText(fromCrLf(text));
+        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+            combo->setEditText(text);
+        }
+    }
+    acceptShownText(input);
+}
+
+PersonTexts ArchiveWindow::controlTexts() const
+{
+    PersonTexts texts;
+    for (const DataControl& data : dataControls()) {
+        texts[data.field] = controlText(data.field);
+    }
+    return texts;
 }
 
 QString ArchiveWindow::marker() const
@@ -530,34 +544,45 @@ void ArchiveWindow::setCurrentCaption(const QString& prefix, bool trimmed)
     setWindowTitle(prefix + nome + u' ' + cognome);
 }
 
-bool ArchiveWindow::allBlank() const
+void ArchiveWindow::showCurrentRecord(const QString& captionPrefix)
 {
+    const PersonTexts texts = m_editor.shownTexts();
     for (const DataControl& data : dataControls()) {
-        if (!isBlank(controlText(data.field))) {
-            return false;
-        }
+        setControlText(data.field, texts[data.field]);
     }
-    return true;
+    m_editor.shownAs(controlTexts());
+    setMarker(m_editor.marker());
+    setCurrentCaption(captionPrefix, true);
 }
 
-void ArchiveWindow::fillBufferFromControls()
+void ArchiveWindow::navigated(bool shown)
 {
-    for (const DataControl& data : dataControls()) {
-        m_buffer.setField(data.field, controlText(data.field));
+    if (shown) {
+        showCurrentRecord(QStringLiteral("Vernubo 3.0 - Record corrente: "));
+    } else {
+        clearForNewRecord();
     }
 }
 
-void ArchiveWindow::showBuffer()
+ArchiveEditor& ArchiveWindow::editor()
 {
-    for (const DataControl& data : dataControls()) {
-        setControlText(data.field, m_buffer.trimmed(data.field));
+    m_editor.setMarker(marker());
+    return m_editor;
+}
+
+MessageAnswer ArchiveWindow::tell(const ArchiveNotice& notice)
+{
+    if (notice.beep) {
+        services().messages.beep();
     }
+    return services().messages.show(notice.text, notice.code, notice.title);
 }
 
 // --- New record and saving --------------------------------------------------------------------
 
 void ArchiveWindow::clearForNewRecord()
 {
+    m_editor.clear();
     for (F::Field field : clearingOrder) {
         setControlText(field, QString());
     }
@@ -568,231 +593,100 @@ void ArchiveWindow::clearForNewRecord()
     m_controls[QStringLiteral("txtCognome")]->setFocus();
 }
 
-QString ArchiveWindow::archiveWhereabouts()
-{
-    return QStringLiteral("il file di archivio (Rubrica.edb) sia presente nella cartella ") + services().archive.path()
-        + QStringLiteral(" e che non abbia attributi di protezione.");
-}
-
-void ArchiveWindow::saveFailed()
-{
-    services().messages.beep();
-    services().messages.show(
-        QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che ") + archiveWhereabouts(),
-        MessageCode::Ok, messageTitle(QStringLiteral("Messaggio di Errore")));
-}
-
 void ArchiveWindow::saveRecord()
 {
-    MessageBoxes& messages = services().messages;
-    if (allBlank()) {
-        messages.show(QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
-            messageTitle(QStringLiteral("Salvataggio non applicabile")));
-        return;
+    const ArchiveEditor::SaveResult result = editor().save(controlTexts());
+    using Saved = ArchiveEditor::Saved;
+    if (result.outcome == Saved::Appended) {
+        setMarker(m_editor.marker());
     }
-    const QString current = marker();
-    if (!current.isEmpty()) {
-        const double number = recordMarker::value(current);
-        std::unique_ptr<ArchiveSession> session = archive().open();
-        if (!session) {
-            saveFailed();
-            return;
-        }
-        const qint64 whole = wholeRecordNumber(number);
-        if (number < 1 || number > session->count() || whole < 1 || whole > session->wholeRecords()) {
-            session.reset();
-            messages.beep();
-            messages.show(QStringLiteral("Impossibile salvare le modifiche."), MessageCode::OkExclamation,
-                messageTitle(QStringLiteral("Messaggio di Errore")));
-            clearForNewRecord();
-            return;
-        }
-        // The record keeps its own reserved fields, whatever record the buffer held before.
-        RubricaRecord stored;
-        if (!session->read(number, stored)) {
-            session.reset();
-            saveFailed();
-            return;
-        }
-        for (F::Field reserved : { F::Riserva1, F::Riserva2, F::Riserva3 }) {
-            m_buffer.setField(reserved, stored.field(reserved));
-        }
-        fillBufferFromControls();
-        if (!session->rewrite(number, m_buffer)) {
-            session.reset();
-            saveFailed();
-            return;
-        }
-        session.reset();
-        messages.show(QStringLiteral("Le modifiche apportate al Record N. ") + current
-                + QStringLiteral(" sono state inserite in archivio."),
-            MessageCode::OkInformation, messageTitle(QStringLiteral("Salvataggio terminato")));
+    tell(result.notice);
+    switch (result.outcome) {
+    case Saved::Appended:
+    case Saved::Rewritten:
         setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record corrente: "), false);
-        return;
+        break;
+    case Saved::Gone:
+        // Everything typed stays; the next save stores it as a new record.
+        setMarker(QString());
+        setWindowTitle(QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+        break;
+    case Saved::NothingToSave:
+    case Saved::Changed:
+    case Saved::Failed:
+        break;
     }
-
-    std::unique_ptr<ArchiveSession> session = archive().open();
-    if (!session) {
-        saveFailed();
-        return;
-    }
-    m_buffer = RubricaRecord();
-    fillBufferFromControls();
-    const std::optional<qint64> number = session->append(m_buffer);
-    session.reset();
-    if (!number) {
-        // The window stays in new-record mode with everything typed.
-        saveFailed();
-        return;
-    }
-    setMarker(recordMarker::text(double(*number)));
-    messages.show(QStringLiteral("Il Record N. ") + marker() + QStringLiteral(" è stato inserito in archivio."),
-        MessageCode::OkInformation, messageTitle(QStringLiteral("Salvataggio terminato")));
-    setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record corrente: "), false);
 }
 
 // --- Navigation -----------------------------------------------------------------------------
 
-void ArchiveWindow::navigate(double target, bool bounded, bool markerFirst, bool lastRecord)
-{
-    std::unique_ptr<ArchiveSession> session = archive().open();
-    bool shown = false;
-    if (session) {
-        if (lastRecord) {
-            target = session->count();
-        }
-        if (bounded) {
-            if (target < 1) {
-                target = 1;
-            }
-            if (target > session->count()) {
-                target = session->count();
-            }
-        }
-        if (markerFirst) {
-            setMarker(recordMarker::text(target));
-        }
-        if (session->read(target, m_buffer)) {
-            showBuffer();
-            if (!markerFirst) {
-                setMarker(recordMarker::text(target));
-            }
-            shown = true;
-        }
-    }
-    session.reset();
-    if (!shown) {
-        setMarker(QString());
-        clearForNewRecord();
-        return;
-    }
-    setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record corrente: "), true);
-}
-
 void ArchiveWindow::showNextRecord()
 {
-    navigate(recordMarker::value(marker()) + 1, true, true, false);
+    navigated(editor().showNext());
 }
 
 void ArchiveWindow::showPreviousRecord()
 {
-    navigate(recordMarker::value(marker()) - 1, true, true, false);
+    navigated(editor().showPrevious());
 }
 
 void ArchiveWindow::showFirstRecord()
 {
-    navigate(1, false, false, false);
+    navigated(m_editor.showFirst());
 }
 
 void ArchiveWindow::showLastRecord()
 {
-    navigate(0, false, false, true);
+    navigated(m_editor.showLast());
 }
 
 void ArchiveWindow::showListedRecord(const RubricaRecord& record, qint64 number)
 {
-    for (const DataControl& data : dataControls()) {
-        setControlText(data.field, record.trimmed(data.field));
-    }
-    setMarker(recordMarker::text(double(number)));
-    setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record selezionato: "), true);
+    m_editor.showListed(record, number);
+    showCurrentRecord(QStringLiteral("Vernubo 3.0 - Record selezionato: "));
 }
 
 // --- Deletion and archive maintenance ---------------------------------------------------------
 
 void ArchiveWindow::deleteCurrentRecord()
 {
-    MessageBoxes& messages = services().messages;
-    const QString current = marker();
-    if (current.isEmpty()) {
-        messages.show(QStringLiteral("La cancellazione può essere effettuata soltanto su un Record già presente in "
-                                     "archivio.\r\n\r\nSe si vuole semplicemente vuotare tutti i campi di testo, fare "
-                                     "clic su Nuovo."),
-            MessageCode::OkInformation, messageTitle(QStringLiteral("Nessun Record corrente")));
+    if (const std::optional<ArchiveNotice> refused = editor().deletionRefused()) {
+        tell(*refused);
         return;
     }
-    if (messages.show(QStringLiteral("Si vuole proprio cancellare il Record N. ") + current + u'?',
-            MessageCode::YesNoQuestion, messageTitle(QStringLiteral("Elimina Record")))
-        != MessageAnswer::Yes) {
+    if (tell(m_editor.deletionQuestion()) != MessageAnswer::Yes) {
         return;
     }
-    if (archive().deleteRecord(recordMarker::value(current)) != ArchiveFile::DeleteResult::Deleted) {
-        messages.beep();
-        messages.show(QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che ")
-                + archiveWhereabouts(),
-            MessageCode::OkInformation, messageTitle(QStringLiteral("Impossibile cancellare il Record")));
+    const ArchiveEditor::DeleteResult result = m_editor.deleteCurrent();
+    if (!result.deleted) {
+        tell(result.notice);
         return;
     }
-    showPreviousRecord();
+    navigated(!m_editor.marker().isEmpty());
     QWidget* empty = m_controls[QStringLiteral("imgVuoto")];
     QWidget* full = m_controls[QStringLiteral("imgPieno")];
     empty->hide();
     full->show();
-    messages.show(QStringLiteral("La cancellazione è terminata con successo."), MessageCode::OkInformation,
-        messageTitle(QStringLiteral("Record eliminato")));
+    tell(result.notice);
     empty->show();
     full->hide();
 }
 
 void ArchiveWindow::deleteArchiveFile()
 {
-    MessageBoxes& messages = services().messages;
-    if (messages.show(QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti "
-                                     "i dati. \r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno "
-                                     "nuovo?"),
-            MessageCode::YesNoQuestion, messageTitle(QStringLiteral("Eliminazione Archivio")))
-        != MessageAnswer::Yes) {
+    if (tell(m_editor.archiveRemovalQuestion()) != MessageAnswer::Yes) {
         return;
     }
-    if (!archive().removeArchive()) {
-        messages.beep();
-        messages.show(QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\nIl file potrebbe non "
-                                     "esistere o essere protetto."),
-            MessageCode::OkExclamation, messageTitle(QStringLiteral("Cancellazione impedita")));
-        return;
+    const ArchiveEditor::DeleteResult result = m_editor.removeArchive();
+    tell(result.notice);
+    if (result.deleted) {
+        clearForNewRecord();
     }
-    messages.show(QStringLiteral("Il nuovo archivio verrà creato automaticamente salvando il primo Record."),
-        MessageCode::OkInformation, messageTitle(QStringLiteral("Cancellazione terminata")));
-    clearForNewRecord();
 }
 
 void ArchiveWindow::showArchiveSize()
 {
-    MessageBoxes& messages = services().messages;
-    const ArchiveFile file = archive();
-    const std::optional<qint64> size = file.sizeInBytes();
-    std::unique_ptr<ArchiveSession> session = size ? file.open() : nullptr;
-    if (!session) {
-        messages.show(QStringLiteral("Impossibile misurare il file di archivio."), MessageCode::OkExclamation,
-            messageTitle(QStringLiteral("Accesso negato")));
-        return;
-    }
-    const double count = session->count();
-    session.reset();
-    messages.show(QStringLiteral("Il file di archivio misura ") + QString::number(*size)
-            + QStringLiteral(" byte e contiene ") + recordMarker::plainNumber(count)
-            + QStringLiteral(" Record.\r\n\r\nIl suo percorso è ") + file.path() + u'.',
-        MessageCode::OkInformation, messageTitle());
+    tell(editor().archiveSize());
 }
 
 // --- Data sheet, record list, information -------------------------------------------------------
@@ -800,7 +694,8 @@ void ArchiveWindow::showArchiveSize()
 void ArchiveWindow::printPersonalDataSheet()
 {
     MessageBoxes& messages = services().messages;
-    if (allBlank()) {
+    const PersonTexts texts = controlTexts();
+    if (ArchiveEditor::allBlank(texts)) {
         messages.show(QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
             messageTitle(QStringLiteral("Stampa non applicabile")));
         return;
@@ -809,10 +704,6 @@ void ArchiveWindow::printPersonalDataSheet()
             messageTitle(QStringLiteral("Stampa Record N.") + marker()))
         != MessageAnswer::Ok) {
         return;
-    }
-    PersonTexts texts;
-    for (const DataControl& data : dataControls()) {
-        texts[data.field] = controlText(data.field);
     }
     try {
         composeDataSheet(services().printer, texts);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ArchiveFile.h"
+#include "archive/ArchiveEditor.h"
 #include "archive/DataSheetPage.h"
 #include "platform/ControlTable.h"
 #include "platform/VernuboWindow.h"
@@ -13,8 +13,8 @@ class QTimer;
 
 // The archive window frmArchivio: one person at a time on two pages of fields, browsed, saved,
 // deleted and printed through the picture buttons on the right, the arrows, the menus and their
-// shortcuts. The current-record marker lblPosizione decides whether saving appends (empty) or
-// rewrites the record it names.
+// shortcuts. The record rules are the ArchiveEditor's; the window shows its records, its marker
+// lblPosizione and what it has to say.
 class ArchiveWindow : public VernuboWindow {
     Q_OBJECT
 
@@ -50,24 +50,21 @@ public:
     QString controlText(RubricaRecord::Field field) const;
     void setControlText(RubricaRecord::Field field, const QString& text);
 
-protected:
 private:
     void buildControls();
     void buildMenus();
     void connectFeedback();
     void guardInput(QWidget* input, int width);
 
-    ArchiveFile archive() const;
+    PersonTexts controlTexts() const;
     void setMarker(const QString& text);
     void setCurrentCaption(const QString& prefix, bool trimmed);
-    bool allBlank() const;
-    void fillBufferFromControls();
-    void showBuffer();
-    void navigate(double target, bool bounded, bool markerFirst, bool lastRecord);
-    void saveFailed();
-    // The end of the saving and deletion failure messages: the archive file and the folder it
-    // should be in.
-    QString archiveWhereabouts();
+    // Writes the editor's current record into the controls, its marker and the caption.
+    void showCurrentRecord(const QString& captionPrefix);
+    void navigated(bool shown);
+    MessageAnswer tell(const ArchiveNotice& notice);
+    // The editor, following the marker the window shows.
+    ArchiveEditor& editor();
 
     // Feedback.
     QLabel* label(const char* name) const;
@@ -84,5 +81,5 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
-    RubricaRecord m_buffer;
+    ArchiveEditor m_editor;
 };

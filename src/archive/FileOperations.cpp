@@ -1,9 +1,11 @@
 #include "archive/FileOperations.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -58,6 +60,46 @@ bool FileOperations::truncate(QFile& file, qint64 size)
     }
     struct stat status { };
     return ::fstat(descriptor, &status) == 0 && qint64(status.st_size) == size;
+}
+
+namespace {
+
+class DescriptorLock : public FileLock {
+public:
+    explicit DescriptorLock(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    ~DescriptorLock() override { ::close(m_descriptor); }
+    DescriptorLock(const DescriptorLock&) = delete;
+    DescriptorLock& operator=(const DescriptorLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+} // namespace
+
+std::unique_ptr<FileLock> FileOperations::lock(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        // A folder, or a lock file in a folder this user may only read.
+        descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    }
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    int locked = -1;
+    do {
+        locked = ::flock(descriptor, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::make_unique<DescriptorLock>(descriptor);
 }
 
 FileOperations& FileOperations::real()

@@ -5,6 +5,13 @@
 
 #include <memory>
 
+// An advisory lock held until it is destroyed. The system lets it go when the program that holds
+// it ends, killed or not, so no stale lock is ever left behind.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
 // The file operations the archive is made of. The program uses the real ones; tests hand in a
 // subclass that fails at a chosen step, to show that no failure leaves a half-done archive.
 class FileOperations {
@@ -28,6 +35,11 @@ public:
     // Cuts the open file to `size` bytes through its descriptor, and checks that it now has that
     // length. Only for a file opened unbuffered: a buffer would write its bytes back later.
     virtual bool truncate(QFile& file, qint64 size);
+
+    // Waits until this program alone holds the lock on `path` (flock, exclusive), creating the file
+    // when it is missing; a folder can be locked too. nullptr when it cannot be opened or locked.
+    // A second lock on the same path, even in this program, waits for the first to go.
+    virtual std::unique_ptr<FileLock> lock(const QString& path);
 
     static FileOperations& real();
 };

@@ -176,3 +176,10 @@ void acceptWrittenText(QWidget* input)
         state->accepted = text;
     }
 }
+
+void acceptShownText(QWidget* input)
+{
+    if (InputGuardState* state = stateOf(input)) {
+        state->accepted = currentText(input);
+    }
+}

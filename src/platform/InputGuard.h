@@ -24,3 +24,8 @@ void acceptWrittenText(QWidget* input);
 // no-break space into a blank: a blank separates words on a printed page, and a text put back
 // after a refusal would no longer be the one typed.
 QString typedText(const QPlainTextEdit* plain);
+
+// After a text was shown in the input from stored data: that text, whatever the guard would make of
+// it, becomes the one a refusal goes back to. The guard judges what the user types and pastes, not
+// what was read.
+void acceptShownText(QWidget* input);

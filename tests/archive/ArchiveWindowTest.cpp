@@ -1,9 +1,6 @@
-#include "ArchiveTestSupport.h"
+#include "ArchiveWindowFixture.h"
 
-#include "archive/ArchiveWindow.h"
-#include "archive/ArchiveWindows.h"
 #include "archive/RecordListWindow.h"
-#include "common/TestServices.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,84 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// A pointer move without a button over the middle of a widget (or at a point of it).
-void moveOver(QWidget* widget, QPoint at = QPoint(-1, -1))
-{
-    if (at.x() < 0) {
-        at = widget->rect().center();
-    }
-    QMouseEvent move(
-        QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
-// Types characters one key event each, whatever the keyboard would need for them.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-struct ArchiveWindowTest : ::testing::Test {
-    TestServices t;
-    QPointer<ArchiveWindow> window;
-
-    void SetUp() override
-    {
-        registerArchiveWindows(t.windows);
-        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& w) {
-            return new VernuboWindow(w, WindowSpec { .name = QStringLiteral("frmVernubo"), .size = QSize(3000, 3000) });
-        });
-        t.windows.registerWindow(QStringLiteral("frmInfoVNB"), [](Windows& w) {
-            return new VernuboWindow(w, WindowSpec { .name = QStringLiteral("frmInfoVNB"), .size = QSize(3000, 3000) });
-        });
-        t.windows.show(QStringLiteral("frmArchivio"));
-        window = t.windows.find<ArchiveWindow>(QStringLiteral("frmArchivio"));
-        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-    }
-
-    QString edb() const { return QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.edb")); }
-    void store(const QList<RubricaRecord>& records) { writeFile(edb(), bytesOf(records)); }
-    template <typename T = QWidget> T* control(const char* name) const
-    {
-        return window->findChild<T*>(QString::fromUtf8(name));
-    }
-    QString text(const char* name) const
-    {
-        if (auto* edit = control<QLineEdit>(name)) {
-            return edit->text();
-        }
-        if (auto* plain = control<QPlainTextEdit>(name)) {
-            return plain->toPlainText();
-        }
-        return control<QComboBox>(name)->currentText();
-    }
-    QString lastMessage() const { return t.messages.asked().isEmpty() ? QString() : t.messages.asked().last().text; }
-    QString lastTitle() const { return t.messages.asked().isEmpty() ? QString() : t.messages.asked().last().title; }
-    void trigger(const char* action) { window->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
-
-    static QList<RubricaRecord> numbered(int count)
-    {
-        QList<RubricaRecord> records;
-        for (int i = 1; i <= count; ++i) {
-            records.append(person(QStringLiteral("COGNOME%1").arg(i), QStringLiteral("NOME%1").arg(i)));
-        }
-        return records;
-    }
-};
-
-} // namespace
 
 TEST_F(ArchiveWindowTest, OpensEmptyWithTheSortedProvinceList)
 {
@@ -1050,161 +974,88 @@ TEST_F(ArchiveWindowTest, EnterMovesOnOnlyFromTheProvinceBox)
     EXPECT_EQ(window->controlText(RubricaRecord::Famiglia), QStringLiteral("a\r\nb"));
 }
 
-TEST_F(ArchiveWindowTest, TheRecordListOpensAListedRecordInTheWindow)
+TEST_F(ArchiveWindowTest, RecordsTheKeyboardWouldRefuseShowAsStoredAndSaveUnchanged)
 {
-    RubricaRecord rossi = person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("ROMA"));
-    rossi.setField(RubricaRecord::TelCasa, QStringLiteral("06 1"));
-    RubricaRecord noName = person({}, QStringLiteral("SENZA"));
-    noName.setField(RubricaRecord::TelCasa, QStringLiteral("02 2"));
-    store({ rossi, noName, person(QStringLiteral("BIANCHI"), QStringLiteral("ANNA"), QStringLiteral("MILANO")) });
-    window->showRecordList();
-    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->windowTitle(), QStringLiteral("Vernubo 3.0 - Trova Record"));
-    ASSERT_EQ(list->list1()->count(), 2);
-    EXPECT_EQ(list->list1()->item(0)->text(), QStringLiteral("BIANCHI ANNA - MILANO (Rec. 3)"));
+    // Written by other programs: a lone line feed that makes a civil status one character too long
+    // as the boxes count it, a byte outside the code page in a surname, a lone carriage return.
+    const QByteArray original = readAllOf(QStringLiteral(FIXTURES_DIR "/keyboard-refused.edb"));
+    ASSERT_EQ(original.size(), 4 * 1442);
+    writeFile(edb(), original);
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        window->showNextRecord();
+        const RubricaRecord stored = RubricaRecord::fromBytes(original.constData() + (number - 1) * 1442);
+        EXPECT_EQ(window->marker(), QStringLiteral(" %1").arg(number));
+        for (const auto field : { RubricaRecord::Cognome, RubricaRecord::Nome, RubricaRecord::Citta }) {
+            EXPECT_EQ(window->controlText(field), stored.trimmed(field));
+        }
+        EXPECT_EQ(text("txtCivile").left(6), stored.trimmed(RubricaRecord::Civile).left(6));
+        EXPECT_EQ(text("txtFamiglia").left(6), stored.trimmed(RubricaRecord::Famiglia).left(6));
+        window->saveRecord();
+        EXPECT_EQ(readAllOf(edb()), original);
+    }
+    EXPECT_EQ(t.messages.beeps(), 0);
 
-    list->openSelectedEntry(); // nothing selected
-    EXPECT_FALSE(list->isHidden());
-    list->text1()->setText(QStringLiteral("ro"));
-    QWidget* hint = list->findChild<QWidget*>(QStringLiteral("lblClick"));
-    EXPECT_FALSE(hint->isHidden());
-    QPointer<RecordListWindow> guard(list);
-    QTest::mouseDClick(hint, Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(guard.isNull());
-    EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record selezionato: MARIO ROSSI"));
-    EXPECT_EQ(text("txtTelCasa"), QStringLiteral("06 1"));
+    // Another field changed: only that field changes in the file.
+    window->showFirstRecord();
+    window->showNextRecord();
+    control<QLineEdit>("txtNome")->setText(QStringLiteral("ANNA MARIA"));
+    window->saveRecord();
+    QByteArray expected = original;
+    expected.replace(1442 + 30, 30, QByteArray("ANNA MARIA").leftJustified(30, ' '));
+    EXPECT_EQ(readAllOf(edb()), expected);
+}
 
-    // The phone lists, their frames and the record without a surname.
-    window->showRecordList();
-    list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
-    QWidget* fax = list->findChild<QWidget*>(QStringLiteral("picFax"));
-    moveOver(fax);
-    EXPECT_FALSE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
-    moveOver(list->list1()->viewport());
-    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
-    QTest::mouseClick(fax, Qt::LeftButton);
-    QTest::mouseClick(list->findChild<QWidget*>(QStringLiteral("picCasa")), Qt::LeftButton);
-    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
-    QWidget* homeFrame = list->findChild<QWidget*>(QStringLiteral("Shape1"));
-    EXPECT_EQ(homeFrame->grab().toImage().pixelColor(0, 0), QColor(255, 0, 0));
-    moveOver(list, QPoint(2, 2)); // the background hides no chosen frame
-    EXPECT_FALSE(homeFrame->isHidden());
-    EXPECT_EQ(list->focusWidget(), list->text1());
-    EXPECT_EQ(list->list1()->count(), 2);
-    EXPECT_EQ(list->list1()->item(0)->text(), QStringLiteral(" SENZA - Tel. Casa: 02 2"));
-    EXPECT_FALSE(list->findChild<QWidget*>(QStringLiteral("Shape1"))->isHidden());
-    moveOver(fax);
-    EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
-    list->list1()->setCurrentRow(0);
-    list->openSelectedEntry();
-    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record selezionato: SENZA "));
+TEST_F(ArchiveWindowTest, AFailedRewriteKeepsTheWindowSoItSavesAsANewRecord)
+{
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        { "file deleted", [this] { QFile::remove(edb()); } },
+        { "file cut short", [this] { store(numbered(1)); } },
+    };
+    for (const auto& [story, damage] : damages) {
+        SCOPED_TRACE(story);
+        store(numbered(3));
+        window->showLastRecord();
+        control<QLineEdit>("txtNome")->setText(QStringLiteral("MODIFICATO"));
+        damage();
+        const QByteArray before = readAllOf(edb());
+        window->saveRecord();
+        EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile salvare le modifiche."));
+        EXPECT_EQ(readAllOf(edb()), before);
+        EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME3"));
+        EXPECT_EQ(text("txtNome"), QStringLiteral("MODIFICATO"));
 
-    // The chosen person has gone from the file since the list was filled: the reading failure is
-    // reported, the list stays open and the archive window keeps what it shows.
-    window->showRecordList();
-    list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
-    list->text1()->setText(QStringLiteral("bianchi"));
-    store({ rossi, noName });
-    const int beeps = t.messages.beeps();
-    list->openSelectedEntry();
-    EXPECT_EQ(t.messages.beeps(), beeps + 1);
-    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile aprire l'archivio."));
+        window->saveRecord();
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Il Record N. ")));
+        const QByteArray after = readAllOf(edb());
+        ASSERT_EQ(after.size(), before.size() + 1442);
+        EXPECT_EQ(RubricaRecord::fromBytes(after.constData() + before.size()).trimmed(RubricaRecord::Nome),
+            QStringLiteral("MODIFICATO"));
+    }
+}
+
+TEST_F(ArchiveWindowTest, ARewriteAfterAnotherProgramDeletedAnEarlierRecordWritesNothing)
+{
+    store(numbered(5));
+    window->showFirstRecord();
+    window->showNextRecord();
+    window->showNextRecord();
+    QProcess other;
+    other.start(QStringLiteral(ARCHIVE_WORKER), { t.archive.folder(), QStringLiteral("delete"), QStringLiteral("1") });
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0);
+    const QByteArray before = readAllOf(edb());
+
+    control<QLineEdit>("txtNome")->setText(QStringLiteral("MODIFICATO"));
+    window->saveRecord();
+    EXPECT_EQ(lastMessage(),
+        QStringLiteral(
+            "L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
+            "Cercare di nuovo il Record e ripetere le modifiche."));
     EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
     EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
-    EXPECT_FALSE(list->isHidden());
-    EXPECT_EQ(list->selectedEntry(), QStringLiteral("BIANCHI ANNA - MILANO (Rec. 3)"));
-    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
-    list->close();
-
-    // An archive that cannot be read any more.
-    window->showRecordList();
-    list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
-    list->list1()->setCurrentRow(0);
-    QDir(t.archive.folder()).removeRecursively();
-    writeFile(t.folder.filePath(QStringLiteral("data")), "occupato");
-    list->openSelectedEntry();
-    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile aprire l'archivio."));
-    EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
-    EXPECT_FALSE(list->isHidden());
-    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
-}
-
-TEST_F(ArchiveWindowTest, RecordListButtonsAndPointerFeedback)
-{
-    store({ person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("ROMA")) });
-    const auto openList = [this] {
-        window->showRecordList();
-        return QPointer<RecordListWindow>(t.windows.find<RecordListWindow>(QStringLiteral("Elenco")));
-    };
-    QPointer<RecordListWindow> list = openList();
-    const auto w = [&list](const char* name) { return list->findChild<QWidget*>(QString::fromUtf8(name)); };
-    EXPECT_EQ(list->size(), QSize(454, 331)); // 6810 x 4965 twips
-    // The frames stand around their icons: 735 twips square at 480, 2160, 3840 and 5520.
-    const int frameLefts[] = { 480, 2160, 3840, 5520 };
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(w(QStringLiteral("Shape%1").arg(i + 1).toLatin1().constData())->geometry(),
-            QRect(frameLefts[i] / 15, 40, 49, 49));
-    }
-
-    // The captions appear over their pictures; a move over the list hides both.
-    moveOver(w("Picture1"));
-    moveOver(w("Picture2"));
-    EXPECT_FALSE(w("Label1")->isHidden());
-    EXPECT_FALSE(w("Label2")->isHidden());
-    moveOver(list->list1()->viewport());
-    EXPECT_TRUE(w("Label1")->isHidden());
-    EXPECT_TRUE(w("Label2")->isHidden());
-
-    // The print caption presses the print picture.
-    QWidget* print = w("Picture2");
-    const QPoint rest = print->pos();
-    QTest::mousePress(w("Label2"), Qt::LeftButton);
-    EXPECT_EQ(print->pos(), rest + QPoint(1, 1));
-    QTest::mouseRelease(w("Label2"), Qt::LeftButton, {}, QPoint(-50, -50));
-    EXPECT_EQ(print->pos(), rest);
-
-    // The hint opens like the list; with the close button held a move over it closes the window.
-    list->text1()->setText(QStringLiteral("r"));
-    QTest::mousePress(w("Picture1"), Qt::LeftButton);
-    EXPECT_FALSE(w("Picture3")->isHidden());
-    EXPECT_TRUE(w("Picture1")->isHidden());
-    moveOver(w("lblClick"));
-    QApplication::processEvents();
-    EXPECT_TRUE(list.isNull());
-    EXPECT_EQ(window->marker(), QString()); // closing copies nothing
-
-    // Pressed on "Chiudi" and released over it.
-    list = openList();
-    QTest::mousePress(w("Label1"), Qt::LeftButton);
-    QTest::mouseRelease(w("Label1"), Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(list.isNull());
-
-    // Pressed on the door, then any move over the pressed door.
-    list = openList();
-    QTest::mousePress(w("Picture1"), Qt::LeftButton);
-    moveOver(w("Picture3"));
-    QApplication::processEvents();
-    EXPECT_TRUE(list.isNull());
-}
-
-TEST_F(ArchiveWindowTest, RecordListPrintsThePhoneListItShows)
-{
-    RubricaRecord rossi = person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
-    rossi.setField(RubricaRecord::Cello, QStringLiteral("333 1"));
-    store({ rossi, person(QStringLiteral("BIANCHI")) });
-    window->showRecordList();
-    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
-    list->setClock([] { return QTime(10, 11, 12); });
-    list->fillPhoneList(ShownList::Cello);
-    QTest::mouseClick(list->findChild<QWidget*>(QStringLiteral("Label2")), Qt::LeftButton);
-    ASSERT_EQ(t.printer.documents().size(), 1);
-    EXPECT_EQ(t.printer.lastTexts(),
-        QStringList({ "    Vernubo 3.0 - Lista Record", "    " + QString(30, u'_'), "   ",
-            "    ROSSI MARIO - Tel. Cell.: 333 1", "    " + QString(30, u'_'), "   ", "     Totale Record: 1",
-            "    " + QString(30, u'_'), "      Scheda stampata in data 12/12/2026 alle ore 10:11:12." }));
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_EQ(readAllOf(edb()), before);
+    EXPECT_EQ(text("txtNome"), QStringLiteral("MODIFICATO"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME3"));
 }

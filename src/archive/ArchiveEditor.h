@@ -1,0 +1,104 @@
+#pragma once
+
+#include "archive/ArchiveFile.h"
+#include "archive/DataSheetPage.h"
+#include "archive/FileOperations.h"
+#include "archive/RubricaRecord.h"
+#include "platform/MessageBoxes.h"
+
+#include <QString>
+
+#include <optional>
+
+class ArchiveLocation;
+
+// What the archive window must say: a message box, after the system beep when `beep` is set.
+struct ArchiveNotice {
+    QString text;
+    MessageCode code = MessageCode::Ok;
+    QString title;
+    bool beep = false;
+};
+
+// The record rules of the archive window, without the window: which record is current (the marker),
+// the bounded navigation, saving as an append or a rewrite, deletion and the archive as a whole.
+// The window hands in the texts of its 25 data controls and shows what comes back.
+//
+// Every operation holds the archive's lock for its whole length, so two programs on one archive
+// never lose each other's records; and a record is rewritten or deleted only while it is still the
+// one the window showed.
+class ArchiveEditor {
+public:
+    enum class Saved { NothingToSave, Appended, Rewritten, Gone, Changed, Failed };
+
+    struct SaveResult {
+        Saved outcome = Saved::Failed;
+        ArchiveNotice notice;
+    };
+
+    struct DeleteResult {
+        bool deleted = false;
+        ArchiveNotice notice;
+    };
+
+    explicit ArchiveEditor(const ArchiveLocation& location, FileOperations& files = FileOperations::real());
+
+    // Every data text blank or empty: nothing to save or print.
+    static bool allBlank(const PersonTexts& texts);
+
+    // Empty in new-record mode, otherwise one blank and the number of the current record.
+    const QString& marker() const { return m_marker; }
+    // The marker as the window's label now holds it; the record shown stays what it was, so a
+    // number that no longer names it saves and deletes nothing.
+    void setMarker(const QString& marker) { m_marker = marker; }
+    // The trimmed texts of the current record, as its controls show them; empty texts in
+    // new-record mode.
+    PersonTexts shownTexts() const;
+    // What the controls hold right after shownTexts() was written into them. A text still equal to
+    // it when saving was not changed by the user, and the record keeps that field as stored.
+    void shownAs(const PersonTexts& controls) { m_shownAs = controls; }
+
+    // New-record mode.
+    void clear();
+
+    // The navigation. True when a record is shown; false leaves new-record mode.
+    bool showFirst();
+    bool showPrevious();
+    bool showNext();
+    bool showLast();
+    // A record found in the record list becomes the current record.
+    void showListed(const RubricaRecord& record, qint64 number);
+
+    // Appends in new-record mode, otherwise rewrites the current record. Changed: the record on
+    // disk is no longer the one shown, and nothing was written. Gone: the current record is no
+    // longer in the archive; the editor is then in new-record mode, so the texts can be saved as a
+    // new record. After every failure the window keeps what was typed.
+    SaveResult save(const PersonTexts& typed);
+
+    // The notice that refuses a deletion in new-record mode; nothing when a record is current.
+    std::optional<ArchiveNotice> deletionRefused() const;
+    ArchiveNotice deletionQuestion() const;
+    // Deletes the current record and steps back one record (or to new-record mode) on success.
+    DeleteResult deleteCurrent();
+
+    ArchiveNotice archiveRemovalQuestion() const;
+    // Deletes Rubrica.edb; new-record mode on success.
+    DeleteResult removeArchive();
+
+    ArchiveNotice archiveSize() const;
+
+private:
+    ArchiveFile archive() const { return ArchiveFile(m_location, m_files); }
+    bool navigate(double target, bool bounded, bool last);
+    QString whereabouts() const;
+    ArchiveNotice saveFailure() const;
+    // The shown record with the fields the user changed taken from `typed`; nothing when a changed
+    // text cannot be stored.
+    std::optional<QByteArray> edited(const QByteArray& stored, const PersonTexts& typed) const;
+
+    const ArchiveLocation& m_location;
+    FileOperations& m_files;
+    QString m_marker;
+    std::optional<RubricaRecord> m_shown;
+    PersonTexts m_shownAs;
+};

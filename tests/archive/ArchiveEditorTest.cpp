@@ -1,0 +1,248 @@
+#include "ArchiveTestSupport.h"
+
+#include "archive/ArchiveEditor.h"
+#include "archive/RecordList.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using F = RubricaRecord;
+
+QList<RubricaRecord> numbered(const QString& prefix, int count)
+{
+    QList<RubricaRecord> records;
+    for (int i = 1; i <= count; ++i) {
+        records.append(person(prefix + QString::number(i), QStringLiteral("NOME%1").arg(i)));
+    }
+    return records;
+}
+
+// The archive code of this program in a process of its own, started beside the test.
+std::unique_ptr<QProcess> startWorker(const QString& folder, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(QStringLiteral(ARCHIVE_WORKER), QStringList { folder } + arguments);
+    return process;
+}
+
+bool finishedWell(QProcess& process)
+{
+    return process.waitForFinished(240000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A write-protected Rubrica.edb: it opens for reading only. Tests run as root too, whom the file's
+// mode does not stop, so the refusal comes from here.
+class WriteProtectedFiles : public FailingFiles {
+public:
+    std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode) override
+    {
+        if (path.endsWith(QStringLiteral("Rubrica.edb")) && (mode & QIODevice::WriteOnly)) {
+            return nullptr;
+        }
+        return FailingFiles::open(path, mode);
+    }
+};
+
+struct EditorFolder : ArchiveFolder {
+    ArchiveEditor editor { location, files };
+
+    PersonTexts shown() const { return editor.shownTexts(); }
+};
+
+} // namespace
+
+TEST(ArchiveEditorTest, TwoProgramsAppendingAndDeletingAtOnceLoseNoRecord)
+{
+    ArchiveFolder folder;
+    folder.store(numbered(QStringLiteral("PRIMA"), 150));
+    const std::unique_ptr<QProcess> appender
+        = startWorker(folder.dir.path(), { QStringLiteral("append"), QStringLiteral("1"), QStringLiteral("300") });
+    const std::unique_ptr<QProcess> deleter
+        = startWorker(folder.dir.path(), { QStringLiteral("delete"), QStringLiteral("100") });
+    ASSERT_TRUE(finishedWell(*appender));
+    ASSERT_TRUE(finishedWell(*deleter));
+
+    const QByteArray bytes = readAllOf(folder.edb());
+    ASSERT_EQ(bytes.size(), 350 * F::Size);
+    QMap<QString, int> seen;
+    for (int i = 0; i < 350; ++i) {
+        ++seen[RubricaRecord::fromBytes(bytes.constData() + i * F::Size).trimmed(F::Cognome)];
+    }
+    for (int i = 1; i <= 300; ++i) {
+        EXPECT_EQ(seen.value(QStringLiteral("PERSONA%1").arg(i)), 1) << i;
+    }
+    for (int i = 101; i <= 150; ++i) {
+        EXPECT_EQ(seen.value(QStringLiteral("PRIMA%1").arg(i)), 1) << i;
+    }
+}
+
+TEST(ArchiveEditorTest, ARecordAnotherProgramMovedIsNeitherRewrittenNorDeleted)
+{
+    EditorFolder folder;
+    folder.store(numbered(QStringLiteral("COGNOME"), 5));
+    ASSERT_TRUE(folder.editor.showFirst());
+    ASSERT_TRUE(folder.editor.showNext());
+    ASSERT_TRUE(folder.editor.showNext());
+    ASSERT_EQ(folder.editor.marker(), QStringLiteral(" 3"));
+    // The other program deletes record 1: record 3 is now the former record 4.
+    const std::unique_ptr<QProcess> other
+        = startWorker(folder.dir.path(), { QStringLiteral("delete"), QStringLiteral("1") });
+    ASSERT_TRUE(finishedWell(*other));
+    const QByteArray before = readAllOf(folder.edb());
+
+    PersonTexts typed = folder.shown();
+    typed[F::Nome] = QStringLiteral("MODIFICATO");
+    const ArchiveEditor::SaveResult saved = folder.editor.save(typed);
+    EXPECT_EQ(saved.outcome, ArchiveEditor::Saved::Changed);
+    EXPECT_EQ(saved.notice.text,
+        QStringLiteral(
+            "L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
+            "Cercare di nuovo il Record e ripetere le modifiche."));
+    EXPECT_EQ(saved.notice.title, QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_EQ(saved.notice.code, MessageCode::OkExclamation);
+    EXPECT_TRUE(saved.notice.beep);
+    EXPECT_EQ(folder.editor.marker(), QStringLiteral(" 3"));
+
+    const ArchiveEditor::DeleteResult deleted = folder.editor.deleteCurrent();
+    EXPECT_FALSE(deleted.deleted);
+    EXPECT_EQ(deleted.notice.title, QStringLiteral("Vernubo 3.0 - Impossibile cancellare il Record"));
+    EXPECT_EQ(readAllOf(folder.edb()), before);
+}
+
+TEST(ArchiveEditorTest, AWriteProtectedArchiveIsReadAndEveryChangeIsRefused)
+{
+    QTemporaryDir dir;
+    const FixedArchiveLocation location(dir.path());
+    WriteProtectedFiles files;
+    const QString edb = dir.filePath(QStringLiteral("Rubrica.edb"));
+    const QByteArray stored = bytesOf(numbered(QStringLiteral("COGNOME"), 2));
+    writeFile(edb, stored);
+    ASSERT_EQ(::chmod(QFile::encodeName(edb).constData(), 0444), 0);
+
+    ArchiveEditor editor(location, files);
+    ASSERT_TRUE(editor.showLast());
+    EXPECT_EQ(editor.shownTexts()[F::Cognome], QStringLiteral("COGNOME2"));
+    EXPECT_EQ(
+        editor.archiveSize().text.left(56), QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record"));
+    RecordList list;
+    EXPECT_TRUE(list.fill(ArchiveFile(location, files), ShownList::Names));
+    EXPECT_EQ(list.entries().size(), 2);
+
+    PersonTexts typed = editor.shownTexts();
+    typed[F::Nome] = QStringLiteral("MODIFICATO");
+    const ArchiveEditor::SaveResult rewritten = editor.save(typed);
+    EXPECT_EQ(rewritten.outcome, ArchiveEditor::Saved::Failed);
+    EXPECT_TRUE(rewritten.notice.text.startsWith(QStringLiteral("Il Sistema non permette di salvare i dati.")));
+    const ArchiveEditor::DeleteResult deleted = editor.deleteCurrent();
+    EXPECT_FALSE(deleted.deleted);
+    EXPECT_TRUE(deleted.notice.text.startsWith(QStringLiteral("Il sistema non permette di cancellare i dati.")));
+    editor.clear();
+    EXPECT_EQ(editor.save(typed).outcome, ArchiveEditor::Saved::Failed);
+    EXPECT_EQ(readAllOf(edb), stored);
+}
+
+TEST(ArchiveEditorTest, TheAppendThatCreatesTheArchiveSyncsItsFolder)
+{
+    EditorFolder folder;
+    PersonTexts typed;
+    typed[F::Cognome] = QStringLiteral("ROSSI");
+    folder.files.failAt = FailingFiles::Step::SyncFolder;
+    EXPECT_EQ(folder.editor.save(typed).outcome, ArchiveEditor::Saved::Failed);
+    EXPECT_EQ(readAllOf(folder.edb()), QByteArray());
+    EXPECT_EQ(folder.editor.marker(), QString());
+
+    folder.files.failAt = FailingFiles::Step::None;
+    folder.files.log.clear();
+    EXPECT_EQ(folder.editor.save(typed).outcome, ArchiveEditor::Saved::Appended);
+    EXPECT_EQ(folder.files.log, QStringList({ QStringLiteral("sync Rubrica.edb") })); // the file was there already
+    QFile::remove(folder.edb());
+    folder.editor.clear();
+    folder.files.log.clear();
+    EXPECT_EQ(folder.editor.save(typed).outcome, ArchiveEditor::Saved::Appended);
+    EXPECT_EQ(folder.files.log, QStringList({ QStringLiteral("sync Rubrica.edb"), QStringLiteral("sync folder") }));
+}
+
+TEST(ArchiveEditorTest, ARewriteChangesOnlyTheFieldsTheUserChanged)
+{
+    EditorFolder folder;
+    // Bytes no keyboard gives: leading blanks, a lone line feed, a byte outside the code page.
+    QByteArray record = bytesOf({ person(QStringLiteral("ROSSI"), QStringLiteral("ANNA")) });
+    record.replace(F::offset(F::Nome), 6, "  ANNA");
+    record[F::offset(F::Civile) + 3] = '\n';
+    record[F::offset(F::Web) + 1] = char(0x81);
+    record[F::offset(F::Riserva3)] = 'R';
+    folder.store({});
+    writeFile(folder.edb(), record);
+    ASSERT_TRUE(folder.editor.showFirst());
+
+    // Saved unchanged, the record stays byte for byte.
+    EXPECT_EQ(folder.editor.save(folder.shown()).outcome, ArchiveEditor::Saved::Rewritten);
+    EXPECT_EQ(readAllOf(folder.edb()), record);
+
+    PersonTexts typed = folder.shown();
+    typed[F::Cognome] = QStringLiteral("BIANCHI");
+    EXPECT_EQ(folder.editor.save(typed).outcome, ArchiveEditor::Saved::Rewritten);
+    QByteArray expected = record;
+    expected.replace(0, 30, QByteArray("BIANCHI").leftJustified(30, ' '));
+    EXPECT_EQ(readAllOf(folder.edb()), expected);
+}
+
+TEST(ArchiveEditorTest, NavigationStaysWithinTheArchive)
+{
+    struct Case {
+        const char* story;
+        QList<bool (ArchiveEditor::*)()> steps;
+        QString marker;
+    };
+    using E = ArchiveEditor;
+    const Case cases[] = {
+        { "next from new-record mode", { &E::showNext }, QStringLiteral(" 1") },
+        { "previous from new-record mode", { &E::showPrevious }, QStringLiteral(" 1") },
+        { "last", { &E::showLast }, QStringLiteral(" 5") },
+        { "next after the last", { &E::showLast, &E::showNext }, QStringLiteral(" 5") },
+        { "previous after the first", { &E::showFirst, &E::showPrevious }, QStringLiteral(" 1") },
+        { "first, next, next", { &E::showFirst, &E::showNext, &E::showNext }, QStringLiteral(" 3") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        EditorFolder folder;
+        folder.store(numbered(QStringLiteral("COGNOME"), 5));
+        for (const auto step : c.steps) {
+            EXPECT_TRUE((folder.editor.*step)());
+        }
+        EXPECT_EQ(folder.editor.marker(), c.marker);
+        EXPECT_EQ(folder.shown()[F::Cognome], QStringLiteral("COGNOME") + c.marker.trimmed());
+    }
+
+    EditorFolder empty;
+    EXPECT_FALSE(empty.editor.showNext());
+    EXPECT_EQ(empty.editor.marker(), QString());
+    EXPECT_TRUE(QFile::exists(empty.edb()));
+}
+
+TEST(ArchiveEditorTest, ARecordCutAwayLeavesNewRecordModeSoTheTextsSaveAsANewRecord)
+{
+    EditorFolder folder;
+    folder.store(numbered(QStringLiteral("COGNOME"), 3));
+    ASSERT_TRUE(folder.editor.showLast());
+    PersonTexts typed = folder.shown();
+    typed[F::Nome] = QStringLiteral("MODIFICATO");
+    folder.store(numbered(QStringLiteral("COGNOME"), 2));
+
+    const ArchiveEditor::SaveResult refused = folder.editor.save(typed);
+    EXPECT_EQ(refused.outcome, ArchiveEditor::Saved::Gone);
+    EXPECT_EQ(refused.notice.text, QStringLiteral("Impossibile salvare le modifiche."));
+    EXPECT_TRUE(refused.notice.beep);
+    EXPECT_EQ(readAllOf(folder.edb()), bytesOf(numbered(QStringLiteral("COGNOME"), 2)));
+    EXPECT_EQ(folder.editor.marker(), QString());
+
+    const ArchiveEditor::SaveResult appended = folder.editor.save(typed);
+    EXPECT_EQ(appended.outcome, ArchiveEditor::Saved::Appended);
+    EXPECT_EQ(appended.notice.text, QStringLiteral("Il Record N.  3 è stato inserito in archivio."));
+}

@@ -1,0 +1,48 @@
+// A second program on the same archive, for the tests that run two at once. It works through the
+// program's own archive code:
+//   archive_worker FOLDER append FIRST COUNT   appends persons named PERSONA<FIRST> onwards
+//   archive_worker FOLDER delete COUNT         deletes the first record COUNT times
+// and ends with 0 when every operation reported success.
+#include "archive/ArchiveEditor.h"
+#include "platform/ArchiveLocation.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: archive_worker FOLDER append FIRST COUNT | FOLDER delete COUNT\n");
+        return 2;
+    }
+    const FixedArchiveLocation location(QString::fromLocal8Bit(argv[1]));
+    ArchiveEditor editor(location);
+    if (std::strcmp(argv[2], "append") == 0 && argc == 5) {
+        const int first = std::atoi(argv[3]);
+        const int count = std::atoi(argv[4]);
+        for (int i = first; i < first + count; ++i) {
+            PersonTexts texts;
+            texts[RubricaRecord::Cognome] = QStringLiteral("PERSONA%1").arg(i);
+            editor.clear();
+            if (editor.save(texts).outcome != ArchiveEditor::Saved::Appended) {
+                std::fprintf(stderr, "append %d failed\n", i);
+                return 1;
+            }
+        }
+        return 0;
+    }
+    if (std::strcmp(argv[2], "delete") == 0) {
+        const int count = std::atoi(argv[3]);
+        for (int i = 0; i < count; ++i) {
+            if (!editor.showFirst() || !editor.deleteCurrent().deleted) {
+                std::fprintf(stderr, "deletion %d failed\n", i);
+                return 1;
+            }
+        }
+        return 0;
+    }
+    return 2;
+}
