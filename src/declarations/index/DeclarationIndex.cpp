@@ -38,8 +38,8 @@ const QList<DeclarationEntry>& declarationIndex()
         plain("frmMorte", " - Decesso del coniuge, dell'ascendente o discendente", "KeepMorte"),
         withCodFisc("frmLeva", " - Posizione agli effetti degli obblighi militari", "KeepLeva", F::Leva),
         plain("frmPenale", " - Di non aver riportato condanne penali", "KeepPenale"),
-        withCodFisc("frmAlbo", " - Iscrizione in albi o elenchi tenuti dalla pubblica amministrazione", "KeepAlbo",
-            F::Albo),
+        withCodFisc(
+            "frmAlbo", " - Iscrizione in albi o elenchi tenuti dalla pubblica amministrazione", "KeepAlbo", F::Albo),
         withCodFisc("frmAssocia", " - Iscrizione presso associazioni o formazioni sociali di qualsiasi tipo",
             "KeepAssocia", F::Associa),
         withCodFisc("frmStudio", " - Titolo di studio o qualifica professionale, esami sostenuti ecc.", "KeepStudio",
@@ -62,7 +62,7 @@ const QList<DeclarationEntry>& declarationIndex()
 
 namespace {
 
-const DeclarationEntry* findBy(QString DeclarationEntry::* column, const QString& text)
+const DeclarationEntry* findBy(QString DeclarationEntry::*column, const QString& text)
 {
     for (const DeclarationEntry& entry : declarationIndex()) {
         if (entry.*column == text) {

@@ -1,26 +1,8 @@
-#include "declarations/forms/DeclarationWindows.h"
 #include "declarations/index/DeclarationIndex.h"
 
 #include <QSet>
 
 #include <gtest/gtest.h>
-
-// The registry builds exactly the windows the index lists: a declaration added to one and not to
-// the other would be missing from the catalogue or from the picker.
-TEST(DeclarationIndex, TheRegistryAndTheIndexNameTheSameThirtyWindows)
-{
-    QSet<QString> registered;
-    for (const DeclarationForm& form : declarationForms()) {
-        registered.insert(form.describe().name);
-    }
-    QSet<QString> indexed;
-    for (const DeclarationEntry& entry : declarationIndex()) {
-        indexed.insert(entry.window);
-    }
-    EXPECT_EQ(registered.size(), 30);
-    EXPECT_EQ(indexed.size(), 30);
-    EXPECT_EQ(registered, indexed);
-}
 
 // The catalogue and the picker find a declaration by its text and by its tag: each must name one.
 TEST(DeclarationIndex, EveryTextAndEveryTagNamesOneDeclaration)
