@@ -29,7 +29,7 @@ protected:
     CalculatorTest()
     {
         registerTaxcodeWindows(t.windows);
-        t.windows.registerWindow(u"frmVernubo"_s, [](Windows& windows) {
+        t.windows.registerMainWindow(u"frmVernubo"_s, [](Windows& windows) {
             WindowSpec windowSpec;
             windowSpec.name = u"frmVernubo"_s;
             windowSpec.size = QSize(3000, 3000);
