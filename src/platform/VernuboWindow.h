@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-
 enum class WindowKind {
     FullScreen, // maximized, sizable; the main panel is kept centred on every resize
     Dialog, // fixed border; centres itself on the screen when it loads in the normal state
