@@ -1,7 +1,9 @@
 #include "taxcode/frmBrimol.h"
+
+#include "RegisterSlices.h"
+
 #include "archive/RubricaRecord.h"
 #include "common/TestServices.h"
-#include "register/MunicipalityRegister.h"
 #include "taxcode/FindCode.h"
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxcodeWindows.h"
