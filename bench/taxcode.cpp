@@ -4,9 +4,10 @@
 // place, the three lookups one column at a time through the slices' key order, and the same by
 // testing every entry of every slice, on the same places; all must give the same answers.
 
+#include "CalculatorRoutines.h"
+#include "RegisterSlices.h"
+
 #include "platform/MessageBoxes.h"
-#include "register/MunicipalityRegister.h"
-#include "taxcode/MunicipalityLookup.h"
 #include "taxcode/TaxCodeComputation.h"
 
 #include <benchmark/benchmark.h>

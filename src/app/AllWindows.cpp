@@ -2,9 +2,9 @@
 
 #include "archive/ArchiveWindows.h"
 #include "declarations/forms/DeclarationWindows.h"
+#include "declarations/picker/PickerWindows.h"
 #include "euro/EuroWindows.h"
 #include "legislation/LegislationWindows.h"
-#include "picker/PickerWindows.h"
 #include "shell/ShellWindows.h"
 #include "taxcode/TaxcodeWindows.h"
 

@@ -8,6 +8,7 @@
 #include "platform/Windows.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -91,6 +92,11 @@ void VernuboWindow::showWindow()
     }
 }
 
+void VernuboWindow::quitOnClose(QEventLoop& loop)
+{
+    connect(this, &VernuboWindow::closed, &loop, &QEventLoop::quit);
+}
+
 void VernuboWindow::sendF1()
 {
     QTimer::singleShot(0, this, [this] { services().help.showTopic(m_spec.helpTopic); });
@@ -120,7 +126,7 @@ void VernuboWindow::setMenuBar(QWidget* bar)
 void VernuboWindow::formUnload()
 {
     if (m_spec.returnsToMain) {
-        m_windows.show(QStringLiteral("frmVernubo"));
+        m_windows.showMainWindow();
     }
 }
 

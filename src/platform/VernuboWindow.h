@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/Windows.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
-class Windows;
-struct Services;
 
 enum class WindowKind {
     FullScreen, // maximized, sizable; the main panel is kept centred on every resize
@@ -34,7 +33,7 @@ void centreOnScreen(QWidget& dialog);
 
 // The ground of every window: its slot, its kind, its help topic, F1, the centred main panel and
 // the return to the main window.
-class VernuboWindow : public QWidget {
+class VernuboWindow : public QWidget, public SelfShowingWindow {
     Q_OBJECT
 
 public:
@@ -49,7 +48,8 @@ public:
     QWidget* panel() const { return m_panel; }
 
     // Shows the window as its kind wants: maximized, or centred in the normal state.
-    void showWindow();
+    void showWindow() override;
+    void quitOnClose(QEventLoop& loop) override;
 
     // Queues the F1 keystroke: the help opens at the window's topic once the handler returns.
     void sendF1();

@@ -1,7 +1,5 @@
 #include "platform/Windows.h"
 
-#include "platform/VernuboWindow.h"
-
 #include <QEventLoop>
 
 Windows::Windows(Services& services)
@@ -11,12 +9,13 @@ Windows::Windows(Services& services)
         QEventLoop loop;
         QPointer<QWidget> guard(&window);
         QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        if (auto* vernubo = qobject_cast<VernuboWindow*>(&window)) {
-            QObject::connect(vernubo, &VernuboWindow::closed, &loop, &QEventLoop::quit);
+        auto* selfShowing = dynamic_cast<SelfShowingWindow*>(&window);
+        if (selfShowing) {
+            selfShowing->quitOnClose(loop);
         }
         window.setWindowModality(Qt::ApplicationModal);
-        if (auto* vernubo = qobject_cast<VernuboWindow*>(&window)) {
-            vernubo->showWindow();
+        if (selfShowing) {
+            selfShowing->showWindow();
         } else {
             window.show();
         }
@@ -36,6 +35,12 @@ Windows::~Windows()
 void Windows::registerWindow(const QString& name, Factory factory)
 {
     m_factories.insert(name, std::move(factory));
+}
+
+void Windows::registerMainWindow(const QString& name, Factory factory)
+{
+    registerWindow(name, std::move(factory));
+    m_mainWindow = name;
 }
 
 bool Windows::isRegistered(const QString& name) const
@@ -69,12 +74,17 @@ bool Windows::show(const QString& name)
     if (!window) {
         return false;
     }
-    if (auto* vernubo = qobject_cast<VernuboWindow*>(window)) {
-        vernubo->showWindow();
+    if (auto* selfShowing = dynamic_cast<SelfShowingWindow*>(window)) {
+        selfShowing->showWindow();
     } else {
         window->show();
     }
     return true;
+}
+
+bool Windows::showMainWindow()
+{
+    return !m_mainWindow.isEmpty() && show(m_mainWindow);
 }
 
 void Windows::showModal(const QString& name)

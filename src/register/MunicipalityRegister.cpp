@@ -4,49 +4,21 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace MunicipalityRegister {
 
-namespace {
-
-    template <std::size_t... K> std::array<RegisterSlice, sizeof...(K)> makeSlices(std::index_sequence<K...>)
-    {
-        const auto make = [](int index) {
-            const registerdata::SliceBounds bounds = registerdata::slices[index];
-            const auto count = static_cast<std::size_t>(bounds.count);
-            return RegisterSlice(index + 1, std::span(registerdata::entries + bounds.first, count),
-                std::span(registerdata::keyOrder + bounds.first, count), bounds.first);
-        };
-        return { make(static_cast<int>(K))... };
+std::string_view column(const MunicipalityEntry& entry, int field)
+{
+    switch (field) {
+    case static_cast<int>(LookupField::CadastralCode):
+        return entry.cadastralCode;
+    case static_cast<int>(LookupField::PostCode):
+        return entry.postCode;
+    case static_cast<int>(LookupField::PhonePrefix):
+        return entry.phonePrefix;
+    default:
+        return {};
     }
-
-    const std::array<RegisterSlice, sliceCount>& allSlices()
-    {
-        static const auto slices = makeSlices(std::make_index_sequence<sliceCount>());
-        return slices;
-    }
-
-} // namespace
-
-const RegisterSlice& slice(int number)
-{
-    return allSlices().at(static_cast<std::size_t>(number - 1));
-}
-
-std::span<const RegisterSlice> slices()
-{
-    return allSlices();
-}
-
-std::span<const MunicipalityEntry> entries()
-{
-    return registerdata::entries;
-}
-
-std::span<const std::string_view> provinceCodes()
-{
-    return registerdata::provinceCodes;
 }
 
 namespace {
@@ -65,7 +37,7 @@ namespace {
 
     // One search over the province's stretch of the register finds the entries that begin with
     // the name, in every slice at once; each slice's answer is then chosen by the slice rule.
-    SliceAnswers answeringEntries(std::string_view name, std::string_view province, bool wholeNameOnly)
+    SliceAnswers answeringEntries(std::string_view name, std::string_view province)
     {
         SliceAnswers whole;
         SliceAnswers beginning;
@@ -90,9 +62,6 @@ namespace {
                 break;
             }
             const bool isWhole = stored.size() == name.size();
-            if (!isWhole && wholeNameOnly) {
-                break;
-            }
             const int slice = sliceOf(position);
             // Within one name the positions rise, so the last one seen is the last in stored order.
             if (isWhole) {
@@ -113,7 +82,7 @@ namespace {
     {
         for (const int position : answering) {
             if (position >= 0) {
-                const std::string_view answer = RegisterSlice::column(registerdata::entries[position], field);
+                const std::string_view answer = column(registerdata::entries[position], field);
                 if (!answer.empty()) {
                     return answer;
                 }
@@ -124,55 +93,12 @@ namespace {
 
 } // namespace
 
-std::string_view lookup(std::string_view name, std::string_view province, int length, int field)
-{
-    length = std::max(length, 0);
-    const auto asked = static_cast<std::size_t>(length);
-    if (asked < name.size()) {
-        return {};
-    }
-    return firstAnswer(answeringEntries(name, province, asked > name.size()), field);
-}
-
 PlaceAnswers lookupPlace(std::string_view name, std::string_view province)
 {
-    const SliceAnswers answering = answeringEntries(name, province, false);
+    const SliceAnswers answering = answeringEntries(name, province);
     return { firstAnswer(answering, static_cast<int>(LookupField::CadastralCode)),
         firstAnswer(answering, static_cast<int>(LookupField::PostCode)),
         firstAnswer(answering, static_cast<int>(LookupField::PhonePrefix)) };
 }
 
-std::string_view lookupByScan(std::string_view name, std::string_view province, int length, int field)
-{
-    for (const RegisterSlice& part : allSlices()) {
-        const std::string_view answer = part.answerByScan(name, province, length, field);
-        if (!answer.empty()) {
-            return answer;
-        }
-    }
-    return {};
-}
-
 } // namespace MunicipalityRegister
-
-#define VERNUBO_SLICE(k)                                                                                               \
-    std::string_view Loc##k(std::string_view LC, std::string_view Pr, int l, int N)                                    \
-    {                                                                                                                  \
-        return MunicipalityRegister::slice(k).answer(LC, Pr, l, N);                                                    \
-    }
-
-VERNUBO_SLICE(1)
-VERNUBO_SLICE(2)
-VERNUBO_SLICE(3)
-VERNUBO_SLICE(4)
-VERNUBO_SLICE(5)
-VERNUBO_SLICE(6)
-VERNUBO_SLICE(7)
-VERNUBO_SLICE(8)
-VERNUBO_SLICE(9)
-VERNUBO_SLICE(10)
-VERNUBO_SLICE(11)
-VERNUBO_SLICE(12)
-VERNUBO_SLICE(13)
-
-#undef VERNUBO_SLICE

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "register/MunicipalityEntry.h"
-#include "register/RegisterSlice.h"
 
 #include <span>
 #include <string_view>
@@ -11,41 +10,19 @@ namespace MunicipalityRegister {
 
 inline constexpr int sliceCount = 13;
 
-// Slice k, 1 to 13.
-const RegisterSlice& slice(int number);
-std::span<const RegisterSlice> slices();
-std::span<const MunicipalityEntry> entries();
-// The province codes of the register (EE for a foreign state) in alphabetical order.
-std::span<const std::string_view> provinceCodes();
+// The chosen column of an entry (a LookupField), empty for any other field.
+std::string_view column(const MunicipalityEntry& entry, int field);
 
-// The slices asked in order from the first; the first non-empty answer is the answer. An entry
-// whose chosen column is empty (a foreign state asked for its postal code) lets the asking go on.
-std::string_view lookup(std::string_view name, std::string_view province, int length, int field);
-// The three columns of one place, each as lookup() gives it with the name's own length, from a
-// single search of the register.
+// The code, postal code and prefix of one place from a single search of the register. In each
+// slice, in order, the entry whose whole name equals the asked name answers (the last such one in
+// stored order), or else the last entry of the province whose name begins with it; the first
+// slice whose answering entry has the column gives it. An entry whose column is empty (a foreign
+// state asked for its postal code) lets the asking go on.
 struct PlaceAnswers {
     std::string_view cadastralCode;
     std::string_view postCode;
     std::string_view phonePrefix;
 };
 PlaceAnswers lookupPlace(std::string_view name, std::string_view province);
-// The same as lookup(), every slice testing every one of its entries.
-std::string_view lookupByScan(std::string_view name, std::string_view province, int length, int field);
 
 } // namespace MunicipalityRegister
-
-// The thirteen slices under the names the calculator asks them by: LC the normalised name, Pr the
-// province code, l the number of letters that take part, N the LookupField.
-std::string_view Loc1(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc2(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc3(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc4(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc5(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc6(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc7(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc8(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc9(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc10(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc11(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc12(std::string_view LC, std::string_view Pr, int l, int N);
-std::string_view Loc13(std::string_view LC, std::string_view Pr, int l, int N);

@@ -18,7 +18,7 @@ void quitApplication()
 void registerShellWindows(Windows& windows, ProgramEnd endProgram)
 {
     windows.registerWindow(u"frmVernubo3"_s, [endProgram](Windows& w) { return new frmVernubo3(w, endProgram); });
-    windows.registerWindow(u"frmVernubo"_s, [endProgram](Windows& w) { return new frmVernubo(w, endProgram); });
+    windows.registerMainWindow(u"frmVernubo"_s, [endProgram](Windows& w) { return new frmVernubo(w, endProgram); });
     windows.registerWindow(u"Autore"_s, [](Windows& w) { return new Autore(w); });
     windows.registerWindow(u"frmInfoVNB"_s, [](Windows& w) { return new frmInfoVNB(w); });
 }

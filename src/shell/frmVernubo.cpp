@@ -1,8 +1,8 @@
 #include "shell/frmVernubo.h"
 
+#include "declarations/index/DeclarationIndex.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Windows.h"
-#include "shell/DeclarationCatalogue.h"
 #include "shell/DprBlink.h"
 #include "shell/PictureStates.h"
 
@@ -413,8 +413,8 @@ void frmVernubo::ShowCatalogue()
 {
     auto* list = m_controls.get<QListWidget>(u"lstCert"_s);
     list->clear();
-    for (const CatalogueEntry& entry : declarationCatalogue()) {
-        list->addItem(entry.text);
+    for (const DeclarationEntry& entry : declarationIndex()) {
+        list->addItem(entry.catalogueText);
     }
     list->clearSelection();
     list->setCurrentRow(-1);

@@ -1,8 +1,5 @@
 #include "taxcode/CheckCharacter.h"
 
-#include "platform/MessageBoxes.h"
-#include "taxcode/NamePart.h"
-
 #include <optional>
 
 namespace {
@@ -76,27 +73,4 @@ QStringView checkResult(QStringView code)
         return letter;
     }
     return code.at(15) == letter.front() ? QStringView(u"Esatto") : QStringView(u"Errato");
-}
-
-QString CHKFISC(QString& Codice)
-{
-    // Character by character, as the code was made: its length stays what was given.
-    Codice = upperCaseByCharacter(Codice);
-    return checkResult(Codice).toString();
-}
-
-QString CHKFISC(QString& Codice, int S, MessageBoxes& messages)
-{
-    const QString result = CHKFISC(Codice);
-    if (S != 1) {
-        return result;
-    }
-    if (result == QStringLiteral("Errato")) {
-        messages.show(QStringLiteral("Il Codice Fiscale non è esatto."), MessageCode::Ok, messageTitle());
-    }
-    if (Codice.size() != 16) {
-        messages.show(QStringLiteral("Ricontrollare il numero dei caratteri del Codice Fiscale."), MessageCode::Ok,
-            messageTitle());
-    }
-    return QString();
 }

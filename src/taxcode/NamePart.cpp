@@ -31,20 +31,6 @@ struct TypedCharacters {
     }
 };
 
-// The characters of a name that is already clean.
-struct CleanedCharacters {
-    QStringView cleaned;
-
-    template <typename Take> void operator()(Take take) const
-    {
-        for (const QChar c : cleaned) {
-            if (!take(c.unicode())) {
-                return;
-            }
-        }
-    }
-};
-
 // Consonants from the left; with exactly four wanted and found, the first, third and fourth.
 // Otherwise the vowels (and digits and signs) from the left after them, the whole cut to three
 // and filled up with X; nothing when the name has no character at all.
@@ -108,33 +94,4 @@ QString upperCaseByCharacter(const QString& text)
         c = QChar(upperCaseCharacter(c.unicode()));
     }
     return result;
-}
-
-QString dropSignsAndAccents(const QString& upperCased)
-{
-    QString result;
-    result.reserve(upperCased.size());
-    for (const QChar typed : upperCased) {
-        char16_t c = typed.unicode();
-        if (cleanCharacter(c)) {
-            result.append(QChar(c));
-        }
-    }
-    return result;
-}
-
-QString CleanNamePart(const QString& text)
-{
-    // Trimming is left out: every blank is dropped anyway.
-    return dropSignsAndAccents(upperCaseByCharacter(text));
-}
-
-QString SurnameCode(const QString& cleanedSurname)
-{
-    return pickLetters(CleanedCharacters { cleanedSurname }, 3).letters().toString();
-}
-
-QString FirstNameCode(const QString& cleanedName)
-{
-    return pickLetters(CleanedCharacters { cleanedName }, 4).letters().toString();
 }

@@ -3,21 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-// Upper case character by character (QString::toUpper would turn "ß" into "SS"), blanks trimmed,
-// then blanks, apostrophes, dashes and dots dropped and the accented capitals À È É Ì Ò Ù turned
-// into their plain letters. Every other character stays.
-QString CleanNamePart(const QString& text);
-
-// Three letters of a cleaned surname: its consonants, then its vowels, then X.
-QString SurnameCode(const QString& cleanedSurname);
-
-// Three letters of a cleaned first name: with four or more consonants the first, third and
-// fourth; otherwise as for a surname.
-QString FirstNameCode(const QString& cleanedName);
-
-// The shared character rules of name parts and municipality names.
+// Upper case character by character (QString::toUpper would turn "ß" into "SS"), the shared rule of
+// name parts, municipality names and tax codes.
 QString upperCaseByCharacter(const QString& text);
-QString dropSignsAndAccents(const QString& upperCased);
 
 // One character in upper case as the name parts and place names take it (QChar::toUpper).
 inline char16_t upperCaseCharacter(char16_t c)
@@ -60,8 +48,10 @@ inline bool cleanCharacter(char16_t& c)
     return true;
 }
 
-// The three letters of a surname or first name, made straight from the typed text without
-// building the cleaned text: none when the cleaned text would be empty.
+// The three letters of a surname or first name, made straight from the typed text: upper-cased
+// character by character, blanks, apostrophes, dashes and dots dropped, accented capitals made
+// plain. A surname takes its consonants, then its vowels, then X; a first name with four or more
+// consonants the first, third and fourth, otherwise as a surname. None when nothing is left.
 class NameCode {
 public:
     static NameCode ofSurname(QStringView typed);

@@ -4,7 +4,7 @@
 #include "archive/ArchiveRecordPicker.h"
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
-#include "shell/DeclarationCatalogue.h"
+#include "declarations/index/DeclarationIndex.h"
 #include "shell/frmVernubo.h"
 
 #include <QDir>
@@ -77,8 +77,8 @@ TEST_F(AllWindowsTest, EveryDoorOfTheMainWindowOpensItsWindowAndComesBack)
 TEST_F(AllWindowsTest, EveryEntryOfTheCatalogueOpensItsDeclarationAndComesBack)
 {
     QMap<QString, QString> windowOf;
-    for (const CatalogueEntry& entry : declarationCatalogue()) {
-        windowOf.insert(entry.text, entry.window);
+    for (const DeclarationEntry& entry : declarationIndex()) {
+        windowOf.insert(entry.catalogueText, entry.window);
     }
     QSet<QString> opened;
     frmVernubo* main = openMainWindow();

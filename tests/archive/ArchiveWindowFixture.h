@@ -49,7 +49,7 @@ struct ArchiveWindowTest : ::testing::Test {
     void SetUp() override
     {
         registerArchiveWindows(t.windows);
-        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& w) {
+        t.windows.registerMainWindow(QStringLiteral("frmVernubo"), [](Windows& w) {
             return new VernuboWindow(w, WindowSpec { .name = QStringLiteral("frmVernubo"), .size = QSize(3000, 3000) });
         });
         t.windows.registerWindow(QStringLiteral("frmInfoVNB"), [](Windows& w) {

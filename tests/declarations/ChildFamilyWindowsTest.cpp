@@ -5,8 +5,8 @@
 #include "PageChecks.h"
 
 #include "archive/RubricaRecord.h"
-#include "picker/FindCity.h"
-#include "picker/PickerWindows.h"
+#include "declarations/picker/FindCity.h"
+#include "declarations/picker/PickerWindows.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "picker/CallerTags.h"
+#include "declarations/index/DeclarationIndex.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -159,7 +159,7 @@ QStringList namesUsedBy(const DeclarationDescription& form)
         names += namesIn(lines);
     }
     names += namesIn({ { page.identity } });
-    if (const CallerTag* caller = findCallerTag(form.callerTag())) {
+    if (const DeclarationEntry* caller = findCallerTag(form.callerTag())) {
         for (const auto& [control, value] : importedTexts(*caller, RubricaRecord())) {
             names << control;
         }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         registerDeclarationWindows(t.windows);
-        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
+        t.windows.registerMainWindow(QStringLiteral("frmVernubo"), [](Windows& windows) {
             WindowSpec windowSpec;
             windowSpec.name = QStringLiteral("frmVernubo");
             windowSpec.size = QSize(3000, 1500);

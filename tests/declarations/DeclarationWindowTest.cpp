@@ -3,6 +3,8 @@
 
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
+#include "declarations/picker/FindCity.h"
+#include "declarations/picker/PickerWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/InputGuard.h"
@@ -416,7 +418,6 @@ TEST_F(DeclarationWindowTest, EachWindowShowsItsTitleAndImportaDatiHandsItsOwnTa
             QStringLiteral("KeepAssolvo") },
         { "frmTutore", QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), QStringLiteral("KeepTutore") },
     };
-    QLabel* memory = nullptr;
     bool pickerKnown = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -427,25 +428,17 @@ TEST_F(DeclarationWindowTest, EachWindowShowsItsTitleAndImportaDatiHandsItsOwnTa
             // Without the picker in the program the command does nothing.
             click(control(window, QStringLiteral("lblDati")));
             EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
-            t.windows.registerWindow(QStringLiteral("FindCity"), [&memory](Windows& windows) {
-                WindowSpec windowSpec;
-                windowSpec.name = QStringLiteral("FindCity");
-                windowSpec.size = QSize(4000, 3000);
-                auto* picker = new VernuboWindow(windows, windowSpec);
-                memory = new QLabel(QStringLiteral("Sigla Form Chiamante"), picker->panel());
-                memory->setObjectName(QStringLiteral("lblMemory"));
-                return picker;
-            });
+            registerPickerWindows(t.windows);
             pickerKnown = true;
         }
         for (const char* part : { "picDati", "lblDati" }) {
             click(control(window, QString::fromLatin1(part)));
-            QWidget* picker = t.windows.find(QStringLiteral("FindCity"));
+            auto* picker = t.windows.find<FindCity>(QStringLiteral("FindCity"));
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(picker->isVisible());
-            EXPECT_EQ(memory->text(), c.tag);
-            memory->clear();
+            EXPECT_EQ(picker->callerTag(), c.tag);
             picker->close();
+            QApplication::processEvents();
         }
         EXPECT_EQ(window->controlText(Surname), QStringLiteral("Rossi"));
         window->close();

@@ -7,8 +7,8 @@
 
 #include "archive/RubricaRecord.h"
 #include "declarations/notoriety/NotorietyPage.h"
-#include "picker/FindCity.h"
-#include "picker/PickerWindows.h"
+#include "declarations/picker/FindCity.h"
+#include "declarations/picker/PickerWindows.h"
 #include "platform/Pictures.h"
 
 #include <QCheckBox>

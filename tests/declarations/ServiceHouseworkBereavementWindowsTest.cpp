@@ -10,8 +10,8 @@
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "picker/FindCity.h"
-#include "picker/PickerWindows.h"
+#include "declarations/picker/FindCity.h"
+#include "declarations/picker/PickerWindows.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "common/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "picker/CallerTags.h"
+#include "declarations/index/DeclarationIndex.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -323,7 +323,7 @@ TEST_F(TypedLineWindowsTest, ImportaDatiFillsTheOwnLineFromTheRecordField)
     person.setField(RubricaRecord::Associa, QStringLiteral("socia della Pro Loco"));
     for (const OwnLineCase& c : ownLineCases()) {
         SCOPED_TRACE(c.window);
-        const CallerTag* caller = findCallerTag(QStringLiteral("Keep") + QString::fromLatin1(c.window).mid(3));
+        const DeclarationEntry* caller = findCallerTag(QStringLiteral("Keep") + QString::fromLatin1(c.window).mid(3));
         ASSERT_NE(caller, nullptr);
         const QList<QPair<QString, QString>> texts = importedTexts(*caller, person);
         const auto own = std::find_if(

@@ -18,7 +18,7 @@ protected:
         registerEuroWindows(t.windows);
         t.windows.registerWindow(
             QStringLiteral("frmEuro"), [](Windows& live) { return new frmEuro(live, QStringLiteral(",")); });
-        t.windows.registerWindow(QStringLiteral("frmVernubo"), [](Windows& live) {
+        t.windows.registerMainWindow(QStringLiteral("frmVernubo"), [](Windows& live) {
             WindowSpec windowSpec;
             windowSpec.name = QStringLiteral("frmVernubo");
             windowSpec.caption = QStringLiteral("Vernubo 3.0 - Zevorizudodezeroza Dazera");

@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         registerLegislationWindows(t.windows);
-        t.windows.registerWindow(u"frmVernubo"_s, [](Windows& owner) { return new MainWindowStandIn(owner); });
+        t.windows.registerMainWindow(u"frmVernubo"_s, [](Windows& owner) { return new MainWindowStandIn(owner); });
         open();
     }
 

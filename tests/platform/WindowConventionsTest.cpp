@@ -60,7 +60,7 @@ TEST(WindowSlots, OneWindowPerClassCreatedAtFirstUseAndFreshAfterClose)
 TEST(WindowSlots, AWindowOpenedThroughADoorReturnsToTheMainWindow)
 {
     TestServices t;
-    t.windows.registerWindow(QStringLiteral("frmVernubo"),
+    t.windows.registerMainWindow(QStringLiteral("frmVernubo"),
         [](Windows& windows) { return new VernuboWindow(windows, dialogSpec(QStringLiteral("frmVernubo"))); });
     t.windows.registerWindow(QStringLiteral("frmEuro"), [](Windows& windows) {
         WindowSpec windowSpec = dialogSpec(QStringLiteral("frmEuro"));

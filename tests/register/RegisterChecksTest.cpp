@@ -1,5 +1,5 @@
-#include "register/MunicipalityRegister.h"
-#include "taxcode/MunicipalityLookup.h"
+#include "CalculatorRoutines.h"
+#include "RegisterSlices.h"
 
 #include <QFile>
 #include <QString>
@@ -142,7 +142,7 @@ TEST(RegisterChecks, EveryCorrectedValueIsTheOneTheRegisterHolds)
         EXPECT_EQ(fromView(entry.provinceCode), cells[3]);
         const int field = static_cast<int>(columns.indexOf(cells[4])) + 1;
         ASSERT_GE(field, 1) << cells[4].toStdString();
-        EXPECT_EQ(fromView(RegisterSlice::column(entry, field)), cells[6]);
+        EXPECT_EQ(fromView(MunicipalityRegister::column(entry, field)), cells[6]);
         ++corrected;
     }
     EXPECT_EQ(corrected, 130);

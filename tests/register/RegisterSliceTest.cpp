@@ -1,4 +1,4 @@
-#include "register/MunicipalityRegister.h"
+#include "RegisterSlices.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST(RegisterSlices, EveryStoredNameGivenWholeFindsItsOwnRow)
             EXPECT_EQ(keyOf(entries[found]), keyOf(entry));
             for (int field = 1; field <= 3; ++field) {
                 EXPECT_EQ(slice.answer(entry.normalisedName, entry.provinceCode, length, field),
-                    RegisterSlice::column(entry, field));
+                    MunicipalityRegister::column(entry, field));
             }
         }
     }

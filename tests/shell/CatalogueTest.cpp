@@ -1,6 +1,6 @@
 #include "ShellTest.h"
 
-#include "shell/DeclarationCatalogue.h"
+#include "declarations/index/DeclarationIndex.h"
 #include "shell/frmVernubo.h"
 
 #include <QLabel>
@@ -68,10 +68,10 @@ TEST_F(CatalogueTest, ModulisticaShowsTheThirtyDeclarationsInTheirOrderOnceEachT
 
 TEST_F(CatalogueTest, EveryEntryOpensItsOwnWindowByDoubleClickOnTheSelection)
 {
-    const QList<CatalogueEntry>& catalogue = declarationCatalogue();
+    const QList<DeclarationEntry>& catalogue = declarationIndex();
     ASSERT_EQ(catalogue.size(), 30);
     QStringList windowNames;
-    for (const CatalogueEntry& entry : catalogue) {
+    for (const DeclarationEntry& entry : catalogue) {
         registerWorkingWindow(entry.window);
         windowNames << entry.window;
     }
@@ -79,11 +79,11 @@ TEST_F(CatalogueTest, EveryEntryOpensItsOwnWindowByDoubleClickOnTheSelection)
     EXPECT_EQ(windowNames.size(), 30);
 
     for (int row = 0; row < 30; ++row) {
-        const CatalogueEntry& entry = catalogue[row];
-        SCOPED_TRACE(entry.text.toStdString());
+        const DeclarationEntry& entry = catalogue[row];
+        SCOPED_TRACE(entry.catalogueText.toStdString());
         frmVernubo* main = openCatalogue();
         QListWidget* lstCert = list(main);
-        ASSERT_EQ(lstCert->item(row)->text(), entry.text);
+        ASSERT_EQ(lstCert->item(row)->text(), entry.catalogueText);
         lstCert->setCurrentRow(row);
         // The pointer is over the first row: the selection decides, not the row under it.
         doubleClick(lstCert);

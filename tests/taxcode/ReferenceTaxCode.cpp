@@ -1,10 +1,11 @@
 #include "ReferenceTaxCode.h"
 
+#include "CalculatorRoutines.h"
+#include "RegisterSlices.h"
+
 #include "platform/BlankTrim.h"
 #include "platform/MessageBoxes.h"
-#include "register/MunicipalityRegister.h"
 #include "taxcode/BirthDate.h"
-#include "taxcode/CheckCharacter.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
+#include "CalculatorRoutines.h"
+
 #include "platform/ScriptedMessageBoxes.h"
 #include "taxcode/BirthDate.h"
-#include "taxcode/CheckCharacter.h"
-#include "taxcode/MunicipalityLookup.h"
-#include "taxcode/NamePart.h"
 
 #include <gtest/gtest.h>
 

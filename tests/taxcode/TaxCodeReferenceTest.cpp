@@ -4,9 +4,9 @@
 // born in every place of the register and for thousands of generated persons.
 
 #include "ReferenceTaxCode.h"
+#include "RegisterSlices.h"
 
 #include "platform/ScriptedMessageBoxes.h"
-#include "register/MunicipalityRegister.h"
 #include "taxcode/BirthDate.h"
 #include "taxcode/TaxCodeComputation.h"
 

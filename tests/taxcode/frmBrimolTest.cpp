@@ -1,7 +1,9 @@
 #include "taxcode/frmBrimol.h"
+
+#include "RegisterSlices.h"
+
 #include "archive/RubricaRecord.h"
 #include "common/TestServices.h"
-#include "register/MunicipalityRegister.h"
 #include "taxcode/FindCode.h"
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxcodeWindows.h"
@@ -29,7 +31,7 @@ protected:
     CalculatorTest()
     {
         registerTaxcodeWindows(t.windows);
-        t.windows.registerWindow(u"frmVernubo"_s, [](Windows& windows) {
+        t.windows.registerMainWindow(u"frmVernubo"_s, [](Windows& windows) {
             WindowSpec windowSpec;
             windowSpec.name = u"frmVernubo"_s;
             windowSpec.size = QSize(3000, 3000);

@@ -5,6 +5,7 @@
 #include "declarations/forms/frmMorteWindow.h"
 #include "declarations/notoriety/CommerciWindow.h"
 #include "declarations/notoriety/NotorietyForms.h"
+#include "declarations/picker/PickerWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Windows.h"
 
@@ -47,6 +48,12 @@ QList<DeclarationForm> declarationForms()
 void registerDeclarationWindows(Windows& windows)
 {
     for (const DeclarationForm& form : declarationForms()) {
-        windows.registerWindow(form.describe().name, [form](Windows& owner) { return form.build(owner); });
+        windows.registerWindow(form.describe().name, [form](Windows& owner) {
+            DeclarationWindow* window = form.build(owner);
+            window->setRecordPicker([&owner](ImportTarget& target, const QString& callerTag) {
+                showDeclarationPicker(owner, callerTag, target);
+            });
+            return window;
+        });
     }
 }

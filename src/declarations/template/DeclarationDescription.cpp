@@ -1,5 +1,7 @@
 #include "declarations/template/DeclarationDescription.h"
 
+#include "declarations/index/DeclarationIndex.h"
+
 namespace {
 
 // An option of a sex choice: its letter in red bold MS Sans Serif, inside the box that holds it.
@@ -96,4 +98,10 @@ void DeclarationDescription::addOwnInputs(const QStringList& inputs)
     }
     requiredGroups.first() += inputs;
     resetList += inputs;
+}
+
+QString DeclarationDescription::callerTag() const
+{
+    const DeclarationEntry* entry = findDeclaration(name);
+    return entry ? entry->callerTag : QString();
 }

@@ -114,6 +114,6 @@ struct DeclarationDescription {
     // tested by the print command after the common inputs, and emptied by "Vuota" after them.
     void addOwnInputs(const QStringList& inputs);
 
-    // "Keep" and the window's name without "frm": how the record picker knows where to copy.
-    QString callerTag() const { return QStringLiteral("Keep") + name.mid(3); }
+    // How the record picker knows the window: its caller tag in the declaration index.
+    QString callerTag() const;
 };

@@ -2,6 +2,7 @@
 
 #include "archive/Windows1252.h"
 #include "declarations/template/DeclarationPages.h"
+#include "declarations/template/ImportedTexts.h"
 #include "platform/BlankTrim.h"
 #include "platform/InputGuard.h"
 #include "platform/Keys.h"
@@ -406,20 +407,16 @@ void DeclarationWindow::picDati_Click()
 {
     // Any failure on the way to the picker ends the command silently; the inputs stay as they were.
     try {
-        const QString picker = QStringLiteral("FindCity");
-        if (!windows().isRegistered(picker)) {
-            return;
+        if (m_recordPicker) {
+            m_recordPicker(*this, m_description.callerTag());
         }
-        QWidget* findCity = windows().use(picker);
-        if (!findCity) {
-            return;
-        }
-        if (QObject* memory = findCity->findChild<QObject*>(QStringLiteral("lblMemory"))) {
-            memory->setProperty("text", m_description.callerTag());
-        }
-        windows().showModal(picker);
     } catch (const std::exception&) {
     }
+}
+
+bool DeclarationWindow::importPerson(const ImportedTexts& texts)
+{
+    return writeImportedTexts(texts, [this](const QString& name) { return m_controls[name]; });
 }
 
 bool DeclarationWindow::anyBlank(const QStringList& inputs) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declarations/index/ImportTarget.h"
 #include "declarations/template/DeclarationDescription.h"
 #include "platform/ControlTable.h"
 #include "platform/VernuboWindow.h"
@@ -20,7 +21,10 @@ class QLabel;
 // A window that really differs from its description subclasses it and overrides a hook: more
 // captions for an option, a back page printed instead of the declaration, pages of its own, more
 // to reset when the pointer crosses the background.
-class DeclarationWindow : public VernuboWindow {
+//
+// "Importa Dati" opens the record picker the registry wired (setRecordPicker) with the window as
+// its target and its caller tag: the chosen person comes back through importPerson().
+class DeclarationWindow : public VernuboWindow, public ImportTarget {
     Q_OBJECT
 
 public:
@@ -28,6 +32,12 @@ public:
 
     const DeclarationDescription& description() const { return m_description; }
     const Controls& controls() const { return m_controls; }
+
+    // Opens the record picker for a form under its caller tag and returns when it has closed.
+    using RecordPicker = std::function<void(ImportTarget&, const QString& callerTag)>;
+    void setRecordPicker(RecordPicker picker) { m_recordPicker = std::move(picker); }
+    // The chosen person's texts, written into the window's inputs of those names.
+    bool importPerson(const ImportedTexts& texts) override;
 
     // The commands of the bar, as a click on the icon or on its caption runs them.
     void picDati_Click(); // "Importa Dati": the record picker copies a person into the inputs
@@ -93,4 +103,5 @@ private:
     DeclarationDescription m_description;
     Controls m_controls;
     QList<QLabel*> m_captions;
+    RecordPicker m_recordPicker;
 };

@@ -1,8 +1,10 @@
 #include "common/TestServices.h"
 
-#include "picker/CallerTags.h"
-#include "picker/FindCity.h"
-#include "picker/PickerWindows.h"
+#include "declarations/index/DeclarationIndex.h"
+#include "declarations/index/ImportTarget.h"
+#include "declarations/picker/FindCity.h"
+#include "declarations/picker/PickerWindows.h"
+#include "declarations/template/ImportedTexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,9 +24,10 @@ const QStringList commonInputs = { "txtCognome", "txtNome", "txtLuogoNasc", "txt
 
 enum class CodFiscKind { None, Line, Plain, Combo };
 
-// What the picker needs of a declaration form: a window with the named inputs. Every change of an
-// input's text is counted, so a test sees that no rule of the form ran.
-struct FormDouble : QWidget {
+// What the picker needs of a declaration form: a window that takes the person into its named
+// inputs as a declaration window does. Every change of an input's text is counted, so a test sees
+// that no rule of the form ran.
+struct FormDouble : QWidget, ImportTarget {
     int changes = 0;
 
     FormDouble(const QString& name, CodFiscKind kind)
@@ -62,6 +65,11 @@ struct FormDouble : QWidget {
             break;
         }
         }
+    }
+
+    bool importPerson(const ImportedTexts& texts) override
+    {
+        return writeImportedTexts(texts, [this](const QString& name) { return findChild<QWidget*>(name); });
     }
 
     QString text(const QString& name) const
@@ -136,10 +144,11 @@ struct PickerTest : ::testing::Test {
         storeArchive(t, { namedOnly(QStringLiteral("BIANCHI")), sampleRecord() });
     }
 
-    FindCity* openPicker(const QString& tag)
+    FindCity* openPicker(const QString& tag, ImportTarget* target = nullptr)
     {
         auto* picker = t.windows.use<FindCity>(QStringLiteral("FindCity"));
         picker->setCallerTag(tag);
+        picker->setTarget(target);
         t.windows.showModal(QStringLiteral("FindCity"));
         return picker;
     }
@@ -152,7 +161,7 @@ struct PickerTest : ::testing::Test {
     }
 };
 
-CodFiscKind kindOf(const CallerTag& caller)
+CodFiscKind kindOf(const DeclarationEntry& caller)
 {
     const QString w = caller.window;
     if (w == "frmLeva" || w == "frmStatoCiv" || w == "frmCommerci") {
@@ -172,14 +181,14 @@ CodFiscKind kindOf(const CallerTag& caller)
 
 TEST(CallerTags, ThirtyDistinctTagsEachNamingItsForm)
 {
-    const QList<CallerTag>& tags = callerTags();
+    const QList<DeclarationEntry>& tags = declarationIndex();
     ASSERT_EQ(tags.size(), 30);
-    EXPECT_EQ(tags.first().tag, QStringLiteral("KeepVita"));
-    EXPECT_EQ(tags.last().tag, QStringLiteral("KeepCommerci"));
+    EXPECT_EQ(tags.first().callerTag, QStringLiteral("KeepNascita"));
+    EXPECT_EQ(tags.last().callerTag, QStringLiteral("KeepCommerci"));
     QSet<QString> seen;
-    for (const CallerTag& caller : tags) {
-        EXPECT_EQ(caller.tag.mid(4), caller.window.mid(3));
-        seen.insert(caller.tag);
+    for (const DeclarationEntry& caller : tags) {
+        EXPECT_EQ(caller.callerTag.mid(4), caller.window.mid(3));
+        seen.insert(caller.callerTag);
     }
     EXPECT_EQ(seen.size(), 30);
     for (const char* text : { "keepnascita", "KeepNascita ", "Sigla Form Chiamante", "" }) {
@@ -203,12 +212,10 @@ TEST_F(PickerTest, EveryTagCopiesThePersonIntoItsOwnForm)
     };
     const QStringList expected
         = { "ROSSI", "MARIO", "LODI", "01/02/1960", "Via Roma", "3", "MILANO", "MILANO", "MI", "20100" };
-    for (const CallerTag& caller : callerTags()) {
-        SCOPED_TRACE(caller.tag.toStdString());
+    for (const DeclarationEntry& caller : declarationIndex()) {
+        SCOPED_TRACE(caller.callerTag.toStdString());
         auto* form = new FormDouble(caller.window, kindOf(caller));
-        t.windows.registerWindow(caller.window, [form](Windows&) { return form; });
-        t.windows.use(caller.window);
-        QPointer<FindCity> picker = openPicker(caller.tag);
+        QPointer<FindCity> picker = openPicker(caller.callerTag, form);
         choose(picker, QStringLiteral("ROSSI MARIO - MILANO (Rec. 2)"));
         picker->openSelectedEntry();
         QApplication::processEvents();
@@ -232,17 +239,15 @@ TEST_F(PickerTest, EveryTagCopiesThePersonIntoItsOwnForm)
 TEST_F(PickerTest, AnUnknownTagOrNoSelectionCopiesNothingAndKeepsThePickerOpen)
 {
     auto* form = new FormDouble(QStringLiteral("frmNascita"), CodFiscKind::None);
-    t.windows.registerWindow(QStringLiteral("frmNascita"), [form](Windows&) { return form; });
-    t.windows.use(QStringLiteral("frmNascita"));
     for (const char* tag : { "keepnascita", "KeepNascita ", "Sigla Form Chiamante" }) {
-        FindCity* picker = openPicker(QString::fromUtf8(tag));
+        FindCity* picker = openPicker(QString::fromUtf8(tag), form);
         choose(picker, QStringLiteral("ROSSI MARIO - MILANO (Rec. 2)"));
         picker->openSelectedEntry();
         EXPECT_TRUE(picker->isVisible()) << tag;
         picker->close();
         QApplication::processEvents();
     }
-    FindCity* picker = openPicker(QStringLiteral("KeepNascita"));
+    FindCity* picker = openPicker(QStringLiteral("KeepNascita"), form);
     picker->openSelectedEntry(); // nothing selected
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(form->text(QStringLiteral("txtCognome")), QStringLiteral("vecchio"));
@@ -252,9 +257,7 @@ TEST_F(PickerTest, AnUnknownTagOrNoSelectionCopiesNothingAndKeepsThePickerOpen)
 TEST_F(PickerTest, AFormWithoutOneOfTheInputsOrAChangedArchiveGetsNothing)
 {
     auto* form = new FormDouble(QStringLiteral("frmStudio"), CodFiscKind::None); // no txtCodFisc
-    t.windows.registerWindow(QStringLiteral("frmStudio"), [form](Windows&) { return form; });
-    t.windows.use(QStringLiteral("frmStudio"));
-    FindCity* picker = openPicker(QStringLiteral("KeepStudio"));
+    FindCity* picker = openPicker(QStringLiteral("KeepStudio"), form);
     choose(picker, QStringLiteral("ROSSI MARIO - MILANO (Rec. 2)"));
     picker->openSelectedEntry();
     EXPECT_TRUE(picker->isVisible());
@@ -323,9 +326,7 @@ TEST_F(PickerTest, CloseAndPrintButtonsGiveTheirFeedback)
 TEST_F(PickerTest, TheHintOpensTheEntryButAMoveOverItNeverCloses)
 {
     auto* form = new FormDouble(QStringLiteral("frmNascita"), CodFiscKind::None);
-    t.windows.registerWindow(QStringLiteral("frmNascita"), [form](Windows&) { return form; });
-    t.windows.use(QStringLiteral("frmNascita"));
-    QPointer<FindCity> picker = openPicker(QStringLiteral("KeepNascita"));
+    QPointer<FindCity> picker = openPicker(QStringLiteral("KeepNascita"), form);
     EXPECT_EQ(picker->size(), QSize(454, 246)); // 6810 x 3690 twips
     EXPECT_EQ(picker->focusWidget(), picker->list1());
     const auto w = [&picker](const char* name) { return picker->findChild<QWidget*>(QString::fromUtf8(name)); };
@@ -342,7 +343,7 @@ TEST_F(PickerTest, TheHintOpensTheEntryButAMoveOverItNeverCloses)
 
     // Pressed on "Chiudi" and released over it: closed, nothing copied.
     form->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("vecchio"));
-    picker = openPicker(QStringLiteral("KeepNascita"));
+    picker = openPicker(QStringLiteral("KeepNascita"), form);
     QTest::mousePress(w("Label1"), Qt::LeftButton);
     QTest::mouseRelease(w("Label1"), Qt::LeftButton);
     QApplication::processEvents();

@@ -1,4 +1,6 @@
-#include "register/RegisterSlice.h"
+#include "RegisterSlice.h"
+
+#include "register/MunicipalityRegister.h"
 
 #include <algorithm>
 
@@ -9,20 +11,6 @@ RegisterSlice::RegisterSlice(
     , m_keyOrder(keyOrder)
     , m_firstPosition(firstPosition)
 {
-}
-
-std::string_view RegisterSlice::column(const MunicipalityEntry& entry, int field)
-{
-    switch (field) {
-    case static_cast<int>(LookupField::CadastralCode):
-        return entry.cadastralCode;
-    case static_cast<int>(LookupField::PostCode):
-        return entry.postCode;
-    case static_cast<int>(LookupField::PhonePrefix):
-        return entry.phonePrefix;
-    default:
-        return {};
-    }
 }
 
 int RegisterSlice::answeringEntry(std::string_view name, std::string_view province, int length) const
@@ -69,7 +57,7 @@ int RegisterSlice::answeringEntry(std::string_view name, std::string_view provin
 std::string_view RegisterSlice::answer(std::string_view name, std::string_view province, int length, int field) const
 {
     const int index = answeringEntry(name, province, length);
-    return index < 0 ? std::string_view() : column(m_entries[index], field);
+    return index < 0 ? std::string_view() : MunicipalityRegister::column(m_entries[index], field);
 }
 
 int RegisterSlice::answeringEntryByScan(std::string_view name, std::string_view province, int length) const
@@ -95,5 +83,5 @@ std::string_view RegisterSlice::answerByScan(
     std::string_view name, std::string_view province, int length, int field) const
 {
     const int index = answeringEntryByScan(name, province, length);
-    return index < 0 ? std::string_view() : column(m_entries[index], field);
+    return index < 0 ? std::string_view() : MunicipalityRegister::column(m_entries[index], field);
 }

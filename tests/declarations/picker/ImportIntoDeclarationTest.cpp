@@ -4,9 +4,9 @@
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "picker/CallerTags.h"
-#include "picker/FindCity.h"
-#include "picker/PickerWindows.h"
+#include "declarations/index/DeclarationIndex.h"
+#include "declarations/picker/FindCity.h"
+#include "declarations/picker/PickerWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +97,7 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
             EXPECT_EQ(form->controlText(input), text) << input.toStdString();
         }
         // The window's own field takes what its tag names, from the same record.
-        const CallerTag* caller = findCallerTag(form->description().callerTag());
+        const DeclarationEntry* caller = findCallerTag(form->description().callerTag());
         ASSERT_NE(caller, nullptr);
         if (caller->fillsCodFisc) {
             EXPECT_EQ(form->controlText(QStringLiteral("txtCodFisc")),

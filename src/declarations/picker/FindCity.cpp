@@ -1,0 +1,48 @@
+#include "declarations/picker/FindCity.h"
+
+#include "declarations/index/DeclarationIndex.h"
+#include "declarations/index/ImportTarget.h"
+
+#include <QLabel>
+
+FindCity::FindCity(Windows& windows, QWidget* parent)
+    : ArchiveRecordPicker(windows, PickerDesign::singleList(QStringLiteral("FindCity")), parent)
+{
+    const ControlRow memory[] = {
+        { .name = "lblMemory",
+            .kind = ControlKind::Label,
+            .twips = QRect(1260, 3300, 4275, 315),
+            .caption = "Sigla Form Chiamante",
+            .visible = false },
+    };
+    addControlRows(memory);
+}
+
+void FindCity::setCallerTag(const QString& tag)
+{
+    controls().get<QLabel>(QStringLiteral("lblMemory"))->setText(tag);
+}
+
+QString FindCity::callerTag() const
+{
+    return controls().get<QLabel>(QStringLiteral("lblMemory"))->text();
+}
+
+void FindCity::setTarget(ImportTarget* target)
+{
+    m_target = target;
+}
+
+bool FindCity::acceptsChoice()
+{
+    return findCallerTag(callerTag()) != nullptr;
+}
+
+bool FindCity::copyToTarget(const RubricaRecord& record, qint64)
+{
+    const DeclarationEntry* caller = findCallerTag(callerTag());
+    if (!caller || !m_target) {
+        return false;
+    }
+    return m_target->importPerson(importedTexts(*caller, record));
+}

@@ -1,0 +1,29 @@
+#include "declarations/picker/PickerWindows.h"
+
+#include "declarations/picker/FindCity.h"
+#include "platform/Windows.h"
+
+namespace {
+
+const QString PickerName = QStringLiteral("FindCity");
+
+} // namespace
+
+void registerPickerWindows(Windows& windows)
+{
+    windows.registerWindow(PickerName, [](Windows& w) { return new FindCity(w); });
+}
+
+void showDeclarationPicker(Windows& windows, const QString& callerTag, ImportTarget& target)
+{
+    if (!windows.isRegistered(PickerName)) {
+        return;
+    }
+    auto* picker = windows.use<FindCity>(PickerName);
+    if (!picker) {
+        return;
+    }
+    picker->setCallerTag(callerTag);
+    picker->setTarget(&target);
+    windows.showModal(PickerName);
+}
