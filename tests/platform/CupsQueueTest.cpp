@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -432,10 +434,14 @@ TEST_F(CupsQueueTest, AServerThatNeverAnswersFailsTheJobInTime)
 {
     SilentServer silent;
     ASSERT_TRUE(silent.listening());
+    // The client library keeps the server of each thread once it has read it: this thread's is
+    // set here, any other thread's comes from the environment.
     const QByteArray real = qgetenv("CUPS_SERVER");
     qputenv("CUPS_SERVER", silent.host().toUtf8());
+    cupsSetServer(silent.host().toUtf8().constData());
     EXPECT_THROW(printPage(QStringLiteral("Nessuna risposta")), PrinterError);
     qputenv("CUPS_SERVER", real);
+    cupsSetServer(real.constData());
     EXPECT_TRUE(silent.stillSilent()) << "the printer waited until the socket was closed";
     expectNothingSentLater();
 }
@@ -497,7 +503,7 @@ TEST_F(CupsQueueTest, ADeclarationKeepsItsInputsAndTheWindowWaitsBusyWhileTheSer
     QObject::connect(&other, &QPushButton::clicked, [&] { ++pressed; });
     bool ranDuringWait = false;
     bool waitCursor = false;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, &other, [&] {
         ranDuringWait = true;
         waitCursor = QGuiApplication::overrideCursor() != nullptr
             && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
