@@ -15,17 +15,71 @@
 
 #include <cups/cups.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The print system's client library, loaded when the first job is handed to it: the program
+// starts without it and the twenty libraries it brings (TLS, Kerberos, service discovery).
+struct CupsLibrary {
+    decltype(&::httpConnect2) connect = nullptr;
+    decltype(&::httpSetTimeout) setTimeout = nullptr;
+    decltype(&::httpClose) close = nullptr;
+    decltype(&::cupsServer) server = nullptr;
+    decltype(&::ippPort) port = nullptr;
+    decltype(&::cupsEncryption) encryption = nullptr;
+    decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&::cupsFreeDests) freeDests = nullptr;
+    decltype(&::cupsAddOption) addOption = nullptr;
+    decltype(&::cupsFreeOptions) freeOptions = nullptr;
+    decltype(&::cupsPrintFile2) printFile = nullptr;
+    decltype(&::cupsLastError) lastError = nullptr;
+    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+    bool loaded = false;
+};
+
+const CupsLibrary& cups()
+{
+    static const CupsLibrary library = [] {
+        CupsLibrary found;
+        void* handle = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            return found;
+        }
+        bool all = true;
+        const auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+            all = all && function != nullptr;
+        };
+        bind(found.connect, "httpConnect2");
+        bind(found.setTimeout, "httpSetTimeout");
+        bind(found.close, "httpClose");
+        bind(found.server, "cupsServer");
+        bind(found.port, "ippPort");
+        bind(found.encryption, "cupsEncryption");
+        bind(found.getNamedDest, "cupsGetNamedDest");
+        bind(found.freeDests, "cupsFreeDests");
+        bind(found.addOption, "cupsAddOption");
+        bind(found.freeOptions, "cupsFreeOptions");
+        bind(found.printFile, "cupsPrintFile2");
+        bind(found.lastError, "cupsLastError");
+        bind(found.lastErrorString, "cupsLastErrorString");
+        found.loaded = all;
+        return found;
+    }();
+    return library;
+}
 
 // What the window thread and the thread that talks to the print server share. The server's
 // thread may outlive the wait for it (a host name that takes long to resolve), so it holds its
@@ -56,7 +110,7 @@ int keepWaiting(http_t*, void* data)
 
 std::string lastCupsError()
 {
-    const char* reason = cupsLastErrorString();
+    const char* reason = cups().lastErrorString();
     return reason ? reason : "";
 }
 
@@ -69,33 +123,37 @@ std::string sendToServer(Submission& submission)
     if (left.count() <= 0 || submission.abandoned) {
         return "the print server did not answer in time";
     }
-    http_t* http = httpConnect2(
-        cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(left.count()), nullptr);
+    const CupsLibrary& cups = ::cups();
+    if (!cups.loaded) {
+        return "the print system's client library is missing";
+    }
+    http_t* http = cups.connect(
+        cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left.count()), nullptr);
     if (http == nullptr) {
         return "the print server cannot be reached";
     }
-    httpSetTimeout(http, 0.1, keepWaiting, &submission);
+    cups.setTimeout(http, 0.1, keepWaiting, &submission);
     std::string failure;
     // The default destination as the print system sees it now (the user's own choice first).
-    cups_dest_t* dest = timeLeft(submission) ? cupsGetNamedDest(http, nullptr, nullptr) : nullptr;
+    cups_dest_t* dest = timeLeft(submission) ? cups.getNamedDest(http, nullptr, nullptr) : nullptr;
     if (dest == nullptr || !timeLeft(submission)) {
         failure = "no default printer: " + lastCupsError();
     } else {
         cups_option_t* options = nullptr;
-        const int optionCount = cupsAddOption("media", "A4", 0, &options);
-        const int id = cupsPrintFile2(http, dest->name, submission.file.constData(), "Vernubo", optionCount, options);
+        const int optionCount = cups.addOption("media", "A4", 0, &options);
+        const int id = cups.printFile(http, dest->name, submission.file.constData(), "Vernubo", optionCount, options);
         // A queue that is not accepting jobs, a printer that is gone, a server that does not
         // answer in time: the job has not been taken, and the caller must say so. A stopped
         // queue that holds the job has taken it.
-        if (id <= 0 || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        if (id <= 0 || cups.lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             failure = "the print system did not accept the job: " + lastCupsError();
         }
-        cupsFreeOptions(optionCount, options);
+        cups.freeOptions(optionCount, options);
     }
     if (dest != nullptr) {
-        cupsFreeDests(1, dest);
+        cups.freeDests(1, dest);
     }
-    httpClose(http);
+    cups.close(http);
     return failure;
 }
 
