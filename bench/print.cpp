@@ -71,8 +71,8 @@ QList<PlacedDocument> placedDocuments(const std::function<void(Printer&)>& jobs)
                 continue;
             }
             const PagePrinter::Font font { text.fontName, text.size, text.bold, text.italic, text.underline };
-            placed.append({ PaperMetrics::qtFont(font),
-                QPointF(text.x * scale, (text.y + paper->ascent(font)) * scale), text.text, text.page });
+            placed.append({ PaperMetrics::qtFont(font), QPointF(text.x * scale, (text.y + paper->ascent(font)) * scale),
+                text.text, text.page });
         }
         documents.append(placed);
     }

@@ -1,11 +1,11 @@
 #include "platform/QtPagePrinter.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFont>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,20 +32,16 @@ using Clock = std::chrono::steady_clock;
 
 // The print system's client library, loaded when the first job is handed to it: the program
 // starts without it and the twenty libraries it brings (TLS, Kerberos, service discovery).
+// The functions used, each a member of the same name.
+#define VERNUBO_CUPS_FUNCTIONS(F)                                                                                      \
+    F(httpConnect2)                                                                                                    \
+    F(httpSetTimeout) F(httpClose) F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests)     \
+        F(cupsAddOption) F(cupsFreeOptions) F(cupsPrintFile2) F(cupsLastError) F(cupsLastErrorString)
+
 struct CupsLibrary {
-    decltype(&::httpConnect2) connect = nullptr;
-    decltype(&::httpSetTimeout) setTimeout = nullptr;
-    decltype(&::httpClose) close = nullptr;
-    decltype(&::cupsServer) server = nullptr;
-    decltype(&::ippPort) port = nullptr;
-    decltype(&::cupsEncryption) encryption = nullptr;
-    decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
-    decltype(&::cupsFreeDests) freeDests = nullptr;
-    decltype(&::cupsAddOption) addOption = nullptr;
-    decltype(&::cupsFreeOptions) freeOptions = nullptr;
-    decltype(&::cupsPrintFile2) printFile = nullptr;
-    decltype(&::cupsLastError) lastError = nullptr;
-    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+#define VERNUBO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+    VERNUBO_CUPS_FUNCTIONS(VERNUBO_CUPS_MEMBER)
+#undef VERNUBO_CUPS_MEMBER
     bool loaded = false;
 };
 
@@ -62,19 +58,9 @@ const CupsLibrary& cups()
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
             all = all && function != nullptr;
         };
-        bind(found.connect, "httpConnect2");
-        bind(found.setTimeout, "httpSetTimeout");
-        bind(found.close, "httpClose");
-        bind(found.server, "cupsServer");
-        bind(found.port, "ippPort");
-        bind(found.encryption, "cupsEncryption");
-        bind(found.getNamedDest, "cupsGetNamedDest");
-        bind(found.freeDests, "cupsFreeDests");
-        bind(found.addOption, "cupsAddOption");
-        bind(found.freeOptions, "cupsFreeOptions");
-        bind(found.printFile, "cupsPrintFile2");
-        bind(found.lastError, "cupsLastError");
-        bind(found.lastErrorString, "cupsLastErrorString");
+#define VERNUBO_CUPS_BIND(name) bind(found.name, #name);
+        VERNUBO_CUPS_FUNCTIONS(VERNUBO_CUPS_BIND)
+#undef VERNUBO_CUPS_BIND
         found.loaded = all;
         return found;
     }();
@@ -110,7 +96,7 @@ int keepWaiting(http_t*, void* data)
 
 std::string lastCupsError()
 {
-    const char* reason = cups().lastErrorString();
+    const char* reason = cups().cupsLastErrorString();
     return reason ? reason : "";
 }
 
@@ -127,33 +113,34 @@ std::string sendToServer(Submission& submission)
     if (!cups.loaded) {
         return "the print system's client library is missing";
     }
-    http_t* http = cups.connect(
-        cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left.count()), nullptr);
+    http_t* http = cups.httpConnect2(
+        cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1, int(left.count()), nullptr);
     if (http == nullptr) {
         return "the print server cannot be reached";
     }
-    cups.setTimeout(http, 0.1, keepWaiting, &submission);
+    cups.httpSetTimeout(http, 0.1, keepWaiting, &submission);
     std::string failure;
     // The default destination as the print system sees it now (the user's own choice first).
-    cups_dest_t* dest = timeLeft(submission) ? cups.getNamedDest(http, nullptr, nullptr) : nullptr;
+    cups_dest_t* dest = timeLeft(submission) ? cups.cupsGetNamedDest(http, nullptr, nullptr) : nullptr;
     if (dest == nullptr || !timeLeft(submission)) {
         failure = "no default printer: " + lastCupsError();
     } else {
         cups_option_t* options = nullptr;
-        const int optionCount = cups.addOption("media", "A4", 0, &options);
-        const int id = cups.printFile(http, dest->name, submission.file.constData(), "Vernubo", optionCount, options);
+        const int optionCount = cups.cupsAddOption("media", "A4", 0, &options);
+        const int id
+            = cups.cupsPrintFile2(http, dest->name, submission.file.constData(), "Vernubo", optionCount, options);
         // A queue that is not accepting jobs, a printer that is gone, a server that does not
         // answer in time: the job has not been taken, and the caller must say so. A stopped
         // queue that holds the job has taken it.
-        if (id <= 0 || cups.lastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        if (id <= 0 || cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             failure = "the print system did not accept the job: " + lastCupsError();
         }
-        cups.freeOptions(optionCount, options);
+        cups.cupsFreeOptions(optionCount, options);
     }
     if (dest != nullptr) {
-        cups.freeDests(1, dest);
+        cups.cupsFreeDests(1, dest);
     }
-    cups.close(http);
+    cups.httpClose(http);
     return failure;
 }
 

@@ -488,7 +488,8 @@ TEST_F(CupsQueueTest, ADeclarationKeepsItsInputsAndTheWindowWaitsBusyWhileTheSer
         QStringLiteral("txtVia"), QStringLiteral("txtNum"), QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
     const QStringList typed { QStringLiteral("Rossi"), QStringLiteral("Mario"), QStringLiteral("Roma"),
         QStringLiteral("01/02/1960"), QStringLiteral("Bologna"), QStringLiteral("BO"), QStringLiteral("40100"),
-        QStringLiteral("Via Indipendenza"), QStringLiteral("3"), QStringLiteral("Bologna"), QStringLiteral("12/12/2026") };
+        QStringLiteral("Via Indipendenza"), QStringLiteral("3"), QStringLiteral("Bologna"),
+        QStringLiteral("12/12/2026") };
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         auto* input = window->findChild<QLineEdit*>(inputs.at(i));
         ASSERT_NE(input, nullptr) << inputs.at(i).toStdString();
