@@ -8,14 +8,18 @@
 #include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/notoriety/NotorietyPage.h"
 #include "declarations/template/DeclarationPages.h"
+#include "platform/PaperMetrics.h"
 #include "platform/QtPagePrinter.h"
 #include "platform/RecordingPrinter.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -42,14 +46,87 @@ FieldValues typedDeclaration()
     };
 }
 
-// Runs the jobs of one iteration on a real page printer that writes a PDF.
+// A text of a finished job where the floor draws it: device units of a 1200-dpi page, baseline.
+struct Placed {
+    QFont font;
+    QPointF at;
+    QString text;
+    int page = 1;
+};
+using PlacedDocument = QList<Placed>;
+
+// The documents the jobs print, laid out once by the recording printer, which measures as the
+// real one does.
+QList<PlacedDocument> placedDocuments(const std::function<void(Printer&)>& jobs)
+{
+    RecordingPrinter recording;
+    jobs(recording);
+    const std::unique_ptr<PaperMetrics> paper = PaperMetrics::a4();
+    const double scale = PaperMetrics::A4Resolution / 1440.0;
+    QList<PlacedDocument> documents;
+    for (const RecordingPrinter::Document& document : recording.documents()) {
+        PlacedDocument placed;
+        for (const RecordingPrinter::Text& text : document) {
+            if (text.text.isEmpty()) {
+                continue;
+            }
+            const PagePrinter::Font font { text.fontName, text.size, text.bold, text.italic, text.underline };
+            placed.append({ PaperMetrics::qtFont(font), QPointF(text.x * scale, (text.y + paper->ascent(font)) * scale),
+                text.text, text.page });
+        }
+        documents.append(placed);
+    }
+    return documents;
+}
+
+// The floor: each document drawn straight onto a PDF page, nothing measured, nothing composed.
+void drawDirectly(const QList<PlacedDocument>& documents, const QString& path)
+{
+    for (const PlacedDocument& document : documents) {
+        QPdfWriter writer(path);
+        writer.setResolution(PaperMetrics::A4Resolution);
+        writer.setPageLayout(PaperMetrics::a4Layout());
+        QPainter painter(&writer);
+        int page = 1;
+        const QFont* font = nullptr;
+        for (const Placed& text : document) {
+            for (; page < text.page; ++page) {
+                writer.newPage();
+            }
+            if (font == nullptr || *font != text.font) {
+                font = &text.font;
+                painter.setFont(text.font);
+            }
+            painter.drawText(text.at, text.text);
+        }
+    }
+}
+
+// Runs the jobs of one iteration on a real page printer that writes a PDF, each iteration paired
+// with the floor.
 void printToPdf(benchmark::State& state, const std::function<void(Printer&)>& jobs)
 {
+    using Clock = std::chrono::steady_clock;
     QTemporaryDir dir;
     QtPagePrinter printer;
     printer.setPdfOutput(dir.filePath(QStringLiteral("declaration.pdf")));
+    const QList<PlacedDocument> floor = placedDocuments(jobs);
+    const QString floorPath = dir.filePath(QStringLiteral("floor.pdf"));
+    std::chrono::duration<double> printed {};
+    std::chrono::duration<double> drawn {};
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         jobs(printer);
+        const Clock::time_point middle = Clock::now();
+        drawDirectly(floor, floorPath);
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        printed += middle - start;
+        drawn += end - middle;
+    }
+    if (drawn.count() > 0) {
+        state.counters["floor_ms"] = drawn.count() * 1000.0 / static_cast<double>(state.iterations());
+        state.counters["x_floor"] = printed / drawn;
     }
 }
 
@@ -59,7 +136,7 @@ void BM_PrintFilledDeclarationToPdf(benchmark::State& state)
     const FieldValues values = typedDeclaration();
     printToPdf(state, [&](Printer& printer) { PrintFilledDeclaration(printer, form.page, values); });
 }
-BENCHMARK(BM_PrintFilledDeclarationToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintFilledDeclarationToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One megabyte of typed text in the declared body (short words, a line break now and then), and
 // one word of 100,000 characters: both must be laid out in time proportional to their length.
@@ -177,7 +254,7 @@ void BM_PrintChamberOfCommercePagesToPdf(benchmark::State& state)
         PrintOfficeSpace(printer);
     });
 }
-BENCHMARK(BM_PrintChamberOfCommercePagesToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintChamberOfCommercePagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

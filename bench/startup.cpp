@@ -1,10 +1,15 @@
 // Starts the program as a user would, on the offscreen platform, and measures the time from the
-// spawn of the process until the program reports that its start screen has been painted, and the
-// peak resident memory of that process. VERNUBO_EXIT_WHEN_SHOWN makes the program report and quit
-// right after the first paint of its start screen.
+// spawn of the process until the program reports that its start screen has been painted, the CPU
+// time and the peak resident memory of that process. VERNUBO_EXIT_WHEN_SHOWN makes the program
+// report and quit right after the first paint of its start screen.
+//
+// Each start is paired with one of the floor, the smallest Qt Widgets program showing one label,
+// run right after it on the same machine; the counters give the program's figures as ratios to
+// the floor's (shared machines slow both alike).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -22,11 +27,17 @@ namespace {
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0;
     long peakKilobytes = 0;
     bool shown = false;
 };
 
-Run startOnce()
+double seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+Run startOnce(const char* executable)
 {
     int out[2];
     if (pipe(out) != 0) {
@@ -48,12 +59,12 @@ Run startOnce()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char program[] = VERNUBO_EXECUTABLE;
-    char* argv[] = { program, nullptr };
+    std::string program = executable;
+    char* argv[] = { program.data(), nullptr };
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     Run run;
@@ -74,6 +85,7 @@ Run startOnce()
     rusage usage {};
     wait4(pid, &status, 0, &usage);
     run.seconds = std::chrono::duration<double>(shown - start).count();
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.peakKilobytes = usage.ru_maxrss; // kilobytes on Linux
     run.shown = said.rfind("shown", 0) == 0;
     return run;
@@ -81,21 +93,36 @@ Run startOnce()
 
 void StartScreenShown(benchmark::State& state)
 {
+    Run program;
+    Run floor;
     long peak = 0;
+    long floorPeak = 0;
     for (auto _ : state) {
-        const Run run = startOnce();
-        if (!run.shown) {
-            state.SkipWithError("the program did not report its start screen");
+        const Run run = startOnce(VERNUBO_EXECUTABLE);
+        const Run bare = startOnce(FLOOR_EXECUTABLE);
+        if (!run.shown || !bare.shown) {
+            state.SkipWithError("the program or the floor did not report its window");
             break;
         }
         state.SetIterationTime(run.seconds);
+        program.seconds += run.seconds;
+        program.cpuSeconds += run.cpuSeconds;
+        floor.seconds += bare.seconds;
+        floor.cpuSeconds += bare.cpuSeconds;
         peak = std::max(peak, run.peakKilobytes);
+        floorPeak = std::max(floorPeak, bare.peakKilobytes);
     }
     state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+    if (floor.seconds > 0 && floor.cpuSeconds > 0 && floorPeak > 0) {
+        state.counters["floor_ms"] = floor.seconds * 1000.0 / static_cast<double>(state.iterations());
+        state.counters["x_floor"] = program.seconds / floor.seconds;
+        state.counters["cpu_x_floor"] = program.cpuSeconds / floor.cpuSeconds;
+        state.counters["peak_x_floor"] = static_cast<double>(peak) / static_cast<double>(floorPeak);
+    }
 }
 
 } // namespace
 
-BENCHMARK(StartScreenShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartScreenShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -14,6 +14,8 @@ public:
         bool bold = false;
         bool italic = false;
         bool underline = false;
+
+        bool operator==(const Font&) const = default;
     };
 
     void setStartOfJob(int value) override;

@@ -23,12 +23,17 @@ std::unique_ptr<PaperMetrics> PaperMetrics::a4()
 {
     // Nothing is ever drawn on this writer, so it never creates its file.
     auto writer = std::make_unique<QPdfWriter>(QString());
-    writer->setResolution(1200);
-    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(MarginPoints, MarginPoints, MarginPoints, MarginPoints), QPageLayout::Point));
+    writer->setResolution(A4Resolution);
+    writer->setPageLayout(a4Layout());
     auto metrics = std::make_unique<PaperMetrics>(writer.get());
     metrics->m_owned = std::move(writer);
     return metrics;
+}
+
+QPageLayout PaperMetrics::a4Layout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(MarginPoints, MarginPoints, MarginPoints, MarginPoints), QPageLayout::Point);
 }
 
 QFont PaperMetrics::qtFont(const PagePrinter::Font& font)
@@ -44,8 +49,7 @@ QFont PaperMetrics::qtFont(const PagePrinter::Font& font)
 PaperMetrics::Measured& PaperMetrics::of(const PagePrinter::Font& font)
 {
     // A page asks many times in a row for the same font.
-    if (m_last && m_lastFont.name == font.name && m_lastFont.size == font.size && m_lastFont.bold == font.bold
-        && m_lastFont.italic == font.italic && m_lastFont.underline == font.underline) {
+    if (m_last && m_lastFont == font) {
         return *m_last;
     }
     const QString key = QStringLiteral("%1|%2|%3%4%5")

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -23,6 +24,9 @@ public:
     // Measures on an A4 portrait PDF page at 1200 dpi, laid out as QtPagePrinter lays out its
     // PDF output.
     static std::unique_ptr<PaperMetrics> a4();
+    // That page: A4 portrait with the margins Qt gives a PDF page, and its resolution.
+    static QPageLayout a4Layout();
+    static constexpr int A4Resolution = 1200;
     ~PaperMetrics();
 
     static QFont qtFont(const PagePrinter::Font& font);

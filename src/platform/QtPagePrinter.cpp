@@ -1,24 +1,277 @@
 #include "platform/QtPagePrinter.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QGuiApplication>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <cups/cups.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <type_traits>
 #include <utility>
 
-QtPagePrinter::QtPagePrinter()
-    : m_measuring(std::make_unique<QPrinter>(QPrinter::HighResolution))
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The print system's client library, loaded when the first job is handed to it: the program
+// starts without it and the twenty libraries it brings (TLS, Kerberos, service discovery).
+// The functions used, each a member of the same name.
+#define VERNUBO_CUPS_FUNCTIONS(F)                                                                                      \
+    F(httpConnect2)                                                                                                    \
+    F(httpSetTimeout) F(httpClose) F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests)     \
+        F(cupsAddOption) F(cupsFreeOptions) F(cupsPrintFile2) F(cupsLastError) F(cupsLastErrorString)
+
+struct CupsLibrary {
+#define VERNUBO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+    VERNUBO_CUPS_FUNCTIONS(VERNUBO_CUPS_MEMBER)
+#undef VERNUBO_CUPS_MEMBER
+    bool loaded = false;
+};
+
+const CupsLibrary& cups()
 {
-    configure(*m_measuring);
-    m_paper = std::make_unique<PaperMetrics>(m_measuring.get());
+    static const CupsLibrary library = [] {
+        CupsLibrary found;
+        void* handle = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            return found;
+        }
+        bool all = true;
+        const auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+            all = all && function != nullptr;
+        };
+#define VERNUBO_CUPS_BIND(name) bind(found.name, #name);
+        VERNUBO_CUPS_FUNCTIONS(VERNUBO_CUPS_BIND)
+#undef VERNUBO_CUPS_BIND
+        found.loaded = all;
+        return found;
+    }();
+    return library;
+}
+
+// What the window thread and the thread that talks to the print server share. The server's
+// thread may outlive the wait for it (a host name that takes long to resolve), so it holds its
+// own share.
+struct Submission {
+    QByteArray file;
+    Clock::time_point deadline;
+    std::atomic<bool> abandoned { false };
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false; // the rest under mutex
+    std::string failure; // empty when the job was taken
+    QEventLoop* waiting = nullptr; // the window thread's wait, to be woken
+};
+
+bool timeLeft(const Submission& submission)
+{
+    return !submission.abandoned && Clock::now() < submission.deadline;
+}
+
+// libcups asks this each time the server has kept it waiting a tenth of a second: 1 goes on
+// waiting, 0 gives the request up.
+int keepWaiting(http_t*, void* data)
+{
+    return timeLeft(*static_cast<const Submission*>(data)) ? 1 : 0;
+}
+
+std::string lastCupsError()
+{
+    const char* reason = cups().cupsLastErrorString();
+    return reason ? reason : "";
+}
+
+// Asks for the default queue and hands it the file, all on one connection of which every wait
+// ends at the deadline. The first request is a question: a server that does not answer it never
+// gets the job, so nothing reaches the printer once the user has been told it failed.
+std::string sendToServer(Submission& submission)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(submission.deadline - Clock::now());
+    if (left.count() <= 0 || submission.abandoned) {
+        return "the print server did not answer in time";
+    }
+    const CupsLibrary& cups = ::cups();
+    if (!cups.loaded) {
+        return "the print system's client library is missing";
+    }
+    http_t* http = cups.httpConnect2(
+        cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1, int(left.count()), nullptr);
+    if (http == nullptr) {
+        return "the print server cannot be reached";
+    }
+    cups.httpSetTimeout(http, 0.1, keepWaiting, &submission);
+    std::string failure;
+    // The default destination as the print system sees it now (the user's own choice first).
+    cups_dest_t* dest = timeLeft(submission) ? cups.cupsGetNamedDest(http, nullptr, nullptr) : nullptr;
+    if (dest == nullptr || !timeLeft(submission)) {
+        failure = "no default printer: " + lastCupsError();
+    } else {
+        cups_option_t* options = nullptr;
+        const int optionCount = cups.cupsAddOption("media", "A4", 0, &options);
+        const int id
+            = cups.cupsPrintFile2(http, dest->name, submission.file.constData(), "Vernubo", optionCount, options);
+        // A queue that is not accepting jobs, a printer that is gone, a server that does not
+        // answer in time: the job has not been taken, and the caller must say so. A stopped
+        // queue that holds the job has taken it.
+        if (id <= 0 || cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            failure = "the print system did not accept the job: " + lastCupsError();
+        }
+        cups.cupsFreeOptions(optionCount, options);
+    }
+    if (dest != nullptr) {
+        cups.cupsFreeDests(1, dest);
+    }
+    cups.httpClose(http);
+    return failure;
+}
+
+// While the window thread waits for the print server: a wait cursor, and no mouse button, key,
+// wheel or close reaches any window, so no other command starts; painting goes on.
+class BusyWindows : public QObject {
+public:
+    BusyWindows()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            m_cursor = true;
+        }
+    }
+    ~BusyWindows() override
+    {
+        if (m_cursor) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    BusyWindows(const BusyWindows&) = delete;
+    BusyWindows& operator=(const BusyWindows&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::Drop:
+            return true;
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool m_cursor = false;
+};
+
+bool onWindowThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+// Hands the finished file to the default printer's queue away from the calling thread, and waits
+// for the answer no longer than the server's time limit (and a little more for the thread to
+// notice it). The empty string when the job was taken, else why not.
+std::string submit(const QString& file)
+{
+    auto submission = std::make_shared<Submission>();
+    submission->file = QFile::encodeName(file);
+    submission->deadline = Clock::now() + QtPagePrinter::ServerLimit;
+    std::thread server([submission] {
+        std::string failure;
+        try {
+            failure = sendToServer(*submission);
+        } catch (...) {
+            failure = "the print server could not be asked";
+        }
+        const std::lock_guard lock(submission->mutex);
+        submission->failure = std::move(failure);
+        submission->done = true;
+        if (submission->waiting != nullptr) {
+            QMetaObject::invokeMethod(submission->waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+        submission->finished.notify_all();
+    });
+
+    const Clock::time_point giveUp = submission->deadline + std::chrono::seconds(1);
+    if (onWindowThread()) {
+        const BusyWindows busy;
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        for (;;) {
+            {
+                const std::lock_guard lock(submission->mutex);
+                if (submission->done || Clock::now() >= giveUp) {
+                    submission->waiting = nullptr;
+                    break;
+                }
+                submission->waiting = &loop;
+            }
+            limit.start(std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now()));
+            loop.exec();
+        }
+    } else {
+        std::unique_lock lock(submission->mutex);
+        submission->finished.wait_until(lock, giveUp, [&] { return submission->done; });
+    }
+
+    std::unique_lock lock(submission->mutex);
+    if (submission->done) {
+        lock.unlock();
+        server.join();
+        return submission->failure;
+    }
+    // Stuck before it could notice the deadline: whatever it still does, it sends nothing.
+    submission->abandoned = true;
+    lock.unlock();
+    server.detach();
+    return "the print server did not answer in time";
+}
+
+} // namespace
+
+QtPagePrinter::QtPagePrinter()
+    : m_paper(PaperMetrics::a4())
+{
 }
 
 QtPagePrinter::~QtPagePrinter() = default;
@@ -26,42 +279,12 @@ QtPagePrinter::~QtPagePrinter() = default;
 void QtPagePrinter::setPdfOutput(const QString& path)
 {
     m_pdfPath = path;
-    // Measure on the same kind of device the pages will be drawn on.
-    m_measuring = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    configure(*m_measuring);
-    m_paper = std::make_unique<PaperMetrics>(m_measuring.get());
-}
-
-void QtPagePrinter::configure(QPrinter& printer) const
-{
-    if (!m_pdfPath.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-    }
-    printer.setDocName(QStringLiteral("Vernubo"));
-    printer.setFullPage(false);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-}
-
-void QtPagePrinter::requirePrinter() const
-{
-    // Without a printer Qt would "print" to nothing and report success.
-    if (m_pdfPath.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
-        throw PrinterError("no default printer");
-    }
 }
 
 void QtPagePrinter::beginJob()
 {
     m_job.clear();
     m_pages = 0;
-    requirePrinter();
-    if (m_pdfPath.isEmpty()) {
-        // The default printer may have changed since the last job: measure on the current one.
-        m_measuring = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        configure(*m_measuring);
-        m_paper = std::make_unique<PaperMetrics>(m_measuring.get());
-    }
 }
 
 double QtPagePrinter::measure(const QString& text)
@@ -104,53 +327,62 @@ void QtPagePrinter::finishJob()
     if (pages == 0) {
         return; // nothing was printed: no sheet comes out
     }
-    requirePrinter();
     if (!m_pdfPath.isEmpty()) {
         render(job, pages, m_pdfPath);
         return;
     }
-    // Qt's print engine says nothing when the queue refuses the job, and the job is simply lost.
-    // So the pages are written to a file here and handed to the print system by us, where its
-    // answer can be read.
+    // Qt's print engine says nothing when the queue refuses the job, and the job is simply lost;
+    // it also asks the print server without a time limit. So the pages are written to a file
+    // here and handed to the print system by us, where its answer can be read in time.
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         throw PrinterError("no room to compose the job");
     }
     const QString file = folder.filePath(QStringLiteral("Vernubo.pdf"));
     render(job, pages, file);
-    submit(file);
+    const std::string failure = submit(file);
+    if (!failure.empty()) {
+        throw PrinterError(failure);
+    }
 }
 
-void QtPagePrinter::render(const QList<Drawn>& job, int pages, const QString& path) const
+void QtPagePrinter::render(const QList<Drawn>& job, int pages, const QString& path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    configure(printer);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    // The page the texts were measured on, the printer's own margins included.
-    printer.setPageLayout(m_measuring->pageLayout());
-    printer.setOutputFileName(path);
+    // The page the texts were measured on.
+    QPdfWriter writer(path);
+    writer.setResolution(PaperMetrics::A4Resolution);
+    writer.setPageLayout(PaperMetrics::a4Layout());
+    writer.setTitle(QStringLiteral("Vernubo"));
+    writer.setCreator(QStringLiteral("Vernubo"));
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&writer)) {
         throw PrinterError("the printer cannot start the document");
     }
     try {
-        const double scale = printer.resolution() / 1440.0;
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1 && !printer.newPage()) {
-                throw PrinterError("the printer cannot start a new page");
-            }
-            for (const Drawn& item : job) {
-                if (item.page != page) {
-                    continue;
+        const double scale = writer.resolution() / 1440.0;
+        int page = 1;
+        const auto turnTo = [&](int next) {
+            for (; page < next; ++page) {
+                if (!writer.newPage()) {
+                    throw PrinterError("the printer cannot start a new page");
                 }
-                const QFont font = PaperMetrics::qtFont(item.font);
-                painter.setFont(font);
-                // The page gives the top of the line; Qt draws on the baseline.
-                const double ascent = QFontMetricsF(font, &printer).ascent();
-                painter.drawText(QPointF(item.x * scale, item.y * scale + ascent), item.text);
             }
+        };
+        const Font* current = nullptr;
+        double ascent = 0;
+        // The texts come page by page, in the order they were printed.
+        for (const Drawn& item : job) {
+            turnTo(item.page);
+            if (current == nullptr || !(*current == item.font)) {
+                current = &item.font;
+                painter.setFont(PaperMetrics::qtFont(item.font));
+                ascent = m_paper->ascent(item.font) * scale;
+            }
+            // The page gives the top of the line; Qt draws on the baseline.
+            painter.drawText(QPointF(item.x * scale, item.y * scale + ascent), item.text);
         }
-        if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        turnTo(pages);
+        if (!painter.end()) {
             throw PrinterError("the printer did not take the document");
         }
     } catch (...) {
@@ -160,27 +392,5 @@ void QtPagePrinter::render(const QList<Drawn>& job, int pages, const QString& pa
         // A half-written file is no document: take it away.
         QFile::remove(path);
         throw;
-    }
-}
-
-void QtPagePrinter::submit(const QString& file)
-{
-    // The default destination as the print system sees it now (the user's own choice first).
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (dest == nullptr) {
-        throw PrinterError("no default printer");
-    }
-    cups_option_t* options = nullptr;
-    const int optionCount = cupsAddOption("media", "A4", 0, &options);
-    const int id = cupsPrintFile(dest->name, QFile::encodeName(file).constData(), "Vernubo", optionCount, options);
-    // A queue that is not accepting jobs, a printer that is gone, a server that does not answer:
-    // the job has not been taken, and the caller must say so. A stopped queue that holds the
-    // job has taken it.
-    const ipp_status_t status = cupsLastError();
-    const std::string reason = cupsLastErrorString() ? cupsLastErrorString() : "";
-    cupsFreeOptions(optionCount, options);
-    cupsFreeDests(1, dest);
-    if (id <= 0 || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        throw PrinterError("the print system did not accept the job: " + reason);
     }
 }

@@ -6,17 +6,17 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
-class QFont;
-class QPrinter;
-
-// The page printer on the machine's default printer, A4 portrait at the printer's own
-// resolution. A job is composed in memory and reaches the printer only at the end of the
-// document; a job that fails there is thrown away whole, and the next job starts clean.
+// The page printer on the machine's default printer, A4 portrait. A job is composed in memory as
+// a PDF page at 1200 dpi and reaches the print system only at the end of the document; a job that
+// fails there is thrown away whole, and the next job starts clean.
 //
-// Texts are measured on the printer itself (never on the screen), so that the widths the wrap
-// routine works with are the widths that end up on paper.
+// Texts are measured on that PDF page (never on the screen), so that the widths the wrap routine
+// works with are the widths that end up on paper. Nothing here talks to the print server before a
+// job is handed to it: building the printer and composing a job never wait on it, and the one
+// exchange with it at the end of a job has a time limit.
 class QtPagePrinter : public PagePrinter {
 public:
     QtPagePrinter();
@@ -24,6 +24,10 @@ public:
 
     // Every later job is written as a PDF file at path instead of going to the printer.
     void setPdfOutput(const QString& path);
+
+    // How long the print server has to take a job (its default queue, the queue's answer and the
+    // document sent), counted from the end of the document. Past it the job fails.
+    static constexpr std::chrono::milliseconds ServerLimit { 5000 };
 
 protected:
     void beginJob() override;
@@ -44,16 +48,11 @@ private:
         Font font;
     };
 
-    void configure(QPrinter& printer) const;
-    void requirePrinter() const;
     // Draws the job as a PDF file at path; a failure leaves no file there.
-    void render(const QList<Drawn>& job, int pages, const QString& path) const;
-    // Hands the finished file to the default printer's queue; a job it does not take throws.
-    static void submit(const QString& file);
+    void render(const QList<Drawn>& job, int pages, const QString& path);
 
     QString m_pdfPath;
-    std::unique_ptr<QPrinter> m_measuring; // the device every text is measured on
-    std::unique_ptr<PaperMetrics> m_paper; // measures on m_measuring
+    std::unique_ptr<PaperMetrics> m_paper; // the page every text is measured on
     QList<Drawn> m_job;
     int m_pages = 0;
 };

@@ -6,17 +6,34 @@
 #include "platform/QtPagePrinter.h"
 
 #include "common/PdfText.h"
+#include "common/TestServices.h"
+#include "declarations/forms/DeclarationWindows.h"
+#include "declarations/template/DeclarationWindow.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -151,6 +168,10 @@ public:
 
     void TearDown() override { stop(); }
 
+    // The server stops answering (SIGSTOP) and starts again (SIGCONT), as a hung server does.
+    void pause() const { ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGSTOP); }
+    void resume() const { ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGCONT); }
+
     // Runs one of the CUPS administration programs on this server; the empty string on success,
     // else what it said.
     QString administer(const QString& program, QStringList arguments) const
@@ -181,6 +202,7 @@ private:
         if (m_cupsd.state() == QProcess::NotRunning) {
             return;
         }
+        resume();
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(10000)) {
             m_cupsd.kill();
@@ -195,6 +217,105 @@ private:
 };
 
 CupsServer* const server = static_cast<CupsServer*>(::testing::AddGlobalTestEnvironment(new CupsServer));
+
+// Puts right what a test broke (a stopped server, a silent socket) once the given time has
+// passed, so that a printer that waits on the server without a limit gets its answer late and the
+// test fails instead of hanging. fired() tells whether it had to.
+class Watchdog {
+public:
+    Watchdog(std::chrono::seconds after, std::function<void()> rescue)
+        : m_thread([this, after, rescue = std::move(rescue)] {
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, after, [this] { return m_over; })) {
+                m_fired = true;
+                rescue();
+            }
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_over = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    bool fired() const { return m_fired; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_over = false;
+    std::atomic<bool> m_fired { false };
+    std::thread m_thread;
+};
+
+// Far past the printer's own limit on the server: what a printer without a limit would wait for.
+constexpr std::chrono::seconds Rescue { 20 };
+static_assert(Rescue > 2 * std::chrono::duration_cast<std::chrono::seconds>(QtPagePrinter::ServerLimit));
+
+// The server stopped for as long as this lives, and started again at the latest by the watchdog.
+class StoppedServer {
+public:
+    StoppedServer() { server->pause(); }
+    ~StoppedServer() { server->resume(); }
+    StoppedServer(const StoppedServer&) = delete;
+    StoppedServer& operator=(const StoppedServer&) = delete;
+
+    // Whether the server was still stopped when the answer came.
+    bool stillStopped() const { return !m_watchdog.fired(); }
+
+private:
+    Watchdog m_watchdog { Rescue, [] { server->resume(); } };
+};
+
+// A socket on the loopback interface that takes connections and never answers: the kernel
+// accepts them into its queue and nobody reads them. The watchdog closes it.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), size) == 0 && ::listen(m_fd, 16) == 0
+            && ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            m_port = ntohs(address.sin_port);
+        }
+    }
+    ~SilentServer()
+    {
+        m_watchdog.reset();
+        close();
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    bool listening() const { return m_port != 0; }
+    bool stillSilent() const { return !m_watchdog->fired(); }
+
+private:
+    void close()
+    {
+        const int fd = m_fd.exchange(-1);
+        if (fd >= 0) {
+            ::shutdown(fd, SHUT_RDWR);
+            ::close(fd);
+        }
+    }
+
+    std::atomic<int> m_fd { -1 };
+    int m_port = 0;
+    std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>(Rescue, [this] { close(); });
+};
 
 class CupsQueueTest : public ::testing::Test {
 protected:
@@ -243,6 +364,14 @@ protected:
         return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).trimmed();
     }
 
+    // No job reaches the queue later: the server, running again, has taken no document and holds
+    // no job (lpstat's answer comes after the server has read what was waiting for it).
+    void expectNothingSentLater()
+    {
+        EXPECT_EQ(heldJobs(), QString());
+        EXPECT_TRUE(newDocuments().isEmpty()) << newDocuments().join(u' ').toStdString();
+    }
+
     QString m_queue;
     QStringList m_before;
     QtPagePrinter m_printer;
@@ -289,4 +418,114 @@ TEST_F(CupsQueueTest, AQueueThatIsGoneIsAPrinterFailure)
     ASSERT_EQ(server->administer(QStringLiteral("lpadmin"), { QStringLiteral("-x"), m_queue }), QString());
     EXPECT_THROW(m_printer.endDocument(), PrinterError);
     EXPECT_TRUE(newDocuments().isEmpty());
+}
+
+TEST_F(CupsQueueTest, AStoppedServerFailsTheJobInTimeAndGetsNothingLater)
+{
+    {
+        const StoppedServer stopped;
+        EXPECT_THROW(printPage(QStringLiteral("Server fermo")), PrinterError);
+        EXPECT_TRUE(stopped.stillStopped()) << "the printer waited until the server ran again";
+    }
+    expectNothingSentLater();
+}
+
+TEST_F(CupsQueueTest, AServerThatNeverAnswersFailsTheJobInTime)
+{
+    SilentServer silent;
+    ASSERT_TRUE(silent.listening());
+    // The client library keeps the server of each thread once it has read it: this thread's is
+    // set here, any other thread's comes from the environment.
+    const QByteArray real = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", silent.host().toUtf8());
+    cupsSetServer(silent.host().toUtf8().constData());
+    EXPECT_THROW(printPage(QStringLiteral("Nessuna risposta")), PrinterError);
+    qputenv("CUPS_SERVER", real);
+    cupsSetServer(real.constData());
+    EXPECT_TRUE(silent.stillSilent()) << "the printer waited until the socket was closed";
+    expectNothingSentLater();
+}
+
+TEST_F(CupsQueueTest, TheProgramShowsItsStartScreenWhileTheServerIsStopped)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), server->host());
+    environment.insert(QStringLiteral("VERNUBO_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+
+    const StoppedServer stopped;
+    program.start(QStringLiteral(VERNUBO_EXECUTABLE), QStringList());
+    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+    QByteArray said;
+    while (!said.contains('\n') && program.waitForReadyRead(2 * Rescue.count() * 1000)) {
+        said += program.readAllStandardOutput();
+    }
+    EXPECT_TRUE(stopped.stillStopped()) << "the start screen waited until the server ran again";
+    EXPECT_EQ(said.trimmed(), QByteArray("shown"));
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+}
+
+TEST_F(CupsQueueTest, ADeclarationKeepsItsInputsAndTheWindowWaitsBusyWhileTheServerIsStopped)
+{
+    TestServices t(&m_printer);
+    registerDeclarationWindows(t.windows);
+    ASSERT_TRUE(t.windows.show(QStringLiteral("frmResidenz")));
+    auto* window = t.windows.find<DeclarationWindow>(QStringLiteral("frmResidenz"));
+    ASSERT_NE(window, nullptr);
+    const QStringList inputs { QStringLiteral("txtCognome"), QStringLiteral("txtNome"), QStringLiteral("txtLuogoNasc"),
+        QStringLiteral("txtDataNasc"), QStringLiteral("txtCitta"), QStringLiteral("txtProv"), QStringLiteral("txtCAP"),
+        QStringLiteral("txtVia"), QStringLiteral("txtNum"), QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
+    const QStringList typed { QStringLiteral("Rossi"), QStringLiteral("Mario"), QStringLiteral("Roma"),
+        QStringLiteral("01/02/1960"), QStringLiteral("Bologna"), QStringLiteral("BO"), QStringLiteral("40100"),
+        QStringLiteral("Via Indipendenza"), QStringLiteral("3"), QStringLiteral("Bologna"),
+        QStringLiteral("12/12/2026") };
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        auto* input = window->findChild<QLineEdit*>(inputs.at(i));
+        ASSERT_NE(input, nullptr) << inputs.at(i).toStdString();
+        input->setText(typed.at(i));
+    }
+
+    // While the printer waits: a button of another window that a click would press, and what the
+    // wait looks like from inside the event loop.
+    QPushButton other(QStringLiteral("Altro comando"));
+    other.show();
+    int pressed = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&] { ++pressed; });
+    bool ranDuringWait = false;
+    bool waitCursor = false;
+    QTimer::singleShot(300, &other, [&] {
+        ranDuringWait = true;
+        waitCursor = QGuiApplication::overrideCursor() != nullptr
+            && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QTest::mouseClick(&other, Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+
+    {
+        const StoppedServer stopped;
+        window->lblStampa_Click();
+        EXPECT_TRUE(stopped.stillStopped()) << "the window waited until the server ran again";
+    }
+    EXPECT_TRUE(ranDuringWait);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(t.messages.asked().size(), 2);
+    EXPECT_EQ(t.messages.asked().at(1).title, QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa"));
+    EXPECT_TRUE(window->isVisible());
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        EXPECT_EQ(window->controlText(inputs.at(i)), typed.at(i)) << inputs.at(i).toStdString();
+    }
+    expectNothingSentLater();
 }

@@ -255,7 +255,10 @@ TEST(QtPagePrinter, WithoutADefaultPrinterEveryJobFails)
         GTEST_SKIP() << "this machine has a default printer";
     }
     QtPagePrinter printer;
-    EXPECT_THROW(printer.setStartOfJob(1), PrinterError);
+    // The print system is asked only when the job is handed to it, at the end of the document.
+    printer.setStartOfJob(1);
+    printer.printLine(QStringLiteral("Rossi"));
+    EXPECT_THROW(printer.endDocument(), PrinterError);
     // Measuring still works, so nothing else breaks on a machine without a printer.
     EXPECT_GT(printer.textWidth(QStringLiteral("Rossi")), 0);
 }
