@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include <limits>
+
 QFont makeFont(const FontSpec& fontSpec, const QFont& base)
 {
     QFont font = base;
@@ -125,6 +127,13 @@ void wrapInLinearTime(QPlainTextEdit* edit)
     QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, choose);
 }
 
+// Qt cuts what a line box holds at 32,767 characters, silently: a longer paste would lose its end
+// without a word. A box has no limit of its own unless its window gives it one.
+void holdAnyLength(QLineEdit* edit)
+{
+    edit->setMaxLength(std::numeric_limits<int>::max());
+}
+
 void setColours(QWidget* widget, const ControlRow& row)
 {
     QPalette colours = widget->palette();
@@ -157,6 +166,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::TextBox: {
         auto* edit = new QLineEdit(row.caption, parent);
+        holdAnyLength(edit);
         // A design text longer than its box shows its beginning, not its end.
         edit->setCursorPosition(0);
         return edit;
@@ -174,6 +184,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
             combo->setEditable(true);
             combo->setCompleter(nullptr);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            holdAnyLength(combo->lineEdit());
         }
         // Qt chooses the first entry added; a list opens with none chosen and its design text.
         combo->addItems(row.items);

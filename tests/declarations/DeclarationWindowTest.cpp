@@ -10,6 +10,7 @@
 #include "platform/InputGuard.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -597,4 +598,28 @@ TEST_F(DeclarationWindowTest, TheBodyWrapsAnUnbrokenPasteAnywhereAndOrdinaryText
     QTest::keyClick(body, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(typedText(body), QString());
     EXPECT_EQ(body->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST_F(DeclarationWindowTest, ALongPasteIntoALineOrAnEditableListIsKeptWhole)
+{
+    // Qt's own limit for a line box is 32,767 characters: past it a paste would lose its end
+    // without a word. The declarations' boxes have no limit but the province's two letters.
+    const QString pasted = QStringLiteral("Rossi Bianchi ").repeated(5000);
+    const struct {
+        const char* window;
+        const char* box;
+    } boxes[] = { { "frmGenerica", "txtCognome" }, { "frmStatoCiv", "txtCodFisc" } };
+    for (const auto& [windowName, boxName] : boxes) {
+        DeclarationWindow* window = open(QString::fromLatin1(windowName));
+        QWidget* box = window->controls()[QString::fromLatin1(boxName)];
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            line = combo->lineEdit();
+        }
+        ASSERT_NE(line, nullptr) << windowName << " " << boxName;
+        line->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        line->paste();
+        EXPECT_EQ(line->text(), pasted) << windowName << " " << boxName;
+    }
 }
