@@ -2,6 +2,7 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void PrintTaxCodeSheet(Printer& printer, const TaxCodeSheet& sheet)
     printer.setLeftOffset(-600);
     titleFont(printer);
     printer.printLine(QStringLiteral(" "));
-    printer.printLine(QStringLiteral("Vernubo 3.0 - Scheda Codice Fiscale"));
+    printer.printLine(programTitle(QStringLiteral("Scheda Codice Fiscale")));
     printer.printLine(rule + crLf);
 
     printer.setFontSize(12);

@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
 #include "taxcode/TaxCodeComputation.h"
@@ -135,7 +136,7 @@ WindowSpec calculatorSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = QStringLiteral("frmBrimol");
-    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Calcola Codice Fiscale");
+    windowSpec.caption = programTitle(QStringLiteral("Calcola Codice Fiscale"));
     windowSpec.kind = WindowKind::Dialog;
     windowSpec.helpTopic = 1008;
     windowSpec.size = QSize(7395, 6165);
@@ -305,7 +306,7 @@ void frmBrimol::connectInputs()
 
 void frmBrimol::inform(const QString& text, const QString& subject)
 {
-    services().messages.show(text, MessageCode::OkInformation, messageTitle(subject));
+    services().messages.show(text, MessageCode::OkInformation, programTitle(subject));
 }
 
 void frmBrimol::refuse(const QString& message)
@@ -381,7 +382,7 @@ void frmBrimol::cmdStampa_Click()
         return;
     }
     if (services.messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
-            messageTitle(QStringLiteral("Stampa Scheda Codice Fiscale")))
+            programTitle(QStringLiteral("Stampa Scheda Codice Fiscale")))
         != MessageAnswer::Ok) {
         return;
     }
@@ -402,7 +403,7 @@ void frmBrimol::cmdStampa_Click()
     } catch (const std::exception&) {
         services.messages.show(
             QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."),
-            MessageCode::OkExclamation, messageTitle());
+            MessageCode::OkExclamation, programTitle());
     }
 }
 
