@@ -32,13 +32,14 @@ void PrintTaxCodeSheet(Printer& printer, const TaxCodeSheet& sheet)
     printer.setFontSize(12);
     printer.setItalic(false);
     printer.setFontName(fontName);
+    const TaxCodeInputs& person = sheet.person;
     const std::pair<QString, QString> fields[] = {
-        { QStringLiteral("Cognome:"), sheet.surname.toUpper() },
-        { QStringLiteral("Nome:"), sheet.name.toUpper() },
+        { QStringLiteral("Cognome:"), person.surname.toUpper() },
+        { QStringLiteral("Nome:"), person.name.toUpper() },
         { QStringLiteral("Luogo di nascita:"),
-            sheet.municipality.toUpper() + QStringLiteral(" - PROV. ") + sheet.province.toUpper() },
-        { QStringLiteral("Data di nascita:"), sheet.day + u'/' + sheet.month + u'/' + sheet.year },
-        { QStringLiteral("Sesso:"), sheet.sex },
+            person.municipality.toUpper() + QStringLiteral(" - PROV. ") + person.province.toUpper() },
+        { QStringLiteral("Data di nascita:"), person.day + u'/' + person.month + u'/' + person.year },
+        { QStringLiteral("Sesso:"), person.sex },
         { QStringLiteral("Codice Fiscale:"), sheet.code },
     };
     for (const auto& [label, value] : fields) {

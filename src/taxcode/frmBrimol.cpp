@@ -340,9 +340,9 @@ void frmBrimol::InvalidateResult()
     label("lblRisulta")->setText(QString());
 }
 
-void frmBrimol::cmdCalcola_Click()
+TaxCodeInputs frmBrimol::inputs() const
 {
-    const TaxCodeInputs inputs {
+    return {
         .surname = edit("txtCognome")->text(),
         .name = edit("txtNome")->text(),
         .sex = combo("txtSesso")->currentText(),
@@ -352,7 +352,11 @@ void frmBrimol::cmdCalcola_Click()
         .month = combo("txtMese")->currentText(),
         .year = edit("txtAnno")->text(),
     };
-    const TaxCodeOutcome outcome = ComputeTaxCode(inputs, services().messages, [](bool busy) {
+}
+
+void frmBrimol::cmdCalcola_Click()
+{
+    const TaxCodeOutcome outcome = ComputeTaxCode(inputs(), services().messages, [](bool busy) {
         if (busy) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
         } else {
@@ -387,14 +391,7 @@ void frmBrimol::cmdStampa_Click()
         return;
     }
     const TaxCodeSheet sheet {
-        .surname = edit("txtCognome")->text(),
-        .name = edit("txtNome")->text(),
-        .municipality = edit("txtComune")->text(),
-        .province = combo("txtProv")->currentText(),
-        .day = combo("txtGiorno")->currentText(),
-        .month = combo("txtMese")->currentText(),
-        .year = edit("txtAnno")->text(),
-        .sex = combo("txtSesso")->currentText(),
+        .person = inputs(),
         .code = code,
         .sentence = label("lblRisulta")->text(),
     };
