@@ -354,10 +354,10 @@ void frmEuro::formUnload()
 {
     const QString flag = m_controls.get<QLabel>(QStringLiteral("lblTieni"))->text();
     if (flag == goingBack) {
-        windows().show(QStringLiteral("frmVernubo"));
+        windows().showMainWindow();
     }
     if (trimBlanks(flag).isEmpty()) {
-        windows().show(QStringLiteral("frmVernubo"));
+        windows().showMainWindow();
     }
     if (flag == goingToInfo) {
         windows().show(QStringLiteral("frmInfoEuro"));
