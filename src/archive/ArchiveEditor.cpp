@@ -3,6 +3,7 @@
 #include "archive/RecordMarker.h"
 #include "platform/ArchiveLocation.h"
 #include "platform/BlankTrim.h"
+#include "platform/ProgramTitle.h"
 
 #include <cstring>
 
@@ -118,7 +119,7 @@ QString ArchiveEditor::whereabouts() const
 ArchiveNotice ArchiveEditor::saveFailure() const
 {
     return { QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che ") + whereabouts(),
-        MessageCode::Ok, messageTitle(QStringLiteral("Messaggio di Errore")), true };
+        MessageCode::Ok, programTitle(QStringLiteral("Messaggio di Errore")), true };
 }
 
 std::optional<QByteArray> ArchiveEditor::edited(const QByteArray& stored, const PersonTexts& typed) const
@@ -150,7 +151,7 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
     if (allBlank(typed)) {
         return { Saved::NothingToSave,
             { QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
-                messageTitle(QStringLiteral("Salvataggio non applicabile")) } };
+                programTitle(QStringLiteral("Salvataggio non applicabile")) } };
     }
     std::unique_ptr<ArchiveSession> session = archive().open();
     if (!session) {
@@ -165,7 +166,7 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
             clear();
             return { Saved::Gone,
                 { QStringLiteral("Impossibile salvare le modifiche."), MessageCode::OkExclamation,
-                    messageTitle(QStringLiteral("Messaggio di Errore")), true } };
+                    programTitle(QStringLiteral("Messaggio di Errore")), true } };
         }
         const std::optional<QByteArray> stored = session->readBytes(number);
         if (!stored) {
@@ -177,7 +178,7 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
             return { Saved::Changed,
                 { QStringLiteral("L'archivio è stato modificato da un'altra finestra: le modifiche non sono state "
                                  "salvate.\r\n\r\nCercare di nuovo il Record e ripetere le modifiche."),
-                    MessageCode::OkExclamation, messageTitle(QStringLiteral("Messaggio di Errore")), true } };
+                    MessageCode::OkExclamation, programTitle(QStringLiteral("Messaggio di Errore")), true } };
         }
         // The record keeps its own reserved fields and every field the user did not change, byte
         // for byte.
@@ -190,7 +191,7 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
         return { Saved::Rewritten,
             { QStringLiteral("Le modifiche apportate al Record N. ") + m_marker
                     + QStringLiteral(" sono state inserite in archivio."),
-                MessageCode::OkInformation, messageTitle(QStringLiteral("Salvataggio terminato")) } };
+                MessageCode::OkInformation, programTitle(QStringLiteral("Salvataggio terminato")) } };
     }
 
     RubricaRecord record;
@@ -208,7 +209,7 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
     m_shownAs = typed;
     return { Saved::Appended,
         { QStringLiteral("Il Record N. ") + m_marker + QStringLiteral(" è stato inserito in archivio."),
-            MessageCode::OkInformation, messageTitle(QStringLiteral("Salvataggio terminato")) } };
+            MessageCode::OkInformation, programTitle(QStringLiteral("Salvataggio terminato")) } };
 }
 
 // --- Deletion and the archive as a whole -------------------------------------------------------
@@ -222,13 +223,13 @@ std::optional<ArchiveNotice> ArchiveEditor::deletionRefused() const
                                "La cancellazione può essere effettuata soltanto su un Record già presente in "
                                "archivio.\r\n\r\nSe si vuole semplicemente vuotare tutti i campi di testo, "
                                "fare clic su Nuovo."),
-        MessageCode::OkInformation, messageTitle(QStringLiteral("Nessun Record corrente")) };
+        MessageCode::OkInformation, programTitle(QStringLiteral("Nessun Record corrente")) };
 }
 
 ArchiveNotice ArchiveEditor::deletionQuestion() const
 {
     return { QStringLiteral("Si vuole proprio cancellare il Record N. ") + m_marker + u'?', MessageCode::YesNoQuestion,
-        messageTitle(QStringLiteral("Elimina Record")) };
+        programTitle(QStringLiteral("Elimina Record")) };
 }
 
 ArchiveEditor::DeleteResult ArchiveEditor::deleteCurrent()
@@ -239,24 +240,24 @@ ArchiveEditor::DeleteResult ArchiveEditor::deleteCurrent()
         return { false,
             { QStringLiteral("L'archivio è stato modificato da un'altra finestra: il Record non è stato "
                              "cancellato.\r\n\r\nCercare di nuovo il Record da cancellare."),
-                MessageCode::OkInformation, messageTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
+                MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
     }
     if (result != ArchiveFile::DeleteResult::Deleted) {
         return { false,
             { QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che ") + whereabouts(),
-                MessageCode::OkInformation, messageTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
+                MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
     }
     showPrevious();
     return { true,
         { QStringLiteral("La cancellazione è terminata con successo."), MessageCode::OkInformation,
-            messageTitle(QStringLiteral("Record eliminato")) } };
+            programTitle(QStringLiteral("Record eliminato")) } };
 }
 
 ArchiveNotice ArchiveEditor::archiveRemovalQuestion() const
 {
     return { QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti i dati. "
                             "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?"),
-        MessageCode::YesNoQuestion, messageTitle(QStringLiteral("Eliminazione Archivio")) };
+        MessageCode::YesNoQuestion, programTitle(QStringLiteral("Eliminazione Archivio")) };
 }
 
 ArchiveEditor::DeleteResult ArchiveEditor::removeArchive()
@@ -265,12 +266,12 @@ ArchiveEditor::DeleteResult ArchiveEditor::removeArchive()
         return { false,
             { QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\nIl file potrebbe non esistere o "
                              "essere protetto."),
-                MessageCode::OkExclamation, messageTitle(QStringLiteral("Cancellazione impedita")), true } };
+                MessageCode::OkExclamation, programTitle(QStringLiteral("Cancellazione impedita")), true } };
     }
     clear();
     return { true,
         { QStringLiteral("Il nuovo archivio verrà creato automaticamente salvando il primo Record."),
-            MessageCode::OkInformation, messageTitle(QStringLiteral("Cancellazione terminata")) } };
+            MessageCode::OkInformation, programTitle(QStringLiteral("Cancellazione terminata")) } };
 }
 
 ArchiveNotice ArchiveEditor::archiveSize() const
@@ -280,10 +281,10 @@ ArchiveNotice ArchiveEditor::archiveSize() const
     std::unique_ptr<ArchiveSession> session = size ? file.open() : nullptr;
     if (!session) {
         return { QStringLiteral("Impossibile misurare il file di archivio."), MessageCode::OkExclamation,
-            messageTitle(QStringLiteral("Accesso negato")) };
+            programTitle(QStringLiteral("Accesso negato")) };
     }
     return { QStringLiteral("Il file di archivio misura ") + QString::number(*size)
             + QStringLiteral(" byte e contiene ") + recordMarker::plainNumber(session->count())
             + QStringLiteral(" Record.\r\n\r\nIl suo percorso è ") + file.path() + u'.',
-        MessageCode::OkInformation, messageTitle() };
+        MessageCode::OkInformation, programTitle() };
 }

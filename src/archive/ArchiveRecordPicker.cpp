@@ -5,6 +5,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 
@@ -26,7 +27,7 @@ PickerDesign PickerDesign::dialog(const QString& name, const QString& caption, Q
 
 PickerDesign PickerDesign::singleList(const QString& name)
 {
-    PickerDesign design = dialog(name, QStringLiteral("Vernubo 3.0 - Lista Record"), QSize(6810, 3690));
+    PickerDesign design = dialog(name, programTitle(QStringLiteral("Lista Record")), QSize(6810, 3690));
     design.layout = {
         .label3 = QRect(240, 240, 5925, 285),
         .text1 = QRect(240, 600, 6255, 420),
@@ -276,7 +277,7 @@ void ArchiveRecordPicker::printRecordList()
 {
     MessageBoxes& messages = services().messages;
     if (messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
-            messageTitle(QStringLiteral("Stampa Lista Record")))
+            programTitle(QStringLiteral("Stampa Lista Record")))
         != MessageAnswer::Ok) {
         return;
     }
@@ -290,6 +291,6 @@ void ArchiveRecordPicker::printRecordList()
         messages.beep();
         messages.show(QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
                                      "Accertarsi che la stampante sia configurata correttamente."),
-            MessageCode::OkExclamation, messageTitle(QStringLiteral("Operazione non eseguibile")));
+            MessageCode::OkExclamation, programTitle(QStringLiteral("Operazione non eseguibile")));
     }
 }

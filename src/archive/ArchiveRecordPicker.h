@@ -45,7 +45,7 @@ struct PickerDesign {
     static PickerDesign dialog(const QString& name, const QString& caption, QSize size);
 
     // The compact single-list picker that a declaration form or the tax-code calculator opens:
-    // caption "Vernubo 3.0 - Lista Record", 6810 x 3690 twips, help topic 1013, yellow instruction.
+    // the program's title with "Lista Record", 6810 x 3690 twips, help topic 1013, yellow instruction.
     static PickerDesign singleList(const QString& name);
 };
 

@@ -12,6 +12,7 @@
 #include "platform/MouseHandlers.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -188,7 +189,7 @@ private:
 ArchiveWindow::ArchiveWindow(Windows& windows, QWidget* parent)
     : VernuboWindow(windows,
         WindowSpec { .name = QStringLiteral("frmArchivio"),
-            .caption = QStringLiteral("Vernubo 3.0 - Archivio Dati"),
+            .caption = programTitle(QStringLiteral("Archivio Dati")),
             .kind = WindowKind::FullScreen,
             .helpTopic = 1007,
             .size = QSize(9255, 6255),
@@ -541,7 +542,7 @@ void ArchiveWindow::setCurrentCaption(const QString& prefix, bool trimmed)
         nome = trimBlanks(nome);
         cognome = trimBlanks(cognome);
     }
-    setWindowTitle(prefix + nome + u' ' + cognome);
+    setWindowTitle(programTitle(prefix + nome + u' ' + cognome));
 }
 
 void ArchiveWindow::showCurrentRecord(const QString& captionPrefix)
@@ -558,7 +559,7 @@ void ArchiveWindow::showCurrentRecord(const QString& captionPrefix)
 void ArchiveWindow::navigated(bool shown)
 {
     if (shown) {
-        showCurrentRecord(QStringLiteral("Vernubo 3.0 - Record corrente: "));
+        showCurrentRecord(QStringLiteral("Record corrente: "));
     } else {
         clearForNewRecord();
     }
@@ -587,7 +588,7 @@ void ArchiveWindow::clearForNewRecord()
         setControlText(field, QString());
     }
     setMarker(QString());
-    setWindowTitle(QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+    setWindowTitle(programTitle(QStringLiteral("Inserimento Nuovo Record")));
     m_controls[QStringLiteral("picAnagrafe")]->show();
     m_controls[QStringLiteral("picFatti")]->hide();
     m_controls[QStringLiteral("txtCognome")]->setFocus();
@@ -604,12 +605,12 @@ void ArchiveWindow::saveRecord()
     switch (result.outcome) {
     case Saved::Appended:
     case Saved::Rewritten:
-        setCurrentCaption(QStringLiteral("Vernubo 3.0 - Record corrente: "), false);
+        setCurrentCaption(QStringLiteral("Record corrente: "), false);
         break;
     case Saved::Gone:
         // Everything typed stays; the next save stores it as a new record.
         setMarker(QString());
-        setWindowTitle(QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+        setWindowTitle(programTitle(QStringLiteral("Inserimento Nuovo Record")));
         break;
     case Saved::NothingToSave:
     case Saved::Changed:
@@ -643,7 +644,7 @@ void ArchiveWindow::showLastRecord()
 void ArchiveWindow::showListedRecord(const RubricaRecord& record, qint64 number)
 {
     m_editor.showListed(record, number);
-    showCurrentRecord(QStringLiteral("Vernubo 3.0 - Record selezionato: "));
+    showCurrentRecord(QStringLiteral("Record selezionato: "));
 }
 
 // --- Deletion and archive maintenance ---------------------------------------------------------
@@ -697,11 +698,11 @@ void ArchiveWindow::printPersonalDataSheet()
     const PersonTexts texts = controlTexts();
     if (ArchiveEditor::allBlank(texts)) {
         messages.show(QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
-            messageTitle(QStringLiteral("Stampa non applicabile")));
+            programTitle(QStringLiteral("Stampa non applicabile")));
         return;
     }
     if (messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
-            messageTitle(QStringLiteral("Stampa Record N.") + marker()))
+            programTitle(QStringLiteral("Stampa Record N.") + marker()))
         != MessageAnswer::Ok) {
         return;
     }
@@ -709,7 +710,7 @@ void ArchiveWindow::printPersonalDataSheet()
         composeDataSheet(services().printer, texts);
     } catch (const PrinterError&) {
         messages.show(QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."),
-            MessageCode::OkExclamation, messageTitle());
+            MessageCode::OkExclamation, programTitle());
     }
 }
 

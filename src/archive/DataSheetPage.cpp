@@ -1,6 +1,7 @@
 #include "archive/DataSheetPage.h"
 
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 
 #include <vector>
 
@@ -39,7 +40,7 @@ void composeDataSheet(Printer& printer, const PersonTexts& texts)
 
     titleFont(printer);
     printer.printLine(QStringLiteral(" "));
-    printer.printLine(QStringLiteral("Vernubo 3.0 - Scheda Dati Personali"));
+    printer.printLine(programTitle(QStringLiteral("Scheda Dati Personali")));
     printer.printLine(rule);
     printer.printLine();
 
@@ -95,6 +96,6 @@ void composeDataSheet(Printer& printer, const PersonTexts& texts)
 
     titleFont(printer);
     printer.printLine(rule);
-    printer.printLine(QStringLiteral("Scheda compilata con Vernubo 3.0 - Archivio Dati"));
+    printer.printLine(QStringLiteral("Scheda compilata con ") + programTitle(QStringLiteral("Archivio Dati")));
     printer.endDocument();
 }

@@ -1,6 +1,7 @@
 #include "archive/RecordListPage.h"
 
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 
 void composeRecordList(Printer& printer, const QStringList& entries, const QDate& date, const QTime& time)
 {
@@ -8,7 +9,7 @@ void composeRecordList(Printer& printer, const QStringList& entries, const QDate
     printer.setStartOfJob(1);
     printer.setFontName(QStringLiteral("Times New Roman"));
     printer.setFontSize(18);
-    printer.printLine(QStringLiteral("    Vernubo 3.0 - Lista Record"));
+    printer.printLine(QStringLiteral("    ") + programTitle(QStringLiteral("Lista Record")));
     printer.printLine(rule);
     printer.printLine(QStringLiteral("   "));
 

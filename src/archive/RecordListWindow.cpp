@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -34,7 +35,7 @@ const PhoneIcon phoneIcons[] = {
 PickerDesign RecordListWindow::design()
 {
     PickerDesign design = PickerDesign::dialog(
-        QStringLiteral("Elenco"), QStringLiteral("Vernubo 3.0 - Trova Record"), QSize(6810, 4965));
+        QStringLiteral("Elenco"), programTitle(QStringLiteral("Trova Record")), QSize(6810, 4965));
     design.layout = {
         .label3 = QRect(360, 1560, 6015, 375),
         .text1 = QRect(360, 1920, 6015, 420),
@@ -147,5 +148,5 @@ void RecordListWindow::archiveUnreadable()
 {
     services().messages.beep();
     services().messages.show(QStringLiteral("Impossibile aprire l'archivio."), MessageCode::OkExclamation,
-        messageTitle(QStringLiteral("Messaggio di Errore")));
+        programTitle(QStringLiteral("Messaggio di Errore")));
 }

@@ -4,6 +4,7 @@
 #include "euro/LenientNumber.h"
 #include "platform/BlankTrim.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramTitle.h"
 
 namespace {
 
@@ -91,5 +92,5 @@ QString refusalText(Conversion conversion, Refusal refusal)
 
 QString refusalTitle()
 {
-    return messageTitle(QStringLiteral("Valore non valido"));
+    return programTitle(QStringLiteral("Valore non valido"));
 }

@@ -7,6 +7,7 @@
 #include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
 
@@ -28,7 +29,7 @@ WindowSpec converterSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = QStringLiteral("frmEuro");
-    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Convertitore Euro/Lire");
+    windowSpec.caption = programTitle(QStringLiteral("Convertitore Euro/Lire"));
     windowSpec.kind = WindowKind::Dialog;
     windowSpec.helpTopic = 1009;
     windowSpec.size = QSize(7650, 5490);
@@ -353,10 +354,10 @@ void frmEuro::formUnload()
 {
     const QString flag = m_controls.get<QLabel>(QStringLiteral("lblTieni"))->text();
     if (flag == goingBack) {
-        windows().show(QStringLiteral("frmVernubo"));
+        windows().showMainWindow();
     }
     if (trimBlanks(flag).isEmpty()) {
-        windows().show(QStringLiteral("frmVernubo"));
+        windows().showMainWindow();
     }
     if (flag == goingToInfo) {
         windows().show(QStringLiteral("frmInfoEuro"));
@@ -365,5 +366,5 @@ void frmEuro::formUnload()
 
 void frmEuro::inform(const QString& text, const QString& subject)
 {
-    services().messages.show(text, MessageCode::OkInformation, messageTitle(subject));
+    services().messages.show(text, MessageCode::OkInformation, programTitle(subject));
 }

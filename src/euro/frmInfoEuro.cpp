@@ -2,6 +2,7 @@
 
 #include "euro/Slideshow.h"
 #include "platform/IconAboveCaption.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
@@ -14,7 +15,7 @@ WindowSpec informationSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = QStringLiteral("frmInfoEuro");
-    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Informazioni sull'Euro");
+    windowSpec.caption = programTitle(QStringLiteral("Informazioni sull'Euro"));
     windowSpec.kind = WindowKind::FullScreen;
     windowSpec.helpTopic = 1018;
     windowSpec.size = QSize(9435, 6255);

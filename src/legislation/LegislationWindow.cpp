@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 
@@ -77,7 +78,7 @@ WindowSpec guidaSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = QStringLiteral("frmGuida");
-    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Normativa sull'Autocertificazione");
+    windowSpec.caption = programTitle(QStringLiteral("Normativa sull'Autocertificazione"));
     windowSpec.kind = WindowKind::FullScreen;
     windowSpec.helpTopic = 1001;
     windowSpec.size = QSize(9135, 6435);
@@ -432,8 +433,8 @@ void LegislationWindow::copyText()
     // The clipboard gets the text as it was assigned, CR LF pairs and all; a copy that did not
     // arrive is said to have failed.
     if (services().clipboard.setText(m_shownText)) {
-        services().messages.show(copiedMessage, MessageCode::OkInformation, messageTitle());
+        services().messages.show(copiedMessage, MessageCode::OkInformation, programTitle());
     } else {
-        services().messages.show(notCopiedMessage, MessageCode::OkExclamation, messageTitle());
+        services().messages.show(notCopiedMessage, MessageCode::OkExclamation, programTitle());
     }
 }

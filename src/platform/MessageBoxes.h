@@ -14,9 +14,6 @@ enum class MessageCode {
 
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
-// "Vernubo 3.0" alone, or "Vernubo 3.0 - " and the subject.
-QString messageTitle(const QString& subject = {});
-
 // The default answer of a set: what Enter picks.
 MessageAnswer defaultAnswer(MessageCode code);
 

@@ -1,5 +1,6 @@
 #include "platform/QtServices.h"
 
+#include "platform/ProgramTitle.h"
 #include "platform/VernuboWindow.h"
 
 #include <QApplication>
@@ -114,7 +115,7 @@ void HtmlHelp::showTopic(int topic)
         m_window = new QTextBrowser;
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->setObjectName(QStringLiteral("HelpWindow"));
-        m_window->setWindowTitle(QStringLiteral("Guida di Vernubo 3.0"));
+        m_window->setWindowTitle(QStringLiteral("Guida di ") + programTitle());
         m_window->setOpenExternalLinks(true);
         m_window->resize(640, 520);
         // The text wraps at the window's width, so no horizontal scroll bar is ever needed, and it

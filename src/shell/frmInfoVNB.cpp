@@ -1,6 +1,7 @@
 #include "shell/frmInfoVNB.h"
 
 #include "platform/MouseHandlers.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/WebBrowser.h"
 
@@ -14,7 +15,7 @@ WindowSpec infoBoxSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = u"frmInfoVNB"_s;
-    windowSpec.caption = u"Informazioni su Vernubo 3.0"_s;
+    windowSpec.caption = u"Informazioni su "_s + programTitle();
     windowSpec.kind = WindowKind::PlacedBySystem;
     windowSpec.helpTopic = 1003;
     windowSpec.size = QSize(5265, 4560);

@@ -2,6 +2,7 @@
 
 #include "declarations/index/DeclarationIndex.h"
 #include "platform/MouseHandlers.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Windows.h"
 #include "shell/DprBlink.h"
 #include "shell/PictureStates.h"
@@ -18,7 +19,7 @@ WindowSpec mainWindowSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = u"frmVernubo"_s;
-    windowSpec.caption = u"Vernubo 3.0 - Zevorizudodezeroza Dazera"_s;
+    windowSpec.caption = programTitle(u"Zevorizudodezeroza Dazera"_s);
     windowSpec.kind = WindowKind::FullScreen;
     windowSpec.helpTopic = 1001;
     windowSpec.size = QSize(9255, 6315);

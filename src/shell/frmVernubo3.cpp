@@ -1,6 +1,7 @@
 #include "shell/frmVernubo3.h"
 
 #include "platform/MouseHandlers.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include "shell/BannerScroll.h"
@@ -16,7 +17,7 @@ WindowSpec startScreenSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = u"frmVernubo3"_s;
-    windowSpec.caption = u"Vernubo 3.0 - Zevorizudodezeroza Dazera"_s;
+    windowSpec.caption = programTitle(u"Zevorizudodezeroza Dazera"_s);
     windowSpec.kind = WindowKind::FullScreen;
     windowSpec.helpTopic = 1000;
     windowSpec.size = QSize(9375, 6315);

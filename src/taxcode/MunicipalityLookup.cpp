@@ -1,6 +1,7 @@
 #include "taxcode/MunicipalityLookup.h"
 
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramTitle.h"
 #include "taxcode/NamePart.h"
 
 namespace {
@@ -55,5 +56,5 @@ bool provinceNeedsMessage(QStringView upperCasedProvince)
 
 void showProvinceMessage(MessageBoxes& messages)
 {
-    messages.show(QStringLiteral("Inserire le due lettere relative alla Provincia."), MessageCode::Ok, messageTitle());
+    messages.show(QStringLiteral("Inserire le due lettere relative alla Provincia."), MessageCode::Ok, programTitle());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramTitle.h"
 #include "taxcode/BirthDate.h"
 #include "taxcode/CheckCharacter.h"
 #include "taxcode/MunicipalityLookup.h"
@@ -171,7 +172,7 @@ QString postalSentence(const MunicipalityRegister::PlaceAnswers& answers)
 
 TaxCodeOutcome refuse(MessageBoxes& messages, const QString& text, const QString& subject, const QString& focus)
 {
-    messages.show(text, MessageCode::OkInformation, messageTitle(subject));
+    messages.show(text, MessageCode::OkInformation, programTitle(subject));
     TaxCodeOutcome outcome;
     outcome.focus = focus;
     return outcome;
@@ -227,7 +228,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
     }
     if (province.text().size() != 2) {
         computing.show(QStringLiteral("Nome della Provincia errato. E' necessario immettere la sigla corretta."),
-            MessageCode::OkInformation, messageTitle(wrongData));
+            MessageCode::OkInformation, programTitle(wrongData));
         outcome.focus = QStringLiteral("txtProv");
         return outcome;
     }
@@ -254,7 +255,7 @@ TaxCodeOutcome ComputeTaxCode(const TaxCodeInputs& in, MessageBoxes& messages, c
         computing.show(
             QStringLiteral(
                 "Per ottenere il Codice Fiscale è necessario immettere tutti i dati nelle apposite caselle."),
-            MessageCode::OkInformation, messageTitle(missingData));
+            MessageCode::OkInformation, programTitle(missingData));
         // A code without a surname or name part must not stay on show to be copied or printed.
         outcome.code = taxCodePlaceholder;
         outcome.sentence = QString();

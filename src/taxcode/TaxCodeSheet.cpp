@@ -2,6 +2,7 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 
 namespace {
 
@@ -25,19 +26,20 @@ void PrintTaxCodeSheet(Printer& printer, const TaxCodeSheet& sheet)
     printer.setLeftOffset(-600);
     titleFont(printer);
     printer.printLine(QStringLiteral(" "));
-    printer.printLine(QStringLiteral("Vernubo 3.0 - Scheda Codice Fiscale"));
+    printer.printLine(programTitle(QStringLiteral("Scheda Codice Fiscale")));
     printer.printLine(rule + crLf);
 
     printer.setFontSize(12);
     printer.setItalic(false);
     printer.setFontName(fontName);
+    const TaxCodeInputs& person = sheet.person;
     const std::pair<QString, QString> fields[] = {
-        { QStringLiteral("Cognome:"), sheet.surname.toUpper() },
-        { QStringLiteral("Nome:"), sheet.name.toUpper() },
+        { QStringLiteral("Cognome:"), person.surname.toUpper() },
+        { QStringLiteral("Nome:"), person.name.toUpper() },
         { QStringLiteral("Luogo di nascita:"),
-            sheet.municipality.toUpper() + QStringLiteral(" - PROV. ") + sheet.province.toUpper() },
-        { QStringLiteral("Data di nascita:"), sheet.day + u'/' + sheet.month + u'/' + sheet.year },
-        { QStringLiteral("Sesso:"), sheet.sex },
+            person.municipality.toUpper() + QStringLiteral(" - PROV. ") + person.province.toUpper() },
+        { QStringLiteral("Data di nascita:"), person.day + u'/' + person.month + u'/' + person.year },
+        { QStringLiteral("Sesso:"), person.sex },
         { QStringLiteral("Codice Fiscale:"), sheet.code },
     };
     for (const auto& [label, value] : fields) {

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "taxcode/TaxCodeComputation.h"
+
 #include <QString>
 
 class Printer;
 
-// What the tax-code sheet shows, as the calculator's fields and labels hold it.
+// What the tax-code sheet shows, as the calculator's inputs and labels hold it.
 struct TaxCodeSheet {
-    QString surname;
-    QString name;
-    QString municipality;
-    QString province;
-    QString day;
-    QString month;
-    QString year;
-    QString sex;
+    TaxCodeInputs person;
     QString code;
     QString sentence;
 };

@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Printer.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Windows.h"
 #include "taxcode/TaxCodeComputation.h"
@@ -135,7 +136,7 @@ WindowSpec calculatorSpec()
 {
     WindowSpec windowSpec;
     windowSpec.name = QStringLiteral("frmBrimol");
-    windowSpec.caption = QStringLiteral("Vernubo 3.0 - Calcola Codice Fiscale");
+    windowSpec.caption = programTitle(QStringLiteral("Calcola Codice Fiscale"));
     windowSpec.kind = WindowKind::Dialog;
     windowSpec.helpTopic = 1008;
     windowSpec.size = QSize(7395, 6165);
@@ -305,7 +306,7 @@ void frmBrimol::connectInputs()
 
 void frmBrimol::inform(const QString& text, const QString& subject)
 {
-    services().messages.show(text, MessageCode::OkInformation, messageTitle(subject));
+    services().messages.show(text, MessageCode::OkInformation, programTitle(subject));
 }
 
 void frmBrimol::refuse(const QString& message)
@@ -339,9 +340,9 @@ void frmBrimol::InvalidateResult()
     label("lblRisulta")->setText(QString());
 }
 
-void frmBrimol::cmdCalcola_Click()
+TaxCodeInputs frmBrimol::inputs() const
 {
-    const TaxCodeInputs inputs {
+    return {
         .surname = edit("txtCognome")->text(),
         .name = edit("txtNome")->text(),
         .sex = combo("txtSesso")->currentText(),
@@ -351,7 +352,11 @@ void frmBrimol::cmdCalcola_Click()
         .month = combo("txtMese")->currentText(),
         .year = edit("txtAnno")->text(),
     };
-    const TaxCodeOutcome outcome = ComputeTaxCode(inputs, services().messages, [](bool busy) {
+}
+
+void frmBrimol::cmdCalcola_Click()
+{
+    const TaxCodeOutcome outcome = ComputeTaxCode(inputs(), services().messages, [](bool busy) {
         if (busy) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
         } else {
@@ -381,19 +386,12 @@ void frmBrimol::cmdStampa_Click()
         return;
     }
     if (services.messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
-            messageTitle(QStringLiteral("Stampa Scheda Codice Fiscale")))
+            programTitle(QStringLiteral("Stampa Scheda Codice Fiscale")))
         != MessageAnswer::Ok) {
         return;
     }
     const TaxCodeSheet sheet {
-        .surname = edit("txtCognome")->text(),
-        .name = edit("txtNome")->text(),
-        .municipality = edit("txtComune")->text(),
-        .province = combo("txtProv")->currentText(),
-        .day = combo("txtGiorno")->currentText(),
-        .month = combo("txtMese")->currentText(),
-        .year = edit("txtAnno")->text(),
-        .sex = combo("txtSesso")->currentText(),
+        .person = inputs(),
         .code = code,
         .sentence = label("lblRisulta")->text(),
     };
@@ -402,7 +400,7 @@ void frmBrimol::cmdStampa_Click()
     } catch (const std::exception&) {
         services.messages.show(
             QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."),
-            MessageCode::OkExclamation, messageTitle());
+            MessageCode::OkExclamation, programTitle());
     }
 }
 

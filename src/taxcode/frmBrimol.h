@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+struct TaxCodeInputs;
 
 // The tax-code calculator: surname, name, sex, place and date of birth in; the tax code, the
 // postal code and the telephone prefix out. The code on show always belongs to the inputs on the
@@ -41,6 +42,8 @@ private:
     void twoCharacterRule(QComboBox* box, const QString& message);
     void refuse(const QString& message);
     void inform(const QString& text, const QString& subject);
+    // The eight inputs as the controls hold them, for the computation and for the sheet alike.
+    TaxCodeInputs inputs() const;
 
     QLineEdit* edit(const char* name) const;
     QComboBox* combo(const char* name) const;

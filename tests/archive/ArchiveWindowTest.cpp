@@ -1,6 +1,7 @@
 #include "ArchiveWindowFixture.h"
 
 #include "archive/RecordListWindow.h"
+#include "platform/ProgramTitle.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -526,7 +527,7 @@ TEST_F(ArchiveWindowTest, EveryMessageCarriesItsIconButtonsTitleAndBeep)
         ASSERT_FALSE(t.messages.asked().isEmpty());
         EXPECT_EQ(lastMessage(), row.text);
         EXPECT_EQ(t.messages.asked().last().code, row.code);
-        EXPECT_EQ(lastTitle(), messageTitle(row.subject));
+        EXPECT_EQ(lastTitle(), programTitle(row.subject));
         EXPECT_EQ(t.messages.beeps(), row.beeps);
     }
 }
@@ -557,7 +558,7 @@ TEST_F(ArchiveWindowTest, AnArchiveFolderThatCannotBeCreatedGivesEachCommandsOwn
         if (row.subject.isEmpty()) {
             EXPECT_TRUE(t.messages.asked().isEmpty());
         } else {
-            EXPECT_EQ(lastTitle(), messageTitle(row.subject));
+            EXPECT_EQ(lastTitle(), programTitle(row.subject));
         }
         EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME1")); // the window keeps what it shows
         EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
@@ -702,7 +703,7 @@ TEST_F(ArchiveWindowTest, EveryPictureAndItsCaptionRunTheSameCommand)
     };
     qsizetype helpShown = 0;
     const auto titled = [this](const char* subject) {
-        return [this, subject] { return lastTitle() == messageTitle(QString::fromUtf8(subject)); };
+        return [this, subject] { return lastTitle() == programTitle(QString::fromUtf8(subject)); };
     };
     const Row rows[] = {
         { "imgNuovo", "lblNuovo", [this] { window->showLastRecord(); }, [this] { return window->marker().isEmpty(); } },

@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/ProgramTitle.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QFile>
@@ -57,7 +59,7 @@ TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));
-        const auto box = makeMessageBox(QStringLiteral("Testo"), row.code, messageTitle(QStringLiteral("Prova")));
+        const auto box = makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(QStringLiteral("Prova")));
         QStringList texts;
         for (QAbstractButton* button : box->buttons()) {
             texts.append(button->text());
@@ -87,7 +89,7 @@ TEST(QtMessageBoxes, TheAnswerIsTheButtonChosenOrTheKeyPressed)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));
-        const auto make = [&] { return makeMessageBox(QStringLiteral("Testo"), row.code, messageTitle()); };
+        const auto make = [&] { return makeMessageBox(QStringLiteral("Testo"), row.code, programTitle()); };
         const auto buttons = make()->buttons().size();
         for (qsizetype i = 0; i < buttons; ++i) {
             const auto box = make();
@@ -120,7 +122,7 @@ TEST(QtClipboard, ACopyIsReportedOnlyWhenItReadsBack)
 TEST(MessageBox, IsWideEnoughForItsWholeTitle)
 {
     // A short text under a long title: the window manager would cut the title's subject.
-    const QString title = messageTitle(QStringLiteral("Salvataggio terminato con successo nell'archivio"));
+    const QString title = programTitle(QStringLiteral("Salvataggio terminato con successo nell'archivio"));
     const auto box = makeMessageBox(QStringLiteral("OK."), MessageCode::OkInformation, title);
     box->show();
     QFont bold = QApplication::font();

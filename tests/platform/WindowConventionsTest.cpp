@@ -4,6 +4,7 @@
 #include "platform/ControlTable.h"
 #include "platform/Keys.h"
 #include "platform/MouseHandlers.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
 
 #include <QLineEdit>
@@ -153,8 +154,8 @@ TEST(Keys, EnterMovesToTheNextFieldAndCodesFollowTheKeyRules)
 
 TEST(MessageTitles, FollowTheTitleRule)
 {
-    EXPECT_EQ(messageTitle(), QStringLiteral("Vernubo 3.0"));
-    EXPECT_EQ(messageTitle(QStringLiteral("Dati insufficienti")), QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
+    EXPECT_EQ(programTitle(), QStringLiteral("Vernubo 3.0"));
+    EXPECT_EQ(programTitle(QStringLiteral("Dati insufficienti")), QStringLiteral("Vernubo 3.0 - Dati insufficienti"));
     EXPECT_EQ(int(MessageCode::OkCancelInformation), 65);
     EXPECT_EQ(defaultAnswer(MessageCode::YesNoQuestion), MessageAnswer::Yes);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramTitle.h"
 #include "taxcode/BirthDate.h"
 
 namespace {
@@ -134,7 +135,7 @@ QString plainAskRegister(QString& Localita, const QString& Pr, int field, Messag
         && province.at(1) >= u'A' && province.at(1) <= u'Z';
     if (!province.isEmpty() && !twoCapitals) {
         messages.show(
-            QStringLiteral("Inserire le due lettere relative alla Provincia."), MessageCode::Ok, messageTitle());
+            QStringLiteral("Inserire le due lettere relative alla Provincia."), MessageCode::Ok, programTitle());
     }
     return plainLookup(plainNormalise(Localita), province, field);
 }
@@ -156,7 +157,7 @@ TaxCodeOutcome ReferenceTaxCode(const TaxCodeInputs& in, MessageBoxes& messages)
     }
     if (province.size() != 2) {
         messages.show(QStringLiteral("Nome della Provincia errato. E' necessario immettere la sigla corretta."),
-            MessageCode::OkInformation, messageTitle(QStringLiteral("Dati inesatti")));
+            MessageCode::OkInformation, programTitle(QStringLiteral("Dati inesatti")));
         outcome.focus = QStringLiteral("txtProv");
         return outcome;
     }
@@ -175,7 +176,7 @@ TaxCodeOutcome ReferenceTaxCode(const TaxCodeInputs& in, MessageBoxes& messages)
     if (!complete) {
         messages.show(QStringLiteral(
                           "Per ottenere il Codice Fiscale è necessario immettere tutti i dati nelle apposite caselle."),
-            MessageCode::OkInformation, messageTitle(QStringLiteral("Dati mancanti")));
+            MessageCode::OkInformation, programTitle(QStringLiteral("Dati mancanti")));
         outcome.code = taxCodePlaceholder;
         outcome.sentence = QString();
         return outcome;

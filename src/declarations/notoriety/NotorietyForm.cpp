@@ -1,6 +1,7 @@
 #include "declarations/notoriety/NotorietyForm.h"
 
 #include "declarations/notoriety/NotorietyPage.h"
+#include "platform/ProgramTitle.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ DeclarationDescription notorietyDeclaration(const NotorietyForm& form)
 {
     DeclarationDescription description;
     description.name = form.name;
-    description.caption = QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva dell'Atto di Notorietà");
+    description.caption = programTitle(QStringLiteral("Dichiarazione Sostitutiva dell'Atto di Notorietà"));
     description.helpTopic = 1006;
     description.panelSize = { 9255, 6330 };
     description.closePosition = { 8415, 5490 };

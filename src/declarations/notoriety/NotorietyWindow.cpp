@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 
 #include <QLabel>
@@ -108,7 +109,7 @@ void NotorietyWindow::printOtherPage()
 {
     const MessageAnswer answer = services().messages.show(
         QStringLiteral("Premere OK per dare inizio alla stampa dello spazio riservato all'Ufficio ricevente."),
-        MessageCode::OkCancel, messageTitle(QStringLiteral("Stampa Retro Dichiarazione")));
+        MessageCode::OkCancel, programTitle(QStringLiteral("Stampa Retro Dichiarazione")));
     if (answer == MessageAnswer::Ok) {
         PrintOfficeSpace(services().printer);
     }

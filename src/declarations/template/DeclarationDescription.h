@@ -2,6 +2,7 @@
 
 #include "declarations/template/DeclarationPage.h"
 #include "platform/ControlTable.h"
+#include "platform/ProgramTitle.h"
 
 #include <QHash>
 #include <QList>
@@ -85,7 +86,7 @@ QStringList residenceFirstInputs();
 // the window from it; a window that really differs adds a subclass of DeclarationWindow.
 struct DeclarationDescription {
     QString name; // frmNascita
-    QString caption = QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione");
+    QString caption = programTitle(QStringLiteral("Dichiarazione Sostitutiva di Certificazione"));
     int helpTopic = 1005;
     QSize panelSize { 9255, 6315 }; // Picture2, twips
     QSize clientSize { 9435, 6450 }; // the window's inside when restored from maximized, twips

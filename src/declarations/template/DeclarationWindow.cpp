@@ -9,6 +9,7 @@
 #include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -442,7 +443,7 @@ void DeclarationWindow::lblStampa_Click()
             const MessageAnswer answer = messages.show(texts.incompleteFirst + Separator
                     + QStringLiteral("Premere Annulla se si desidera completare l'inserimento dei dati.") + Separator
                     + QStringLiteral("Premere OK per stampare un modello in bianco da compilare manualmente."),
-                MessageCode::OkCancelInformation, messageTitle(QStringLiteral("Dati insufficienti")));
+                MessageCode::OkCancelInformation, programTitle(QStringLiteral("Dati insufficienti")));
             if (answer != MessageAnswer::Ok) {
                 if (texts.cancelFocusesSurname) {
                     focusSurname();
@@ -453,7 +454,7 @@ void DeclarationWindow::lblStampa_Click()
             return;
         }
         const MessageAnswer answer = messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."),
-            MessageCode::OkCancel, messageTitle(texts.confirmationSubject));
+            MessageCode::OkCancel, programTitle(texts.confirmationSubject));
         if (answer == MessageAnswer::Ok) {
             PrintFilledDeclaration();
         }
@@ -461,7 +462,7 @@ void DeclarationWindow::lblStampa_Click()
         // The job was never ended, so nothing of it reaches the printer; every input keeps its text.
         messages.beep();
         messages.show(texts.printerErrorFirst + Separator + texts.printerErrorSecond, MessageCode::OkExclamation,
-            messageTitle(QStringLiteral("Errore nella periferica di stampa")));
+            programTitle(QStringLiteral("Errore nella periferica di stampa")));
     }
 }
 

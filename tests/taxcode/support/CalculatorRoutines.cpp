@@ -3,6 +3,7 @@
 #include "RegisterSlices.h"
 
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramTitle.h"
 #include "taxcode/CheckCharacter.h"
 #include "taxcode/MunicipalityLookup.h"
 #include "taxcode/NamePart.h"
@@ -111,11 +112,11 @@ QString CHKFISC(QString& Codice, int S, MessageBoxes& messages)
         return result;
     }
     if (result == QStringLiteral("Errato")) {
-        messages.show(QStringLiteral("Il Codice Fiscale non è esatto."), MessageCode::Ok, messageTitle());
+        messages.show(QStringLiteral("Il Codice Fiscale non è esatto."), MessageCode::Ok, programTitle());
     }
     if (Codice.size() != 16) {
         messages.show(QStringLiteral("Ricontrollare il numero dei caratteri del Codice Fiscale."), MessageCode::Ok,
-            messageTitle());
+            programTitle());
     }
     return QString();
 }
