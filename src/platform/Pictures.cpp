@@ -43,8 +43,7 @@ const QImage& drawnPicture(const QString& path)
     if (bytes.size() >= drawn::headerBytes) {
         std::memcpy(size, bytes.constData(), drawn::headerBytes);
     }
-    if (size[0] > 0 && size[1] > 0
-        && bytes.size() == drawn::headerBytes + qsizetype(size[0]) * size[1] * 4) {
+    if (size[0] > 0 && size[1] > 0 && bytes.size() == drawn::headerBytes + qsizetype(size[0]) * size[1] * 4) {
         // A copy, as the resource's bytes need not be aligned to whole pixels.
         image = QImage(size[0], size[1], QImage::Format_ARGB32_Premultiplied);
         std::memcpy(image.bits(), bytes.constData() + drawn::headerBytes, image.sizeInBytes());

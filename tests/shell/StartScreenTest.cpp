@@ -260,8 +260,8 @@ TEST_F(StartScreenTest, EveryPictureIsDrawnAheadAtItsSizeAndLooksAsItsSvg)
             const QRgb* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
             const QRgb* b = reinterpret_cast<const QRgb*>(direct.constScanLine(y));
             for (int x = 0; x < shown.width(); ++x) {
-                largest = std::max({ largest, std::abs(qRed(a[x]) - qRed(b[x])),
-                    std::abs(qGreen(a[x]) - qGreen(b[x])), std::abs(qBlue(a[x]) - qBlue(b[x])) });
+                largest = std::max({ largest, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                    std::abs(qBlue(a[x]) - qBlue(b[x])) });
             }
         }
         EXPECT_LE(largest, 1); // rounding of the blend, never a visible change
