@@ -1,11 +1,17 @@
 #include "platform/Pictures.h"
 
+#include "platform/DrawnPictures.h"
+
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstring>
 
 namespace {
 
@@ -19,6 +25,30 @@ QSvgRenderer* rendererFor(const QString& path)
         renderer = new QSvgRenderer(path, QCoreApplication::instance());
     }
     return renderer;
+}
+
+// The picture drawn when the program was built, or a null image if it has none. Read once; the
+// pixels stay in the program's resources.
+const QImage& drawnPicture(const QString& path)
+{
+    static QHash<QString, QImage> cache;
+    const auto found = cache.constFind(path);
+    if (found != cache.constEnd()) {
+        return *found;
+    }
+    QImage image;
+    const QString drawnPath = drawn::resourcePath(path);
+    const QByteArray bytes = drawnPath.isEmpty() ? QByteArray() : QResource(drawnPath).uncompressedData();
+    qint32 size[2] = { 0, 0 };
+    if (bytes.size() >= drawn::headerBytes) {
+        std::memcpy(size, bytes.constData(), drawn::headerBytes);
+    }
+    if (size[0] > 0 && size[1] > 0 && bytes.size() == drawn::headerBytes + qsizetype(size[0]) * size[1] * 4) {
+        // A copy, as the resource's bytes need not be aligned to whole pixels.
+        image = QImage(size[0], size[1], QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(image.bits(), bytes.constData() + drawn::headerBytes, image.sizeInBytes());
+    }
+    return *cache.insert(path, image);
 }
 
 } // namespace
@@ -59,11 +89,18 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_fill.isValid()) {
         painter.fillRect(rect(), m_fill);
     }
-    if (!m_picture.isEmpty()) {
-        QSvgRenderer* renderer = rendererFor(m_picture);
-        if (renderer->isValid()) {
-            renderer->render(&painter, QRectF(rect()));
-        }
+    if (m_picture.isEmpty()) {
+        return;
+    }
+    // Drawn ahead for exactly this size, pixel for pixel: the same as drawing the SVG here.
+    const QImage& drawnAhead = drawnPicture(m_picture);
+    if (!drawnAhead.isNull() && drawnAhead.size() == size() && devicePixelRatioF() == 1.0) {
+        painter.drawImage(QPoint(0, 0), drawnAhead);
+        return;
+    }
+    QSvgRenderer* renderer = rendererFor(m_picture);
+    if (renderer->isValid()) {
+        renderer->render(&painter, QRectF(rect()));
     }
 }
 

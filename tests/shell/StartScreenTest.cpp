@@ -1,8 +1,19 @@
 #include "ShellTest.h"
 
 #include "platform/Centring.h"
+#include "platform/DrawnPictures.h"
+#include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/frmVernubo3.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QResource>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -212,4 +223,48 @@ TEST_F(StartScreenTest, EveryButtonTakesThePointerAtItsPlace)
     // The frames are decoration: the pointer over them is over the panel.
     QWidget* frame = c[u"Shape1"_s];
     EXPECT_EQ(start->childAt(frame->mapTo(start, QPoint(0, frame->height() / 2))), start->panel());
+}
+
+// The start screen's first paint lays out no words: each of its pictures, shown or hidden, was
+// drawn when the program was built at the size of its control, and shows as its SVG does.
+TEST_F(StartScreenTest, EveryPictureIsDrawnAheadAtItsSizeAndLooksAsItsSvg)
+{
+    auto* start = open<frmVernubo3>(u"frmVernubo3"_s);
+    int pictures = 0;
+    for (PictureBox* box : start->findChildren<PictureBox*>()) {
+        if (box->picture().isEmpty()) {
+            continue;
+        }
+        ++pictures;
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QResource drawnAhead(drawn::resourcePath(box->picture()));
+        ASSERT_TRUE(drawnAhead.isValid());
+        const QByteArray bytes = drawnAhead.uncompressedData();
+        ASSERT_GE(bytes.size(), drawn::headerBytes);
+        qint32 size[2] = {};
+        std::memcpy(size, bytes.constData(), drawn::headerBytes);
+        EXPECT_EQ(QSize(size[0], size[1]), box->size());
+
+        // On the black panel, as the window shows it, against the SVG drawn there directly.
+        QImage shown(box->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::black);
+        box->render(&shown);
+        QImage direct(box->size(), QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::black);
+        {
+            QPainter painter(&direct);
+            QSvgRenderer(box->picture()).render(&painter, QRectF(direct.rect()));
+        }
+        int largest = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(direct.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x) {
+                largest = std::max({ largest, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                    std::abs(qBlue(a[x]) - qBlue(b[x])) });
+            }
+        }
+        EXPECT_LE(largest, 1); // rounding of the blend, never a visible change
+    }
+    EXPECT_EQ(pictures, 14);
 }
