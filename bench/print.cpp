@@ -10,7 +10,7 @@
 #include "declarations/template/DeclarationPages.h"
 #include "platform/PaperMetrics.h"
 #include "platform/QtPagePrinter.h"
-#include "platform/RecordingPrinter.h"
+#include "support/RecordingPrinter.h"
 
 #include <QApplication>
 #include <QPainter>
