@@ -7,13 +7,13 @@
 #include "archive/RecordList.h"
 #include "archive/RecordListWindow.h"
 #include "platform/Services.h"
-#include "platform/Windows.h"
 #include "support/FakeClipboard.h"
 #include "support/FixedArchiveLocation.h"
 #include "support/RecordingHelp.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingWebBrowser.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "windowing/Windows.h"
 
 #include <QApplication>
 #include <QDir>

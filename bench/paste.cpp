@@ -8,13 +8,13 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Services.h"
-#include "platform/Windows.h"
 #include "support/FakeClipboard.h"
 #include "support/FixedArchiveLocation.h"
 #include "support/RecordingHelp.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingWebBrowser.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "windowing/Windows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

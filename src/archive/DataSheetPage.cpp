@@ -1,6 +1,6 @@
 #include "archive/DataSheetPage.h"
 
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "archive/RecordListPage.h"
 
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 void composeRecordList(Printer& printer, const QStringList& entries, const QDate& date, const QTime& time)
 {

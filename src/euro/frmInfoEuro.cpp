@@ -1,9 +1,9 @@
 #include "euro/frmInfoEuro.h"
 
 #include "euro/Slideshow.h"
-#include "platform/IconAboveCaption.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "windowing/IconAboveCaption.h"
+#include "windowing/Windows.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -4,10 +4,10 @@
 #include "platform/BlankTrim.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
-#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Pictures.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "shell/frmInfoVNB.h"
 
-#include "platform/MouseHandlers.h"
 #include "platform/Services.h"
 #include "platform/WebBrowser.h"
+#include "windowing/MouseHandlers.h"
 
 #include <QPushButton>
 

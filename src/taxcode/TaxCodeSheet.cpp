@@ -1,7 +1,7 @@
 #include "taxcode/TaxCodeSheet.h"
 
 #include "platform/BlankTrim.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/Services.h"
-#include "platform/VernuboWindow.h"
-#include "platform/Windows.h"
 #include "support/FakeClipboard.h"
 #include "support/FixedArchiveLocation.h"
 #include "support/RecordingHelp.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingWebBrowser.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "windowing/VernuboWindow.h"
+#include "windowing/Windows.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "platform/PaperMetrics.h"
-#include "platform/QtPagePrinter.h"
+#include "printing/PaperMetrics.h"
+#include "printing/QtPagePrinter.h"
 #include "support/RecordingPrinter.h"
 
 #include "common/PdfText.h"

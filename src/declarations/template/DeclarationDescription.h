@@ -1,7 +1,7 @@
 #pragma once
 
 #include "declarations/template/DeclarationPage.h"
-#include "platform/ControlTable.h"
+#include "windowing/ControlTable.h"
 
 #include <QHash>
 #include <QList>

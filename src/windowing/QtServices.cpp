@@ -1,6 +1,6 @@
-#include "platform/QtServices.h"
+#include "windowing/QtServices.h"
 
-#include "platform/VernuboWindow.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

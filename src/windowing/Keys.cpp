@@ -1,4 +1,4 @@
-#include "platform/Keys.h"
+#include "windowing/Keys.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

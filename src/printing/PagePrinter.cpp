@@ -1,4 +1,4 @@
-#include "platform/PagePrinter.h"
+#include "printing/PagePrinter.h"
 
 #include <QStringList>
 

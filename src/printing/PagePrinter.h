@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 // The page logic that every back end shares: fonts and styles, the origin, the print position,
 // tab columns, CR LF inside a text, a line that would pass the right edge going on at the left
