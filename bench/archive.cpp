@@ -6,14 +6,14 @@
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
 #include "archive/RecordListWindow.h"
-#include "platform/ArchiveLocation.h"
-#include "platform/Clipboard.h"
-#include "platform/Help.h"
-#include "platform/RecordingPrinter.h"
-#include "platform/ScriptedMessageBoxes.h"
 #include "platform/Services.h"
-#include "platform/WebBrowser.h"
-#include "platform/Windows.h"
+#include "support/FakeClipboard.h"
+#include "support/FixedArchiveLocation.h"
+#include "support/RecordingHelp.h"
+#include "support/RecordingPrinter.h"
+#include "support/RecordingWebBrowser.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "windowing/Windows.h"
 
 #include <QApplication>
 #include <QDir>

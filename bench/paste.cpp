@@ -7,14 +7,14 @@
 
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "platform/ArchiveLocation.h"
-#include "platform/Clipboard.h"
-#include "platform/Help.h"
-#include "platform/RecordingPrinter.h"
-#include "platform/ScriptedMessageBoxes.h"
 #include "platform/Services.h"
-#include "platform/WebBrowser.h"
-#include "platform/Windows.h"
+#include "support/FakeClipboard.h"
+#include "support/FixedArchiveLocation.h"
+#include "support/RecordingHelp.h"
+#include "support/RecordingPrinter.h"
+#include "support/RecordingWebBrowser.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "windowing/Windows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

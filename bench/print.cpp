@@ -8,9 +8,9 @@
 #include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/notoriety/NotorietyPage.h"
 #include "declarations/template/DeclarationPages.h"
-#include "platform/PaperMetrics.h"
-#include "platform/QtPagePrinter.h"
-#include "platform/RecordingPrinter.h"
+#include "printing/PaperMetrics.h"
+#include "printing/QtPagePrinter.h"
+#include "support/RecordingPrinter.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "app/AllWindows.h"
 #include "platform/ArchiveLocation.h"
-#include "platform/QtPagePrinter.h"
-#include "platform/QtServices.h"
 #include "platform/Services.h"
-#include "platform/Windows.h"
+#include "printing/QtPagePrinter.h"
+#include "windowing/QtServices.h"
+#include "windowing/Windows.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,13 +1,13 @@
 #include "archive/ArchiveRecordPicker.h"
 
 #include "archive/RecordListPage.h"
-#include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
-#include "platform/Printer.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "printing/Printer.h"
+#include "windowing/LabelFit.h"
+#include "windowing/MouseHandlers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QColor>
 #include <QRect>

@@ -2,8 +2,8 @@
 
 #include "archive/ArchiveEditor.h"
 #include "archive/DataSheetPage.h"
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveWindow.h"
 #include "archive/RecordListWindow.h"
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 void registerArchiveWindows(Windows& windows)
 {

@@ -1,7 +1,7 @@
 #include "archive/DataSheetPage.h"
 
-#include "platform/Printer.h"
 #include "platform/ProgramTitle.h"
+#include "printing/Printer.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "archive/RecordListPage.h"
 
-#include "platform/Printer.h"
 #include "platform/ProgramTitle.h"
+#include "printing/Printer.h"
 
 void composeRecordList(Printer& printer, const QStringList& entries, const QDate& date, const QTime& time)
 {

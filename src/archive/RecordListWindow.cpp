@@ -2,12 +2,12 @@
 
 #include "archive/ArchiveWindow.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
-#include "platform/Pictures.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Pictures.h"
+#include "windowing/Windows.h"
 
 #include <QLabel>
 #include <QLineEdit>

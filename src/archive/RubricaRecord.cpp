@@ -1,7 +1,7 @@
 #include "archive/RubricaRecord.h"
 
-#include "archive/Windows1252.h"
 #include "platform/BlankTrim.h"
+#include "platform/Windows1252.h"
 
 namespace {
 

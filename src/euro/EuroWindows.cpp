@@ -3,7 +3,7 @@
 #include "euro/GeneralNumber.h"
 #include "euro/frmEuro.h"
 #include "euro/frmInfoEuro.h"
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 #include <QLocale>
 

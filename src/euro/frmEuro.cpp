@@ -2,14 +2,14 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/Clipboard.h"
-#include "platform/IconAboveCaption.h"
-#include "platform/Keys.h"
-#include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
-#include "platform/Windows.h"
+#include "windowing/IconAboveCaption.h"
+#include "windowing/Keys.h"
+#include "windowing/LabelFit.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Windows.h"
 
 #include <QLabel>
 #include <QLineEdit>

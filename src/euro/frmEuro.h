@@ -1,8 +1,8 @@
 #pragma once
 
 #include "euro/EuroConversion.h"
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QString>
 

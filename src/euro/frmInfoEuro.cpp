@@ -1,10 +1,10 @@
 #include "euro/frmInfoEuro.h"
 
 #include "euro/Slideshow.h"
-#include "platform/IconAboveCaption.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "windowing/IconAboveCaption.h"
+#include "windowing/Windows.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -4,11 +4,11 @@
 #include "platform/BlankTrim.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
-#include "platform/Pictures.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Pictures.h"
 
 #include <QApplication>
 #include <QLabel>

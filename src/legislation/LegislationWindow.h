@@ -2,8 +2,8 @@
 
 #include "legislation/GuidanceTopic.h"
 #include "legislation/RegulationChapter.h"
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "legislation/LegislationWindows.h"
 
 #include "legislation/LegislationWindow.h"
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 void registerLegislationWindows(Windows& windows)
 {

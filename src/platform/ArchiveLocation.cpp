@@ -20,7 +20,7 @@ QString ensureFolder(const QString& path)
 
 } // namespace
 
-QString AppDataArchiveLocation::folder() const
+QString ArchiveLocation::folder() const
 {
     // Built afresh each time: the folder may be removed while the program runs.
     return ensureFolder(path());
@@ -29,14 +29,4 @@ QString AppDataArchiveLocation::folder() const
 QString AppDataArchiveLocation::path() const
 {
     return absolute(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
-QString FixedArchiveLocation::folder() const
-{
-    return ensureFolder(path());
-}
-
-QString FixedArchiveLocation::path() const
-{
-    return absolute(m_folder);
 }

@@ -8,28 +8,13 @@ class ArchiveLocation {
 public:
     virtual ~ArchiveLocation() = default;
     // The folder, created when missing; empty when it cannot be resolved or created.
-    virtual QString folder() const = 0;
+    virtual QString folder() const;
     // The folder's absolute path as a message names it, whether it exists or not; nothing is
     // created.
-    virtual QString path() const { return folder(); }
+    virtual QString path() const = 0;
 };
 
 class AppDataArchiveLocation : public ArchiveLocation {
 public:
-    QString folder() const override;
     QString path() const override;
-};
-
-// A fixed folder, for tests.
-class FixedArchiveLocation : public ArchiveLocation {
-public:
-    explicit FixedArchiveLocation(QString folder)
-        : m_folder(std::move(folder))
-    {
-    }
-    QString folder() const override;
-    QString path() const override;
-
-private:
-    QString m_folder;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 // F1 and the help buttons open the program's help at a window's topic number (1000 to 1018).
@@ -12,13 +11,3 @@ public:
 
 // The help file beside the executable, with exactly one separator before its name.
 QString helpFilePath(const QString& programFolder);
-
-// Records the topics asked for, for tests.
-class RecordingHelp : public Help {
-public:
-    void showTopic(int topic) override { m_topics.append(topic); }
-    const QList<int>& topics() const { return m_topics; }
-
-private:
-    QList<int> m_topics;
-};

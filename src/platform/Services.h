@@ -12,7 +12,7 @@ class Printer;
 class WebBrowser;
 
 // The platform services a window works with. The program hands in the real ones; tests hand in
-// doubles (ScriptedMessageBoxes, RecordingPrinter, FakeClipboard, a fixed date).
+// the doubles of tests/support (ScriptedMessageBoxes, RecordingPrinter, FakeClipboard, a fixed date).
 struct Services {
     MessageBoxes& messages;
     Help& help;

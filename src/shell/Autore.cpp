@@ -1,6 +1,6 @@
 #include "shell/Autore.h"
 
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 // The program-information screen, opened from the start screen in its place: when it closes the
 // start screen comes back.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlTable.h"
+#include "windowing/ControlTable.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "shell/ShellWindows.h"
 
-#include "platform/Windows.h"
 #include "shell/Autore.h"
 #include "shell/frmInfoVNB.h"
 #include "shell/frmVernubo.h"
 #include "shell/frmVernubo3.h"
+#include "windowing/Windows.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "shell/frmInfoVNB.h"
 
-#include "platform/MouseHandlers.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/WebBrowser.h"
+#include "windowing/MouseHandlers.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 // The information box, shown modally by the archive window: a picture, a link to the program's
 // web page and an OK button. The system places it.

@@ -1,11 +1,11 @@
 #include "shell/frmVernubo.h"
 
 #include "declarations/index/DeclarationIndex.h"
-#include "platform/MouseHandlers.h"
 #include "platform/ProgramTitle.h"
-#include "platform/Windows.h"
 #include "shell/DprBlink.h"
 #include "shell/PictureStates.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Windows.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
 #include "shell/ProgramEnd.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QList>
 

@@ -1,11 +1,11 @@
 #include "shell/frmVernubo3.h"
 
-#include "platform/MouseHandlers.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 #include "shell/BannerScroll.h"
 #include "shell/PictureStates.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Windows.h"
 
 #include <QTimer>
 

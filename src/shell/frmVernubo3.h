@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
 #include "shell/BannerScroll.h"
 #include "shell/ProgramEnd.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 class QTimer;
 

@@ -1,8 +1,8 @@
 #include "taxcode/FindCode.h"
 
 #include "archive/RubricaRecord.h"
-#include "platform/Windows.h"
 #include "taxcode/frmBrimol.h"
+#include "windowing/Windows.h"
 
 FindCode::FindCode(Windows& windows, QWidget* parent)
     : ArchiveRecordPicker(windows, PickerDesign::singleList(QStringLiteral("FindCode")), parent)

@@ -1,8 +1,8 @@
 #include "taxcode/TaxCodeSheet.h"
 
 #include "platform/BlankTrim.h"
-#include "platform/Printer.h"
 #include "platform/ProgramTitle.h"
+#include "printing/Printer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "taxcode/TaxcodeWindows.h"
 
-#include "platform/Windows.h"
 #include "taxcode/FindCode.h"
 #include "taxcode/frmBrimol.h"
+#include "windowing/Windows.h"
 
 void registerTaxcodeWindows(Windows& windows)
 {

@@ -3,16 +3,16 @@
 #include "archive/ProvinceCompletion.h"
 #include "archive/ProvinceList.h"
 #include "platform/Clipboard.h"
-#include "platform/IconAboveCaption.h"
-#include "platform/Keys.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
-#include "platform/Printer.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
-#include "platform/Windows.h"
+#include "printing/Printer.h"
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxCodeSheet.h"
+#include "windowing/IconAboveCaption.h"
+#include "windowing/Keys.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Windows.h"
 
 #include <QApplication>
 #include <QComboBox>

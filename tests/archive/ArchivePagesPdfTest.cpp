@@ -2,7 +2,7 @@
 
 #include "archive/RecordListPage.h"
 #include "common/PdfText.h"
-#include "platform/QtPagePrinter.h"
+#include "printing/QtPagePrinter.h"
 
 #include <QTemporaryDir>
 

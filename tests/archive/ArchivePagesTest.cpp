@@ -3,7 +3,7 @@
 
 #include "ArchivePageSamples.h"
 #include "common/PageListing.h"
-#include "platform/RecordingPrinter.h"
+#include "support/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/FileOperations.h"
 #include "archive/RubricaRecord.h"
-#include "platform/ArchiveLocation.h"
+#include "support/FixedArchiveLocation.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 //   archive_worker FOLDER delete COUNT         deletes the first record COUNT times
 // and ends with 0 when every operation reported success.
 #include "archive/ArchiveEditor.h"
-#include "platform/ArchiveLocation.h"
+#include "support/FixedArchiveLocation.h"
 
 #include <QString>
 

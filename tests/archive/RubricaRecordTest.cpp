@@ -1,6 +1,6 @@
 #include "ArchiveTestSupport.h"
 
-#include "archive/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -19,7 +19,7 @@
 // A typeface other than Times New Roman is written "f=Name" with underscores for blanks. A text
 // that follows another on the same line stands at its own place, right after the one before it.
 
-#include "platform/RecordingPrinter.h"
+#include "support/RecordingPrinter.h"
 
 #include <QFile>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "common/PdfText.h"
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
-#include "platform/QtPagePrinter.h"
+#include "printing/QtPagePrinter.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "declarations/picker/PickerWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "platform/InputGuard.h"
+#include "windowing/InputGuard.h"
 
 #include <QClipboard>
 #include <QComboBox>

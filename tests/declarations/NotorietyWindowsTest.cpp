@@ -9,7 +9,7 @@
 #include "declarations/notoriety/NotorietyPage.h"
 #include "declarations/picker/FindCity.h"
 #include "declarations/picker/PickerWindows.h"
-#include "platform/Pictures.h"
+#include "windowing/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>

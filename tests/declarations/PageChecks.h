@@ -3,7 +3,7 @@
 #include "common/PageListing.h"
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/template/DeclarationPage.h"
-#include "platform/RecordingPrinter.h"
+#include "support/RecordingPrinter.h"
 
 // A printed document as its listing, for comparing two prints of one page.
 inline QString dump(const RecordingPrinter::Document& document)

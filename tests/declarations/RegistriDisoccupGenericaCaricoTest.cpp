@@ -8,8 +8,8 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "platform/QtPagePrinter.h"
 #include "platform/Twips.h"
+#include "printing/QtPagePrinter.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 #include "declarations/template/WordWrap.h"
-#include "platform/RecordingPrinter.h"
+#include "support/RecordingPrinter.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "platform/LabelFit.h"
-#include "platform/Pictures.h"
+#include "windowing/LabelFit.h"
+#include "windowing/Pictures.h"
 
 #include <QTextLayout>
 

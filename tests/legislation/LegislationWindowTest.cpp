@@ -7,7 +7,7 @@
 #include "legislation/LegislationWindow.h"
 #include "legislation/LegislationWindows.h"
 #include "legislation/RegulationTexts.h"
-#include "platform/Pictures.h"
+#include "windowing/Pictures.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

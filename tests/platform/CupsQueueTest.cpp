@@ -3,7 +3,7 @@
 // libraries do (Qt's printer list as well as the job itself) goes to this server, because the
 // server's address is set in the environment before anything asks for a printer.
 
-#include "platform/QtPagePrinter.h"
+#include "printing/QtPagePrinter.h"
 
 #include "common/PdfText.h"
 #include "common/TestServices.h"

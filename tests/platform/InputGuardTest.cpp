@@ -1,4 +1,4 @@
-#include "platform/InputGuard.h"
+#include "windowing/InputGuard.h"
 
 #include <QApplication>
 #include <QClipboard>

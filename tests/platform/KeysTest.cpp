@@ -1,7 +1,7 @@
 #include "common/TestServices.h"
 
-#include "platform/ControlTable.h"
-#include "platform/Keys.h"
+#include "windowing/ControlTable.h"
+#include "windowing/Keys.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "platform/QtPagePrinter.h"
-#include "platform/PaperMetrics.h"
-#include "platform/RecordingPrinter.h"
+#include "printing/PaperMetrics.h"
+#include "printing/QtPagePrinter.h"
+#include "support/RecordingPrinter.h"
 
 #include "common/PdfText.h"
 

@@ -1,4 +1,4 @@
-#include "platform/QtServices.h"
+#include "windowing/QtServices.h"
 
 #include "platform/ProgramTitle.h"
 

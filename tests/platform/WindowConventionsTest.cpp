@@ -1,11 +1,11 @@
 #include "common/TestServices.h"
 
 #include "platform/Centring.h"
-#include "platform/ControlTable.h"
-#include "platform/Keys.h"
-#include "platform/MouseHandlers.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
+#include "windowing/ControlTable.h"
+#include "windowing/Keys.h"
+#include "windowing/MouseHandlers.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 #include "shell/Autore.h"
 #include "shell/frmInfoVNB.h"
 
-#include "platform/QtServices.h"
+#include "windowing/QtServices.h"
 
 #include <QFile>
 #include <QFileInfo>

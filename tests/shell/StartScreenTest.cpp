@@ -2,9 +2,9 @@
 
 #include "platform/Centring.h"
 #include "platform/DrawnPictures.h"
-#include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/frmVernubo3.h"
+#include "windowing/Pictures.h"
 
 #include <QImage>
 #include <QPainter>

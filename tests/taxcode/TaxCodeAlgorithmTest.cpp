@@ -1,6 +1,6 @@
 #include "CalculatorRoutines.h"
 
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "taxcode/BirthDate.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "ReferenceTaxCode.h"
 #include "RegisterSlices.h"
 
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "taxcode/BirthDate.h"
 #include "taxcode/TaxCodeComputation.h"
 

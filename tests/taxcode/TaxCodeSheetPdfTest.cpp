@@ -1,7 +1,7 @@
 #include "TaxCodeSheetSamples.h"
 
 #include "common/PdfText.h"
-#include "platform/QtPagePrinter.h"
+#include "printing/QtPagePrinter.h"
 
 #include <QTemporaryDir>
 

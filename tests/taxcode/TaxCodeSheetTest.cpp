@@ -1,6 +1,6 @@
 #include "TaxCodeSheetSamples.h"
 #include "common/PageListing.h"
-#include "platform/RecordingPrinter.h"
+#include "support/RecordingPrinter.h"
 #include "taxcode/CheckCharacter.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "declarations/forms/DeclarationWindows.h"
 
 #include "declarations/forms/DeclarationForms.h"
-#include "declarations/forms/frmStatoCiv.h"
 #include "declarations/forms/frmMorteWindow.h"
+#include "declarations/forms/frmStatoCiv.h"
 #include "declarations/notoriety/CommerciWindow.h"
 #include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/picker/PickerWindows.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 QList<DeclarationForm> declarationForms()
 {

@@ -1,6 +1,6 @@
 #include "declarations/notoriety/CommerciWindow.h"
 
-#include "platform/MouseHandlers.h"
+#include "windowing/MouseHandlers.h"
 
 #include <QLineEdit>
 

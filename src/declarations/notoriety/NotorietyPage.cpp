@@ -1,7 +1,7 @@
 #include "declarations/notoriety/NotorietyPage.h"
 
 #include "declarations/template/DeclarationPages.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 PageLines notorietyFootnotes()
 {

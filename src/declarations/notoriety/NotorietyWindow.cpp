@@ -2,10 +2,10 @@
 
 #include "declarations/notoriety/NotorietyPage.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
-#include "platform/Pictures.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Pictures.h"
 
 #include <QLabel>
 

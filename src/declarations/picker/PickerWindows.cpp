@@ -1,7 +1,7 @@
 #include "declarations/picker/PickerWindows.h"
 
 #include "declarations/picker/FindCity.h"
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 namespace {
 

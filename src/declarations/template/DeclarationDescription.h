@@ -1,8 +1,8 @@
 #pragma once
 
 #include "declarations/template/DeclarationPage.h"
-#include "platform/ControlTable.h"
 #include "platform/ProgramTitle.h"
+#include "windowing/ControlTable.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "declarations/template/DeclarationPages.h"
 
 #include "declarations/template/WordWrap.h"
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 namespace {
 

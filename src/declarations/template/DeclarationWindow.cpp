@@ -1,18 +1,18 @@
 #include "declarations/template/DeclarationWindow.h"
 
-#include "archive/Windows1252.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/ImportedTexts.h"
 #include "platform/BlankTrim.h"
-#include "platform/InputGuard.h"
-#include "platform/Keys.h"
-#include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "platform/Windows1252.h"
+#include "windowing/InputGuard.h"
+#include "windowing/Keys.h"
+#include "windowing/LabelFit.h"
+#include "windowing/MouseHandlers.h"
+#include "windowing/Windows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

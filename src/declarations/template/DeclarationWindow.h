@@ -2,8 +2,8 @@
 
 #include "declarations/index/ImportTarget.h"
 #include "declarations/template/DeclarationDescription.h"
-#include "platform/ControlTable.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "declarations/template/ImportedTexts.h"
 
 #include "platform/BlankTrim.h"
-#include "platform/InputGuard.h"
+#include "windowing/InputGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "declarations/template/WordWrap.h"
 
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 #include <QHash>
 #include <QStringList>

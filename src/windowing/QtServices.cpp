@@ -1,7 +1,7 @@
-#include "platform/QtServices.h"
+#include "windowing/QtServices.h"
 
 #include "platform/ProgramTitle.h"
-#include "platform/VernuboWindow.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

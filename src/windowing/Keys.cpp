@@ -1,12 +1,12 @@
-#include "platform/Keys.h"
+#include "windowing/Keys.h"
+
+#include "platform/Windows1252.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTimer>
 
 int keyCodeOf(const QKeyEvent& event)
@@ -39,12 +39,11 @@ int keyCodeOf(const QKeyEvent& event)
     if (c.unicode() < 128) {
         return c.unicode();
     }
-    QStringEncoder encoder("windows-1252");
-    const QByteArray bytes = encoder.encode(QString(c));
-    if (encoder.hasError() || bytes.size() != 1) {
+    char byte = 0;
+    if (!windows1252::encode(QString(c), &byte)) {
         return 256 + c.unicode();
     }
-    return static_cast<unsigned char>(bytes.at(0));
+    return static_cast<unsigned char>(byte);
 }
 
 namespace {
@@ -54,8 +53,8 @@ QString characterOf(int code)
     if (code >= 256) {
         return QString(QChar(char16_t(code - 256)));
     }
-    QStringDecoder decoder("windows-1252");
-    return decoder.decode(QByteArray(1, char(code)));
+    const char byte = char(code);
+    return windows1252::decode(&byte, 1);
 }
 
 void insertText(QObject* input, const QString& text)

@@ -1,4 +1,4 @@
-#include "platform/PaperMetrics.h"
+#include "printing/PaperMetrics.h"
 
 #include <QFont>
 #include <QPageLayout>

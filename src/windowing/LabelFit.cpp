@@ -1,4 +1,4 @@
-#include "platform/LabelFit.h"
+#include "windowing/LabelFit.h"
 
 #include <QPainter>
 #include <QStyle>

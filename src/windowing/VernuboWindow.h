@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 #include <QColor>
 #include <QSize>

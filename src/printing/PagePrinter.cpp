@@ -1,4 +1,4 @@
-#include "platform/PagePrinter.h"
+#include "printing/PagePrinter.h"
 
 #include <QStringList>
 
@@ -9,7 +9,6 @@ void PagePrinter::setStartOfJob(int)
     check();
     // Every job starts clean: twips, origin on the printable area's edge, top of a new page.
     m_font = Font {};
-    m_scaleMode = 1;
     m_leftOffset = 0;
     m_x = 0;
     m_y = 0;
@@ -18,10 +17,9 @@ void PagePrinter::setStartOfJob(int)
     beginJob();
 }
 
-void PagePrinter::setScaleMode(int mode)
+void PagePrinter::setScaleMode(int)
 {
     check();
-    m_scaleMode = mode;
 }
 
 void PagePrinter::setLeftOffset(double twips)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PagePrinter.h"
+#include "printing/PagePrinter.h"
 
 #include <QFontMetricsF>
 #include <QHash>

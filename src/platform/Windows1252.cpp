@@ -1,4 +1,4 @@
-#include "archive/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QHash>
 #include <QStringDecoder>

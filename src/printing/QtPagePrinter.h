@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PagePrinter.h"
-#include "platform/PaperMetrics.h"
+#include "printing/PagePrinter.h"
+#include "printing/PaperMetrics.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "platform/MouseHandlers.h"
+#include "windowing/MouseHandlers.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "platform/Pictures.h"
+#include "windowing/Pictures.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Printer.h"
+#include "printing/Printer.h"
 
 // The page logic that every back end shares: fonts and styles, the origin, the print position,
 // tab columns, CR LF inside a text, a line that would pass the right edge going on at the left
@@ -44,7 +44,6 @@ public:
     static constexpr double ContinuationMargin = 600;
 
     const Font& font() const { return m_font; }
-    int scaleMode() const { return m_scaleMode; }
 
 protected:
     // Called by every operation before it does anything; a back end throws PrinterError from it
@@ -74,7 +73,6 @@ private:
     void makeRoomForLine();
 
     Font m_font;
-    int m_scaleMode = 1;
     double m_leftOffset = 0;
     double m_x = 0; // current x, in the caller's units (from the origin)
     double m_y = 0; // from the top of the printable area

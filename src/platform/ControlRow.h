@@ -1,14 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
-
-#include <initializer_list>
-#include <span>
 
 enum class ControlKind {
     Label,
@@ -58,29 +53,3 @@ struct ControlRow {
     int lineWidth = 1; // Shape and Line, in pixels
     QStringList items = {}; // the entries of a list or choice list, in order; none is chosen
 };
-
-// The controls of a built window, by name.
-class Controls {
-public:
-    QWidget* operator[](const QString& name) const { return m_byName.value(name); }
-    template <typename T> T* get(const QString& name) const { return qobject_cast<T*>(m_byName.value(name)); }
-    bool contains(const QString& name) const { return m_byName.contains(name); }
-    void insert(const QString& name, QWidget* widget) { m_byName.insert(name, widget); }
-    const QHash<QString, QWidget*>& all() const { return m_byName; }
-
-private:
-    QHash<QString, QWidget*> m_byName;
-};
-
-QFont makeFont(const FontSpec& fontSpec, const QFont& base);
-
-// Builds the controls of a table on a panel, in table order (later rows lie on top). Every control
-// keeps mouse events to itself: a control without a handler must not pass a press or a move on to
-// its panel. Shapes and lines let the mouse through to the panel.
-Controls buildControls(QWidget* panel, std::span<const ControlRow> rows);
-inline Controls buildControls(QWidget* panel, std::initializer_list<ControlRow> rows)
-{
-    return buildControls(panel, std::span<const ControlRow>(rows.begin(), rows.size()));
-}
-// Adds rows to controls built before.
-void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow> rows);

@@ -1,4 +1,4 @@
-#include "platform/Pictures.h"
+#include "windowing/Pictures.h"
 
 #include "platform/DrawnPictures.h"
 

@@ -1,4 +1,4 @@
-#include "platform/IconAboveCaption.h"
+#include "windowing/IconAboveCaption.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "platform/Windows.h"
+#include "windowing/Windows.h"
 
 #include <QEventLoop>
 

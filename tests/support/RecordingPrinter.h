@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PagePrinter.h"
+#include "printing/PagePrinter.h"
 
 #include <QList>
 #include <QStringList>
@@ -43,8 +43,6 @@ public:
 
     // Documents released by endDocument(), oldest first.
     const QList<Document>& documents() const { return m_documents; }
-    // The job being composed (not yet released).
-    const Document& pending() const { return m_pending; }
     // The last released document's texts, one string per recorded text.
     QStringList lastTexts() const;
     int operationCount() const { return m_operations; }

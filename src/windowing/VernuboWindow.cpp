@@ -1,11 +1,11 @@
-#include "platform/VernuboWindow.h"
+#include "windowing/VernuboWindow.h"
 
 #include "platform/Centring.h"
-#include "platform/ControlTable.h"
 #include "platform/Help.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "windowing/ControlTable.h"
+#include "windowing/Windows.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

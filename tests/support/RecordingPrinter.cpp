@@ -1,6 +1,6 @@
-#include "platform/RecordingPrinter.h"
+#include "support/RecordingPrinter.h"
 
-#include "platform/PaperMetrics.h"
+#include "printing/PaperMetrics.h"
 
 namespace {
 

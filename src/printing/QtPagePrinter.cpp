@@ -1,4 +1,4 @@
-#include "platform/QtPagePrinter.h"
+#include "printing/QtPagePrinter.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,9 +1,9 @@
-#include "platform/ControlTable.h"
+#include "windowing/ControlTable.h"
 
-#include "platform/Keys.h"
-#include "platform/LabelFit.h"
-#include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "windowing/Keys.h"
+#include "windowing/LabelFit.h"
+#include "windowing/Pictures.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
