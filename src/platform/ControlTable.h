@@ -57,6 +57,9 @@ struct ControlRow {
     bool border = false; // single border on a Panel, Label or Image (an Image's in the foreground colour)
     int lineWidth = 1; // Shape and Line, in pixels
     QStringList items = {}; // the entries of a list or choice list, in order; none is chosen
+    // What a screen reader calls an input. Empty: the caption that stands by the input on its
+    // panel (see buildControls); given only where no caption labels the input.
+    QString accessibleName = {};
 };
 
 // The controls of a built window, by name.
@@ -77,6 +80,9 @@ QFont makeFont(const FontSpec& fontSpec, const QFont& base);
 // Builds the controls of a table on a panel, in table order (later rows lie on top). Every control
 // keeps mouse events to itself: a control without a handler must not pass a press or a move on to
 // its panel. Shapes and lines let the mouse through to the panel.
+// Every input is named for screen readers after the caption that labels it on its panel: the caption
+// standing right above it, else its hint right under it, else the nearest on its line to its left,
+// else to its right, with no other input between. That caption becomes its buddy.
 Controls buildControls(QWidget* panel, std::span<const ControlRow> rows);
 inline Controls buildControls(QWidget* panel, std::initializer_list<ControlRow> rows)
 {
