@@ -19,6 +19,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 QFont makeFont(const FontSpec& fontSpec, const QFont& base)
@@ -306,10 +307,12 @@ bool onOneLine(const QRect& a, const QRect& b)
         || (b.center().y() >= a.top() && b.center().y() <= a.bottom());
 }
 
-// The caption that labels an input on its panel; nullptr when none does. A caption counts as above
-// the input when it stands right on top of it and begins over it (the archive's red captions), under
-// it when it stands right under it, centred on it (the sheets' red hints), and beside it when it
-// shares its line with no other input between them.
+// The caption that labels an input on its panel; nullptr when none does. In this order: a hint
+// centred right under the input (the sheets' red hints, which say what goes in the box, where the
+// words before it only carry the sentence); a caption right on top of it that begins where it
+// begins (the archive's red captions; a hint of the row above does not count) or is centred over
+// it ("DICHIARA" over a body box); the nearest caption on its line to its left, then to its right,
+// with no other input between them.
 QLabel* captionOf(const QWidget* input)
 {
     constexpr int slack = 4; // pixels
@@ -342,12 +345,12 @@ QLabel* captionOf(const QWidget* input)
         const QRect text = textPlace(label);
         const int gapAbove = box.top() - (text.top() + text.height());
         const int gapBelow = text.top() - (box.top() + box.height());
-        if (gapAbove >= -slack && gapAbove < aboveGap && text.left() >= box.left() - slack
-            && text.left() < box.right()) {
+        if (gapAbove >= -slack && gapAbove < aboveGap
+            && (std::abs(text.left() - box.left()) <= slack || ((label->alignment() & Qt::AlignHCenter) && std::abs(text.center().x() - box.center().x()) <= slack))) {
             above = label;
             aboveGap = gapAbove;
-        } else if (text.top() > box.center().y() && gapBelow < belowGap && text.center().x() >= box.left()
-            && text.center().x() <= box.right()) {
+        } else if ((label->alignment() & Qt::AlignHCenter) && text.top() > box.center().y() && gapBelow < belowGap
+            && text.center().x() >= box.left() && text.center().x() <= box.right()) {
             below = label;
             belowGap = gapBelow;
         } else if (onOneLine(text, box) && text.right() <= box.left() + slack) {
@@ -364,7 +367,7 @@ QLabel* captionOf(const QWidget* input)
             }
         }
     }
-    return above ? above : below ? below : left ? left : right;
+    return below ? below : above ? above : left ? left : right;
 }
 
 // Names an input for screen readers: the row's own name, else its caption's words. The caption

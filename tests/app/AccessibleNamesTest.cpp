@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
 
 // Every window of the program: the thirty declarations and the others.
@@ -63,30 +61,24 @@ struct AccessibleNamesTest : ::testing::Test {
 
 TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
 {
-    const bool print = qEnvironmentVariableIsSet("VERNUBO_PRINT_NAMES");
     QStringList offenders;
     for (const QString& name : everyWindow()) {
         ASSERT_TRUE(t.windows.isRegistered(name)) << name.toStdString();
         QWidget* window = t.windows.use(name);
         ASSERT_NE(window, nullptr) << name.toStdString();
         for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->objectName().startsWith(u"qt_")) {
+                continue; // Qt's own parts of a control (the menu bar's overflow button)
+            }
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
                 const QAccessible::Role role = accessible ? accessible->role() : QAccessible::NoRole;
                 const bool buttonRole = role == QAccessible::Button || role == QAccessible::RadioButton
                     || role == QAccessible::CheckBox;
-                if (print) {
-                    std::printf("%s\t%s\tbutton\t%s\n", qPrintable(name), qPrintable(button->objectName()),
-                        qPrintable(spokenName(button)));
-                }
                 if (spokenName(button).isEmpty() || !buttonRole) {
                     offenders << name + u' ' + button->objectName();
                 }
             } else if (isInput(widget)) {
-                if (print) {
-                    std::printf("%s\t%s\t%s\t%s\n", qPrintable(name), qPrintable(widget->objectName()),
-                        widget->metaObject()->className(), qPrintable(widget->accessibleName()));
-                }
                 if (widget->accessibleName().isEmpty() || spokenName(widget).isEmpty()) {
                     offenders << name + u' ' + widget->objectName();
                 }
