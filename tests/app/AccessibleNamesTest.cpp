@@ -89,3 +89,54 @@ TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
     }
     EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
 }
+
+// The caption the rule finds for inputs of the real windows, where a looser or stricter rule goes
+// wrong: a sheet's red hint wins over the words before the box and over the statement above it, a
+// hint never names the box of the row under it, the archive's caption stands above its box, the
+// converter's unit stands to its right, "DICHIARA" stands centred over a body box.
+TEST_F(AccessibleNamesTest, EachInputIsNamedAfterTheCaptionThatLabelsIt)
+{
+    struct Case {
+        const char* window;
+        const char* input;
+        const char* name;
+        const char* caption; // the label that becomes the input's buddy; empty: the row names the input
+    };
+    const Case cases[] = {
+        { "frmNascita", "txtCognome", "cognome", "Label2" },
+        { "frmNascita", "txtCAP", "CAP", "Label7" },
+        { "frmNascita", "txtNum", "n.", "Label11" },
+        { "frmResidenz", "txtLuogoNasc", "luogo di nascita", "Label16" },
+        { "frmVita", "txtCitta", "città", "Label5" },
+        { "frmIva", "txtQua", "luogo", "Label37" },
+        { "frmIva", "txtCodFisc", "che il numero della propria partita IVA è il seguente", "Label14" },
+        { "frmGenerica", "txtCodFisc", "DICHIARA", "Label13" },
+        { "frmStatoCiv", "txtCodFisc", "di essere", "Label14" },
+        { "frmArchivio", "txtCodFisc", "Codice Fiscale", "lblCodFisc" },
+        { "frmArchivio", "txtProv", "Prov.", "Label1" },
+        { "Elenco", "Text1", "Digitare le prime lettere del COGNOME nel riquadro sottostante", "Label3" },
+        { "FindCode", "Text1", "Digitare le prime lettere del COGNOME nel riquadro sottostante", "Label3" },
+        { "frmEuro", "Text1", "Euro", "lblEuro" },
+        { "frmEuro", "Text2", "Lire", "lblLire" },
+        { "frmBrimol", "txtGiorno", "Giorno di nascita", "" },
+        { "frmMorte", "txtLuogoMorte", "luogo del decesso", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.input);
+        QWidget* window = t.windows.use(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        auto* input = window->findChild<QWidget*>(QString::fromLatin1(c.input));
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->accessibleName(), QString::fromUtf8(c.name));
+        if (!qobject_cast<QComboBox*>(input)) {
+            EXPECT_EQ(spokenName(input), QString::fromUtf8(c.name));
+        }
+        if (*c.caption) {
+            auto* caption = window->findChild<QLabel*>(QString::fromLatin1(c.caption));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->buddy(), input);
+        }
+        window->close();
+        QApplication::processEvents();
+    }
+}
