@@ -127,9 +127,9 @@ TEST_F(AccessibleNamesTest, EachInputIsNamedAfterTheCaptionThatLabelsIt)
         ASSERT_NE(window, nullptr);
         auto* input = window->findChild<QWidget*>(QString::fromLatin1(c.input));
         ASSERT_NE(input, nullptr);
-        EXPECT_EQ(input->accessibleName(), QString::fromUtf8(c.name));
+        EXPECT_EQ(input->accessibleName().toStdString(), c.name);
         if (!qobject_cast<QComboBox*>(input)) {
-            EXPECT_EQ(spokenName(input), QString::fromUtf8(c.name));
+            EXPECT_EQ(spokenName(input).toStdString(), c.name);
         }
         if (*c.caption) {
             auto* caption = window->findChild<QLabel*>(QString::fromLatin1(c.caption));
