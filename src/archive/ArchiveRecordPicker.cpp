@@ -85,7 +85,9 @@ void ArchiveRecordPicker::buildCommonControls()
             .twips = at.list1,
             .font = times,
             .foreground = QColor(0, 0, 128),
-            .background = QColor(255, 255, 224) },
+            .background = QColor(255, 255, 224),
+            // No caption stands by the list: it names itself.
+            .accessibleName = "Elenco dei nominativi" },
         { .name = "lblClick",
             .kind = ControlKind::Label,
             .twips = at.lblClick,

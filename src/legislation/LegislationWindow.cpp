@@ -148,6 +148,7 @@ std::vector<ControlRow> guidaControls()
     text.foreground = white;
     text.background = Qt::black;
     text.visible = false;
+    text.accessibleName = QStringLiteral("Testo della normativa"); // no caption stands by it
     rows.push_back(text);
 
     ControlRow print = image("imgPrint", QRect(180, 5820, 480, 480), "clipboard.svg", false, true);

@@ -52,4 +52,7 @@ struct ControlRow {
     bool border = false; // single border on a Panel, Label or Image (an Image's in the foreground colour)
     int lineWidth = 1; // Shape and Line, in pixels
     QStringList items = {}; // the entries of a list or choice list, in order; none is chosen
+    // What a screen reader calls an input. Empty: the caption that stands by the input on its
+    // panel (see buildControls); given only where no caption labels the input.
+    QString accessibleName = {};
 };

@@ -174,7 +174,9 @@ QList<ControlRow> mainWindowControls()
             .font = { .family = u"Times New Roman"_s, .points = 12 },
             .foreground = QColor(0, 0, 128),
             .background = QColor(192, 192, 192),
-            .parent = u"frmLista"_s },
+            .parent = u"frmLista"_s,
+            // The catalogue's instructions are a picture: the list names itself.
+            .accessibleName = u"Elenco delle dichiarazioni"_s },
 
         { .name = u"lblNewForm"_s, .kind = ControlKind::Label, .twips = {}, .visible = false },
         { .name = u"lblTieni"_s, .kind = ControlKind::Label, .twips = {}, .caption = u"0"_s, .visible = false },

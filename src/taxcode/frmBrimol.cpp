@@ -35,9 +35,16 @@ const QString provinceLettersOnly = QStringLiteral("Indicare la sigla della prov
 const FontSpec timesTwelve { QStringLiteral("Times New Roman"), 12 };
 const QString panel = QStringLiteral("picBrimol");
 
-ControlRow input(const char* name, ControlKind kind, QRect twips, const QString& caption = {})
+// The inputs' captions are printed on the card picture, so each names itself for screen readers.
+ControlRow input(const char* name, ControlKind kind, QRect twips, const QString& accessibleName,
+    const QString& caption = {})
 {
-    return { .name = QString::fromLatin1(name), .kind = kind, .twips = twips, .caption = caption, .parent = panel };
+    return { .name = QString::fromLatin1(name),
+        .kind = kind,
+        .twips = twips,
+        .caption = caption,
+        .parent = panel,
+        .accessibleName = accessibleName };
 }
 
 ControlRow imageButton(const char* name, QRect twips, const char* picture, const char* toolTip)
@@ -67,14 +74,17 @@ const ControlRow calculatorControls[] = {
         .twips = { 60, 60, 7290, 6045 },
         .picture = QStringLiteral(":/taxcode/card.svg"),
         .background = QColor(192, 192, 192) },
-    input("txtCognome", ControlKind::TextBox, { 1680, 3180, 3555, 315 }),
-    input("txtNome", ControlKind::TextBox, { 1680, 3540, 3555, 345 }),
-    input("txtSesso", ControlKind::DropDownList, { 6180, 3540, 615, 315 }),
-    input("txtComune", ControlKind::TextBox, { 1680, 4020, 3555, 315 }),
-    input("txtProv", ControlKind::ComboBox, { 1680, 4380, 915, 315 }),
-    input("txtGiorno", ControlKind::ComboBox, { 4440, 4380, 675, 315 }, QStringLiteral("GG")),
-    input("txtMese", ControlKind::ComboBox, { 5160, 4380, 675, 315 }, QStringLiteral("MM")),
-    input("txtAnno", ControlKind::TextBox, { 5880, 4380, 735, 285 }, QStringLiteral("ANNO")),
+    input("txtCognome", ControlKind::TextBox, { 1680, 3180, 3555, 315 }, QStringLiteral("Cognome")),
+    input("txtNome", ControlKind::TextBox, { 1680, 3540, 3555, 345 }, QStringLiteral("Nome")),
+    input("txtSesso", ControlKind::DropDownList, { 6180, 3540, 615, 315 }, QStringLiteral("Sesso")),
+    input("txtComune", ControlKind::TextBox, { 1680, 4020, 3555, 315 }, QStringLiteral("Luogo di nascita")),
+    input("txtProv", ControlKind::ComboBox, { 1680, 4380, 915, 315 }, QStringLiteral("Provincia")),
+    input("txtGiorno", ControlKind::ComboBox, { 4440, 4380, 675, 315 }, QStringLiteral("Giorno di nascita"),
+        QStringLiteral("GG")),
+    input("txtMese", ControlKind::ComboBox, { 5160, 4380, 675, 315 }, QStringLiteral("Mese di nascita"),
+        QStringLiteral("MM")),
+    input("txtAnno", ControlKind::TextBox, { 5880, 4380, 735, 285 }, QStringLiteral("Anno di nascita"),
+        QStringLiteral("ANNO")),
     commandButton("cmdCalcola", { 2760, 5040, 1635, 855 }, "CALCOLA", timesTwelve),
     commandButton("cmdStampa", { 180, 5040, 1155, 855 }, "Stampa"),
     commandButton("cmdChiudi", { 5880, 5040, 1155, 855 }, "Chiudi"),

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 QFont makeFont(const FontSpec& fontSpec, const QFont& base)
@@ -250,6 +252,151 @@ QRect placeOf(const ControlRow& row)
         ends.x() - pad / 2, ends.y() - pad / 2, std::max(ends.width(), 0) + pad, std::max(ends.height(), 0) + pad);
 }
 
+bool isInput(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::MultiLineTextBox || kind == ControlKind::ComboBox
+        || kind == ControlKind::DropDownList || kind == ControlKind::ListBox;
+}
+
+bool isInputWidget(const QObject* object)
+{
+    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object)
+        || qobject_cast<const QComboBox*>(object) || qobject_cast<const QListWidget*>(object);
+}
+
+// A caption as a screen reader says it: without mnemonic marks, a closing colon or the brackets
+// around a hint ("(cognome)").
+QString spokenCaption(const QString& caption)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            spoken += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            spoken += caption[++i];
+        }
+    }
+    spoken = spoken.simplified();
+    while (spoken.endsWith(u':')) {
+        spoken = spoken.chopped(1).simplified();
+    }
+    if (spoken.startsWith(u'(') && spoken.endsWith(u')')) {
+        spoken = spoken.mid(1, spoken.size() - 2).simplified();
+    }
+    return spoken;
+}
+
+// A label that names something: one with a word in it, not a comma, a bracket or a dashed guide.
+bool isCaption(const QLabel* label)
+{
+    if (label->isHidden()) {
+        return false;
+    }
+    const QString text = label->text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Where a label's text stands on its panel: the label's own rectangle is often wider.
+QRect textPlace(const QLabel* label)
+{
+    const QRect place = label->geometry();
+    const int width = std::min(place.width(), label->fontMetrics().horizontalAdvance(label->text()));
+    int left = place.left();
+    if (label->alignment() & Qt::AlignHCenter) {
+        left += (place.width() - width) / 2;
+    } else if (label->alignment() & Qt::AlignRight) {
+        left = place.left() + place.width() - width;
+    }
+    return QRect(left, place.top(), width, place.height());
+}
+
+bool onOneLine(const QRect& a, const QRect& b)
+{
+    return (a.center().y() >= b.top() && a.center().y() <= b.bottom())
+        || (b.center().y() >= a.top() && b.center().y() <= a.bottom());
+}
+
+// The caption that labels an input on its panel; nullptr when none does. In this order: a hint
+// centred right under the input (the sheets' red hints, which say what goes in the box, where the
+// words before it only carry the sentence); a caption right on top of it that begins where it
+// begins (the archive's red captions; a hint of the row above does not count) or is centred over
+// it ("DICHIARA" over a body box); the nearest caption on its line to its left, then to its right,
+// with no other input between them.
+QLabel* captionOf(const QWidget* input)
+{
+    constexpr int slack = 4; // pixels
+    constexpr int closeAbove = 10;
+    constexpr int closeBelow = 8;
+    const QRect box = input->geometry();
+    QList<QRect> others;
+    QList<QLabel*> labels;
+    for (QObject* child : input->parentWidget()->children()) {
+        if (child != input && isInputWidget(child)) {
+            others.append(static_cast<QWidget*>(child)->geometry());
+        } else if (auto* label = qobject_cast<QLabel*>(child); label && isCaption(label)) {
+            labels.append(label);
+        }
+    }
+    const auto nothingBetween = [&](int from, int to) {
+        return std::none_of(others.begin(), others.end(), [&](const QRect& other) {
+            return onOneLine(other, box) && other.left() >= from - slack && other.right() <= to + slack;
+        });
+    };
+    QLabel* above = nullptr;
+    QLabel* below = nullptr;
+    QLabel* left = nullptr;
+    QLabel* right = nullptr;
+    int aboveGap = closeAbove + 1;
+    int belowGap = closeBelow + 1;
+    int leftGap = std::numeric_limits<int>::max();
+    int rightGap = std::numeric_limits<int>::max();
+    for (QLabel* label : labels) {
+        const QRect text = textPlace(label);
+        const int gapAbove = box.top() - (text.top() + text.height());
+        const int gapBelow = text.top() - (box.top() + box.height());
+        if (gapAbove >= -slack && gapAbove < aboveGap
+            && (std::abs(text.left() - box.left()) <= slack || ((label->alignment() & Qt::AlignHCenter) && std::abs(text.center().x() - box.center().x()) <= slack))) {
+            above = label;
+            aboveGap = gapAbove;
+        } else if ((label->alignment() & Qt::AlignHCenter) && text.top() > box.center().y() && gapBelow < belowGap
+            && text.center().x() >= box.left() && text.center().x() <= box.right()) {
+            below = label;
+            belowGap = gapBelow;
+        } else if (onOneLine(text, box) && text.right() <= box.left() + slack) {
+            const int gap = box.left() - text.right();
+            if (gap < leftGap && nothingBetween(text.right(), box.left())) {
+                left = label;
+                leftGap = gap;
+            }
+        } else if (onOneLine(text, box) && text.left() >= box.right() - slack) {
+            const int gap = text.left() - box.right();
+            if (gap < rightGap && nothingBetween(box.right(), text.left())) {
+                right = label;
+                rightGap = gap;
+            }
+        }
+    }
+    return below ? below : above ? above : left ? left : right;
+}
+
+// Names an input for screen readers: the row's own name, else its caption's words. The caption
+// becomes its buddy (which changes nothing on the screen: no caption has a mnemonic mark).
+void nameInput(QWidget* input, const ControlRow& row)
+{
+    if (!row.accessibleName.isEmpty()) {
+        input->setAccessibleName(row.accessibleName);
+        return;
+    }
+    QLabel* caption = captionOf(input);
+    if (!caption) {
+        return;
+    }
+    input->setAccessibleName(spokenCaption(caption->text()));
+    if (!caption->buddy() && !caption->text().contains(u'&')) {
+        caption->setBuddy(input);
+    }
+}
+
 } // namespace
 
 void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow> rows)
@@ -288,6 +435,12 @@ void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow>
         }
         widget->setVisible(row.visible);
         controls.insert(row.name, widget);
+    }
+    // Once every caption of the rows stands in its place.
+    for (const ControlRow& row : rows) {
+        if (isInput(row.kind)) {
+            nameInput(controls[row.name], row);
+        }
     }
 }
 

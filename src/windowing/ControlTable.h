@@ -27,6 +27,9 @@ QFont makeFont(const FontSpec& fontSpec, const QFont& base);
 // Builds the controls of a table on a panel, in table order (later rows lie on top). Every control
 // keeps mouse events to itself: a control without a handler must not pass a press or a move on to
 // its panel. Shapes and lines let the mouse through to the panel.
+// Every input is named for screen readers after the caption that labels it on its panel: its hint
+// centred right under it, else the caption right above it, else the nearest on its line to its
+// left, else to its right, with no other input between. That caption becomes its buddy.
 Controls buildControls(QWidget* panel, std::span<const ControlRow> rows);
 inline Controls buildControls(QWidget* panel, std::initializer_list<ControlRow> rows)
 {

@@ -7,6 +7,7 @@
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -354,4 +355,27 @@ TEST(WindowKinds, AMenuBarIsNotPartOfTheInteriorThePanelIsCentredIn)
     QApplication::processEvents();
     EXPECT_EQ(bar->geometry(), QRect(0, 0, 1000, 20));
     EXPECT_EQ(window.panel()->pos(), QPoint(200, 20 + 100));
+}
+
+// A screen reader says a caption's words, not its mnemonic mark or closing colon; the caption on
+// the screen stays as it is, and one with a mark does not become a buddy, which would hide the mark.
+TEST(ControlTable, AnInputIsNamedAfterItsCaptionWithoutMarks)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    const ControlRow rows[] = {
+        { QStringLiteral("lblNome"), ControlKind::Label, QRect(0, 0, 900, 240), QStringLiteral("Nome:") },
+        { QStringLiteral("txtNome"), ControlKind::TextBox, QRect(960, 0, 1500, 300) },
+        { QStringLiteral("lblVia"), ControlKind::Label, QRect(0, 600, 900, 240), QStringLiteral("Via && n&umero:") },
+        { QStringLiteral("txtVia"), ControlKind::TextBox, QRect(960, 600, 1500, 300) },
+    };
+    const Controls controls = buildControls(window.panel(), rows);
+    const auto* name = controls.get<QLabel>(QStringLiteral("lblNome"));
+    const auto* street = controls.get<QLabel>(QStringLiteral("lblVia"));
+    EXPECT_EQ(controls[QStringLiteral("txtNome")]->accessibleName(), QStringLiteral("Nome"));
+    EXPECT_EQ(controls[QStringLiteral("txtVia")]->accessibleName(), QStringLiteral("Via & numero"));
+    EXPECT_EQ(name->text(), QStringLiteral("Nome:"));
+    EXPECT_EQ(street->text(), QStringLiteral("Via && n&umero:"));
+    EXPECT_EQ(name->buddy(), controls[QStringLiteral("txtNome")]);
+    EXPECT_EQ(street->buddy(), nullptr);
 }

@@ -67,6 +67,7 @@ DeclarationDescription frmFiglio()
     form.sheet << words(QStringLiteral("Label39"), QStringLiteral("il"), 4800, 4950);
     QList<ControlRow> date = childInput(QStringLiteral("txtData"), QStringLiteral("Label40"), 5040, 4950, 1695);
     date[1].caption += u'.';
+    date[0].accessibleName = QStringLiteral("data di nascita"); // its caption "il" says too little
     form.sheet += date;
     form.sheet += signing();
 

@@ -137,6 +137,10 @@ DeclarationDescription frmMorte()
         += input(QStringLiteral("txtLuogoMorte"), 3780, 4860, 3915, QStringLiteral("Label44"), QStringLiteral("."));
     // The deceased's name and date of birth stand in taller boxes than the declarant's.
     sheet::setInputHeights(form.sheet, { { QStringLiteral("txtCodFisc"), 315 }, { QStringLiteral("txtData"), 315 } });
+    // Where the words before an input say too little of it, the input names itself.
+    sheet::rowNamed(form.sheet, Relationship).accessibleName = QStringLiteral("grado di parentela");
+    sheet::rowNamed(form.sheet, QStringLiteral("txtData")).accessibleName = QStringLiteral("data di nascita");
+    sheet::rowNamed(form.sheet, QStringLiteral("txtLuogoMorte")).accessibleName = QStringLiteral("luogo del decesso");
     form.closePosition = { 8415, 5490 };
     form.sheet += signing();
 
