@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,11 +52,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No organization name: the archive folder would otherwise gain one more level.
     QApplication::setApplicationName(QStringLiteral("Vernubo"));
+    // The menu entry vernubo.desktop and the logo it shows, for task bars and Wayland compositors.
+    QApplication::setDesktopFileName(QStringLiteral("vernubo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/logo.svg")));
     installFontSubstitutions();
     installItalianTranslation(app);
 
     QtMessageBoxes messages;
-    HtmlHelp help(helpFilePath(QApplication::applicationDirPath()));
+    HtmlHelp help(findHelpFile(QApplication::applicationDirPath()));
     QtClipboard clipboard;
     QtWebBrowser browser;
     QtPagePrinter printer;

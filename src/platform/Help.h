@@ -11,3 +11,9 @@ public:
 
 // The help file beside the executable, with exactly one separator before its name.
 QString helpFilePath(const QString& programFolder);
+
+// The help file the program opens: beside the executable, as in the build tree, else in the data
+// folder of an installed program (share/vernubo beside bin/), reached from the executable's own
+// folder so that every installation prefix works. When neither is there, the installed place, which
+// the help window names in its message.
+QString findHelpFile(const QString& programFolder);

@@ -2,6 +2,10 @@
 #include "platform/BlankTrim.h"
 #include "platform/Help.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(Centring, HalfOfRoundsHalvesToEvenThenHalvesTowardZero)
@@ -42,4 +46,42 @@ TEST(Help, FilePathHasOneSeparator)
 {
     EXPECT_EQ(helpFilePath(QStringLiteral("/opt/vernubo")), QStringLiteral("/opt/vernubo/Vernubo.html"));
     EXPECT_EQ(helpFilePath(QStringLiteral("/")), QStringLiteral("/Vernubo.html"));
+}
+
+// The build tree has the help beside the program; an installed program has it in share/vernubo/
+// under the same prefix as its bin/ (wherever the prefix is).
+TEST(Help, FoundBesideTheProgramElseInTheInstalledDataFolder)
+{
+    struct Row {
+        const char* name;
+        bool beside;
+        bool installed;
+        QString expected; // relative to the prefix
+    };
+    const Row rows[] = {
+        { "build tree", true, false, QStringLiteral("/bin/Vernubo.html") },
+        { "installed", false, true, QStringLiteral("/share/vernubo/Vernubo.html") },
+        { "both", true, true, QStringLiteral("/bin/Vernubo.html") },
+        { "neither: the installed place, named by the help window", false, false,
+            QStringLiteral("/share/vernubo/Vernubo.html") },
+    };
+    const auto writeFile = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("<html></html>") > 0;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir prefix;
+        ASSERT_TRUE(prefix.isValid());
+        const QDir root(prefix.path());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+        ASSERT_TRUE(root.mkpath(QStringLiteral("share/vernubo")));
+        if (row.beside) {
+            ASSERT_TRUE(writeFile(prefix.path() + QStringLiteral("/bin/Vernubo.html")));
+        }
+        if (row.installed) {
+            ASSERT_TRUE(writeFile(prefix.path() + QStringLiteral("/share/vernubo/Vernubo.html")));
+        }
+        EXPECT_EQ(findHelpFile(prefix.path() + QStringLiteral("/bin")), prefix.path() + row.expected);
+    }
 }

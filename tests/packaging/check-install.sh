@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the built program into a scratch root with DESTDIR under the prefix /usr, as the package
+# does, checks the tree against the expected list and the sources, and starts the installed program.
+# Usage: check-install.sh CMAKE BUILD_DIR ROOT EXPECTED_LIST SOURCE_DIR
+set -euo pipefail
+cmake="$1" build="$2" root="$3" expected="$4" source="$5"
+
+rm -rf "$root"
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
+
+echo "Installed tree:"
+listing="$(cd "$root" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort)"
+echo "$listing"
+if ! diff -u <(LC_ALL=C sort "$expected") <(echo "$listing"); then
+    echo "The installed files differ from $expected" >&2
+    exit 1
+fi
+
+[ -x "$root/usr/bin/vernubo" ] || { echo "The program is not executable" >&2; exit 1; }
+cmp "$source/resources/Vernubo.html" "$root/usr/share/vernubo/Vernubo.html"
+cmp "$source/resources/shell/logo.svg" "$root/usr/share/icons/hicolor/scalable/apps/vernubo.svg"
+cmp "$source/packaging/vernubo.desktop" "$root/usr/share/applications/vernubo.desktop"
+
+# The installed program starts and paints its start screen, with a home of its own.
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+shown="$(HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" VERNUBO_EXIT_WHEN_SHOWN=1 \
+    timeout 60 "$root/usr/bin/vernubo")"
+if [ "$shown" != "shown" ]; then
+    echo "The installed program did not show its start screen (said: $shown)" >&2
+    exit 1
+fi
+echo "The installed program started."

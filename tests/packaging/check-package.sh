@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder in a temporary folder and reads it back: its name, the
+# packages it depends on and the files it holds.
+# Usage: check-package.sh CPACK BUILD_DIR EXPECTED_LIST VERSION
+set -euo pipefail
+cpack="$1" build="$2" expected="$3" version="$4"
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+if ! (cd "$build" && "$cpack" -G DEB -B "$out" >"$out/cpack.log" 2>&1); then
+    cat "$out/cpack.log" >&2
+    exit 1
+fi
+deb="$out/vernubo_${version}_$(dpkg --print-architecture).deb"
+if [ ! -f "$deb" ]; then
+    echo "No $(basename "$deb") among:" >&2
+    ls "$out" >&2
+    exit 1
+fi
+
+dpkg-deb -I "$deb"
+status=0
+[ "$(dpkg-deb -f "$deb" Package)" = vernubo ] || { echo "Wrong package name" >&2; status=1; }
+depends="$(dpkg-deb -f "$deb" Depends)"
+# The libraries dpkg-shlibdeps finds, and the packages named by hand.
+for needed in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 libcups2 \
+    fonts-liberation qt6-translations-l10n; do
+    if ! grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"; then
+        echo "Depends lacks $needed" >&2
+        status=1
+    fi
+done
+
+echo "Files:"
+dpkg-deb -c "$deb"
+files="$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\.||' | LC_ALL=C sort)"
+if ! diff -u <(LC_ALL=C sort "$expected") <(echo "$files"); then
+    echo "The package's files differ from $expected" >&2
+    status=1
+fi
+exit $status
