@@ -4,6 +4,7 @@
 #include "platform/LabelFit.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MouseHandlers.h"
+#include "platform/PictureButton.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -138,16 +139,9 @@ void ArchiveRecordPicker::buildCommonControls()
     list1()->setUniformItemSizes(true);
     setTabOrder(list1(), text1());
 
-    QWidget* picture1 = m_controls[QStringLiteral("Picture1")];
-    QWidget* picture2 = m_controls[QStringLiteral("Picture2")];
-    QWidget* picture3 = m_controls[QStringLiteral("Picture3")];
     QWidget* label1 = m_controls[QStringLiteral("Label1")];
     QWidget* label2 = m_controls[QStringLiteral("Label2")];
     QWidget* hint = m_controls[QStringLiteral("lblClick")];
-    const auto pressClose = [picture1, picture3] {
-        picture3->show();
-        picture1->hide();
-    };
 
     connect(text1(), &QLineEdit::textChanged, this, [this] { searchBySurnamePrefix(); });
     connect(list1(), &QListWidget::itemSelectionChanged, this, [this, hint] {
@@ -173,30 +167,21 @@ void ArchiveRecordPicker::buildCommonControls()
                     }
                 },
             .doubleClick = [this] { openSelectedEntry(); } });
-    onMouse(picture1, { .down = pressClose, .move = [label1] { label1->show(); } });
-    onMouse(label1, { .down = pressClose, .up = [this] { closeIfPressed(); } });
-    onMouse(picture3, { .move = [this] { close(); } });
-    onMouse(picture2,
-        { .down = [this] { setPrintPressed(true); },
-            .move = [label2] { label2->show(); },
-            .up = [this] { setPrintPressed(false); },
-            .click = [this] { printRecordList(); } });
-    onMouse(label2,
-        { .down = [this] { setPrintPressed(true); },
-            .up = [this] { setPrintPressed(false); },
-            .click = [this] { printRecordList(); } });
+    auto* print = PictureButton::fromPicture(m_controls, QStringLiteral("Picture2"));
+    print->setCaption(m_controls.get<QLabel>(QStringLiteral("Label2")));
+    connect(print, &PictureButton::hovered, label2, &QWidget::show);
+    connect(print, &QAbstractButton::clicked, this, [this] { printRecordList(); });
+    m_door = PictureButton::fromPicture(m_controls, QStringLiteral("Picture1"));
+    m_door->setCaption(m_controls.get<QLabel>(QStringLiteral("Label1")));
+    m_door->setClosedDoor(m_controls[QStringLiteral("Picture3")]);
+    connect(m_door, &PictureButton::hovered, label1, &QWidget::show);
+    connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
     onMouse(this, { .move = [this] { backgroundMove(); } });
-}
-
-void ArchiveRecordPicker::setPrintPressed(bool pressed)
-{
-    const QRect rest = twips::toPixels(m_design.layout.picture2);
-    m_controls[QStringLiteral("Picture2")]->move(rest.topLeft() + (pressed ? QPoint(1, 1) : QPoint()));
 }
 
 void ArchiveRecordPicker::closeIfPressed(bool* closed)
 {
-    const bool pressed = !m_controls[QStringLiteral("Picture3")]->isHidden();
+    const bool pressed = m_door->doorShut();
     if (closed) {
         *closed = pressed;
     }

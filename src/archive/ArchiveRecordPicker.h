@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class PictureButton;
 
 // Where a record picker puts its common controls, in twips, and the colour of its instruction.
 struct PickerLayout {
@@ -105,10 +106,10 @@ private:
     void buildCommonControls();
     void backgroundMove();
     void closeIfPressed(bool* closed = nullptr);
-    void setPrintPressed(bool pressed);
 
     PickerDesign m_design;
     Controls m_controls;
+    PictureButton* m_door = nullptr;
     RecordList m_list;
     std::function<QTime()> m_clock = [] { return QTime::currentTime(); };
 };
