@@ -167,16 +167,21 @@ void ArchiveRecordPicker::buildCommonControls()
                     }
                 },
             .doubleClick = [this] { openSelectedEntry(); } });
-    auto* print = PictureButton::fromPicture(m_controls, QStringLiteral("Picture2"));
+    auto* print = makePictureButton(QStringLiteral("Picture2"));
     print->setCaption(m_controls.get<QLabel>(QStringLiteral("Label2")));
     connect(print, &PictureButton::hovered, label2, &QWidget::show);
     connect(print, &QAbstractButton::clicked, this, [this] { printRecordList(); });
-    m_door = PictureButton::fromPicture(m_controls, QStringLiteral("Picture1"));
+    m_door = makePictureButton(QStringLiteral("Picture1"));
     m_door->setCaption(m_controls.get<QLabel>(QStringLiteral("Label1")));
     m_door->setClosedDoor(m_controls[QStringLiteral("Picture3")]);
     connect(m_door, &PictureButton::hovered, label1, &QWidget::show);
     connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
     onMouse(this, { .move = [this] { backgroundMove(); } });
+}
+
+PictureButton* ArchiveRecordPicker::makePictureButton(const QString& picture)
+{
+    return PictureButton::fromPicture(m_controls, picture);
 }
 
 void ArchiveRecordPicker::closeIfPressed(bool* closed)

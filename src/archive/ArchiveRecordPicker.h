@@ -101,6 +101,8 @@ protected:
     ArchiveFile archive() const;
     // Adds a picker's own controls to the common ones.
     void addControlRows(std::span<const ControlRow> rows) { addControls(m_controls, panel(), rows); }
+    // Makes a picture of the controls a picture button, in its place and under its name.
+    PictureButton* makePictureButton(const QString& picture);
 
 private:
     void buildCommonControls();

@@ -2,10 +2,9 @@
 
 #include "archive/ArchiveWindow.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MouseHandlers.h"
+#include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
-#include "platform/Twips.h"
 #include "platform/Windows.h"
 
 #include <QLabel>
@@ -87,14 +86,9 @@ RecordListWindow::RecordListWindow(Windows& windows, QWidget* parent)
     choose->adjustSize();
 
     for (int i = 0; i < 4; ++i) {
-        const PhoneIcon& icon = phoneIcons[i];
-        QWidget* picture = controls()[QString::fromLatin1(icon.icon)];
-        const QPoint rest(twips::toPixels(icon.twips.x()), twips::toPixels(icon.twips.y()));
-        onMouse(picture,
-            { .down = [picture, rest] { picture->move(rest + QPoint(1, 1)); },
-                .move = [this, i] { showHoverFrame(i); },
-                .up = [picture, rest] { picture->move(rest); },
-                .click = [this, i] { fillPhoneList(phoneIcons[i].list); } });
+        PictureButton* button = makePictureButton(QString::fromLatin1(phoneIcons[i].icon));
+        connect(button, &PictureButton::hovered, this, [this, i] { showHoverFrame(i); });
+        connect(button, &QAbstractButton::clicked, this, [this, i] { fillPhoneList(phoneIcons[i].list); });
     }
 }
 
