@@ -40,10 +40,20 @@ PictureButton::PictureButton(QWidget* face, ActsOn actsOn)
 
 void PictureButton::setCaption(QLabel* caption)
 {
-    m_caption = caption;
-    caption->setMouseTracking(true);
-    caption->installEventFilter(this);
-    setAccessibleName(caption->text().trimmed());
+    setPartner(caption, caption->text().trimmed());
+}
+
+void PictureButton::setPartner(QWidget* partner, const QString& name)
+{
+    m_caption = partner;
+    partner->setMouseTracking(true);
+    partner->installEventFilter(this);
+    setAccessibleName(name);
+}
+
+QLabel* PictureButton::caption() const
+{
+    return qobject_cast<QLabel*>(m_caption);
 }
 
 void PictureButton::setClosedDoor(QWidget* closedDoor, bool clickCloses)
@@ -61,6 +71,10 @@ bool PictureButton::doorShut() const
 
 void PictureButton::sink(bool down)
 {
+    if (m_pressLook) {
+        m_pressLook(down);
+        return;
+    }
     move(m_rest + (down ? QPoint(1, 1) : QPoint()));
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPoint>
 
+#include <functional>
+
 class Controls;
 class QLabel;
 
@@ -35,7 +37,13 @@ public:
 
     // The caption under the picture: it presses the picture, and names the button.
     void setCaption(QLabel* caption);
-    QLabel* caption() const { return m_caption; }
+    // Another control that answers as the picture does (a title drawn as a picture), and the
+    // button's name.
+    void setPartner(QWidget* partner, const QString& name);
+    QLabel* caption() const;
+    // Where a press changes the pictures instead of sinking the button: the look while held
+    // (true) and at the release (false).
+    void setPressLook(std::function<void(bool down)> look) { m_pressLook = std::move(look); }
     // Turns the button into a door: a press shows the closed door in its place. A release inside the
     // open door closes the window only where `clickCloses`.
     void setClosedDoor(QWidget* closedDoor, bool clickCloses = false);
@@ -61,7 +69,8 @@ private:
 
     ActsOn m_actsOn;
     QPoint m_rest;
-    QLabel* m_caption = nullptr;
+    QWidget* m_caption = nullptr;
+    std::function<void(bool)> m_pressLook;
     QWidget* m_closedDoor = nullptr;
     bool m_doorClickCloses = false;
     QWidget* m_pressedOn = nullptr;
