@@ -30,8 +30,8 @@ ControlRow caption(const QString& name, QRect twips, const QString& text)
 
 void moveOver(QWidget* widget)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -59,8 +59,8 @@ protected:
         panel->show();
     }
 
-    PictureButton* button(const QString& name, PictureButton::ActsOn actsOn = PictureButton::ActsOn::Click,
-        const QString& caption = {})
+    PictureButton* button(
+        const QString& name, PictureButton::ActsOn actsOn = PictureButton::ActsOn::Click, const QString& caption = {})
     {
         PictureButton* made = PictureButton::fromPicture(controls, name, actsOn);
         made->setCaption(controls.get<QLabel>(caption.isEmpty() ? QStringLiteral("lbl") + name.mid(3) : caption));
