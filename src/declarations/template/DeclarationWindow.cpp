@@ -180,8 +180,8 @@ void DeclarationWindow::buildCommandBar()
         { "picVuota", [this] { picVuota_Click(); } },
         { "picGuida", [this] { picGuida_Click(); } },
     };
-    for (const auto& [icon, command] : commands) {
-        const QString name = QString::fromLatin1(icon);
+    for (const auto& [picture, command] : commands) {
+        const QString name = QString::fromLatin1(picture);
         PictureButton* button = PictureButton::fromPicture(m_controls, name);
         button->setCaption(m_controls.get<QLabel>(QStringLiteral("lbl") + name.mid(3)));
         m_captions.add(button);
