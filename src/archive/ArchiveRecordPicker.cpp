@@ -8,6 +8,7 @@
 #include "printing/Printer.h"
 #include "windowing/LabelFit.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -141,16 +142,9 @@ void ArchiveRecordPicker::buildCommonControls()
     list1()->setUniformItemSizes(true);
     setTabOrder(list1(), text1());
 
-    QWidget* picture1 = m_controls[QStringLiteral("Picture1")];
-    QWidget* picture2 = m_controls[QStringLiteral("Picture2")];
-    QWidget* picture3 = m_controls[QStringLiteral("Picture3")];
     QWidget* label1 = m_controls[QStringLiteral("Label1")];
     QWidget* label2 = m_controls[QStringLiteral("Label2")];
     QWidget* hint = m_controls[QStringLiteral("lblClick")];
-    const auto pressClose = [picture1, picture3] {
-        picture3->show();
-        picture1->hide();
-    };
 
     connect(text1(), &QLineEdit::textChanged, this, [this] { searchBySurnamePrefix(); });
     connect(list1(), &QListWidget::itemSelectionChanged, this, [this, hint] {
@@ -176,30 +170,26 @@ void ArchiveRecordPicker::buildCommonControls()
                     }
                 },
             .doubleClick = [this] { openSelectedEntry(); } });
-    onMouse(picture1, { .down = pressClose, .move = [label1] { label1->show(); } });
-    onMouse(label1, { .down = pressClose, .up = [this] { closeIfPressed(); } });
-    onMouse(picture3, { .move = [this] { close(); } });
-    onMouse(picture2,
-        { .down = [this] { setPrintPressed(true); },
-            .move = [label2] { label2->show(); },
-            .up = [this] { setPrintPressed(false); },
-            .click = [this] { printRecordList(); } });
-    onMouse(label2,
-        { .down = [this] { setPrintPressed(true); },
-            .up = [this] { setPrintPressed(false); },
-            .click = [this] { printRecordList(); } });
+    auto* print = makePictureButton(QStringLiteral("Picture2"));
+    print->setCaption(m_controls.get<QLabel>(QStringLiteral("Label2")));
+    connect(print, &PictureButton::hovered, label2, &QWidget::show);
+    connect(print, &QAbstractButton::clicked, this, [this] { printRecordList(); });
+    m_door = makePictureButton(QStringLiteral("Picture1"));
+    m_door->setCaption(m_controls.get<QLabel>(QStringLiteral("Label1")));
+    m_door->setClosedDoor(m_controls[QStringLiteral("Picture3")]);
+    connect(m_door, &PictureButton::hovered, label1, &QWidget::show);
+    connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
     onMouse(this, { .move = [this] { backgroundMove(); } });
 }
 
-void ArchiveRecordPicker::setPrintPressed(bool pressed)
+PictureButton* ArchiveRecordPicker::makePictureButton(const QString& picture)
 {
-    const QRect rest = twips::toPixels(m_design.layout.picture2);
-    m_controls[QStringLiteral("Picture2")]->move(rest.topLeft() + (pressed ? QPoint(1, 1) : QPoint()));
+    return PictureButton::fromPicture(m_controls, picture);
 }
 
 void ArchiveRecordPicker::closeIfPressed(bool* closed)
 {
-    const bool pressed = !m_controls[QStringLiteral("Picture3")]->isHidden();
+    const bool pressed = m_door->doorShut();
     if (closed) {
         *closed = pressed;
     }

@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class PictureButton;
 
 // Where a record picker puts its common controls, in twips, and the colour of its instruction.
 struct PickerLayout {
@@ -100,15 +101,17 @@ protected:
     ArchiveFile archive() const;
     // Adds a picker's own controls to the common ones.
     void addControlRows(std::span<const ControlRow> rows) { addControls(m_controls, panel(), rows); }
+    // Makes a picture of the controls a picture button, in its place and under its name.
+    PictureButton* makePictureButton(const QString& picture);
 
 private:
     void buildCommonControls();
     void backgroundMove();
     void closeIfPressed(bool* closed = nullptr);
-    void setPrintPressed(bool pressed);
 
     PickerDesign m_design;
     Controls m_controls;
+    PictureButton* m_door = nullptr;
     RecordList m_list;
     std::function<QTime()> m_clock = [] { return QTime::currentTime(); };
 };

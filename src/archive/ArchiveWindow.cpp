@@ -14,6 +14,7 @@
 #include "windowing/InputGuard.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Pictures.h"
 #include "windowing/Windows.h"
 
@@ -136,23 +137,8 @@ const ToolbarButton toolbar[] = {
     { "imgAvanti", nullptr, { 8700, 5700 } },
 };
 
-const char* const captionLabels[]
-    = { "lblGuida", "lblNuovo", "lblSalva", "lblStampa", "lblTrova", "lblElimina", "lblChiudi" };
-
 const QColor red(255, 0, 0);
 const QColor white(255, 255, 255);
-
-QColor textColour(const QWidget* widget)
-{
-    return widget->palette().color(QPalette::WindowText);
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget->setPalette(colours);
-}
 
 // The window's Ctrl+letter commands work from inside its fields too. On Linux desktops a text box
 // claims some of them for itself (Ctrl+U erases the whole line), which would both wipe the field
@@ -199,6 +185,7 @@ ArchiveWindow::ArchiveWindow(Windows& windows, QWidget* parent)
             .returnsToMain = true },
         parent)
     , m_editor(services().archive)
+    , m_captions(red, white)
 {
     setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25, true }, font()));
     buildControls();
@@ -726,28 +713,13 @@ void ArchiveWindow::showProgramInformation()
 
 // --- Pointer feedback, page switch and animation ------------------------------------------------
 
-void ArchiveWindow::highlightToolbarItem(const QString& labelName)
-{
-    QWidget* marked = m_controls[labelName];
-    if (textColour(marked) == red) {
-        return;
-    }
-    for (const char* name : captionLabels) {
-        QWidget* l = label(name);
-        setTextColour(l, l == marked ? red : white);
-    }
-    label("lblScorri")->hide();
-}
-
 void ArchiveWindow::showScrollHint(const QString& text)
 {
     QLabel* hint = label("lblScorri");
     if (!hint->isHidden() && hint->text() == text) {
         return;
     }
-    for (const char* name : captionLabels) {
-        setTextColour(label(name), white);
-    }
+    m_captions.reset();
     hint->setText(text);
     hint->adjustSize();
     hint->show();
@@ -756,40 +728,16 @@ void ArchiveWindow::showScrollHint(const QString& text)
 
 void ArchiveWindow::resetToolbarHighlight()
 {
-    bool anyMarked = false;
-    for (const char* name : captionLabels) {
-        anyMarked = anyMarked || textColour(label(name)) != white;
-    }
-    if (anyMarked) {
-        for (const char* name : captionLabels) {
-            setTextColour(label(name), white);
-        }
-    }
+    m_captions.reset();
     if (!label("lblScorri")->isHidden()) {
         label("lblScorri")->hide();
     }
     closeIfDoorShut();
 }
 
-void ArchiveWindow::pressPicture(const QString& picture, bool pressed)
-{
-    for (const ToolbarButton& button : toolbar) {
-        if (picture == QLatin1String(button.picture)) {
-            const QPoint rest(twips::toPixels(button.rest.x()), twips::toPixels(button.rest.y()));
-            m_controls[picture]->move(rest + (pressed ? QPoint(1, 1) : QPoint()));
-        }
-    }
-}
-
-void ArchiveWindow::shutDoor()
-{
-    m_controls[QStringLiteral("imgOpen")]->hide();
-    m_controls[QStringLiteral("imgClosed")]->show();
-}
-
 void ArchiveWindow::closeIfDoorShut()
 {
-    if (m_controls[QStringLiteral("imgOpen")]->isHidden()) {
+    if (m_door->doorShut()) {
         close();
     }
 }
@@ -844,6 +792,17 @@ void ArchiveWindow::gleamOnRequest()
 
 void ArchiveWindow::connectFeedback()
 {
+    const auto button = [this](const char* picture) {
+        PictureButton* made = PictureButton::fromPicture(m_controls, QString::fromLatin1(picture));
+        for (const ToolbarButton& b : toolbar) {
+            if (qstrcmp(b.picture, picture) == 0 && b.label) {
+                made->setCaption(label(b.label));
+                m_captions.add(made);
+                connect(made, &PictureButton::hovered, this, [this] { label("lblScorri")->hide(); });
+            }
+        }
+        return made;
+    };
     const std::pair<const char*, std::function<void()>> commands[] = {
         { "imgGuida", [this] { sendF1(); } },
         { "imgNuovo", [this] { clearForNewRecord(); } },
@@ -853,63 +812,48 @@ void ArchiveWindow::connectFeedback()
         { "imgVuoto", [this] { deleteCurrentRecord(); } },
     };
     for (const auto& [picture, command] : commands) {
-        const ToolbarButton* button = nullptr;
-        for (const ToolbarButton& b : toolbar) {
-            if (qstrcmp(b.picture, picture) == 0) {
-                button = &b;
-            }
-        }
-        const QString pictureName = QString::fromLatin1(picture);
-        const QString labelName = QString::fromLatin1(button->label);
-        const MouseHandlers handlers {
-            .down = [this, pictureName] { pressPicture(pictureName, true); },
-            .move = [this, labelName] { highlightToolbarItem(labelName); },
-            .up = [this, pictureName] { pressPicture(pictureName, false); },
-            .click = command,
-        };
-        onMouse(m_controls[pictureName], handlers);
-        onMouse(m_controls[labelName], handlers);
+        connect(button(picture), &QAbstractButton::clicked, this, command);
     }
 
-    const auto arrow = [this](const QString& picture, const QString& hint, std::function<void()> command) {
-        onMouse(m_controls[picture],
-            { .down = [this, picture] { pressPicture(picture, true); },
-                .move = [this, hint] { showScrollHint(hint); },
-                .up = [this, picture] { pressPicture(picture, false); },
-                .click = command });
+    const auto arrow = [this, button](const char* picture, const QString& hint, void (ArchiveWindow::*command)()) {
+        PictureButton* made = button(picture);
+        // An arrow has no caption: a screen reader says the hint the arrow shows.
+        made->setAccessibleName(hint.trimmed());
+        connect(made, &PictureButton::hovered, this, [this, hint] { showScrollHint(hint); });
+        connect(made, &QAbstractButton::clicked, this, command);
+        return made;
     };
-    arrow(QStringLiteral("imgIndietro"), QStringLiteral(" Indietro "), [this] { showPreviousRecord(); });
-    arrow(QStringLiteral("imgAvanti"), QStringLiteral(" Avanti "), [this] { showNextRecord(); });
-    const auto hintArrow = [this]() -> QString {
+    PictureButton* back = arrow("imgIndietro", QStringLiteral(" Indietro "), &ArchiveWindow::showPreviousRecord);
+    PictureButton* forward = arrow("imgAvanti", QStringLiteral(" Avanti "), &ArchiveWindow::showNextRecord);
+    // The hint under the arrows presses the arrow it names.
+    const auto hintArrow = [this, back, forward]() -> PictureButton* {
         const QString caption = label("lblScorri")->text();
         if (caption == QLatin1String(" Indietro ")) {
-            return QStringLiteral("imgIndietro");
+            return back;
         }
         if (caption == QLatin1String(" Avanti ")) {
-            return QStringLiteral("imgAvanti");
+            return forward;
         }
-        return QString();
+        return nullptr;
+    };
+    const auto sinkHinted = [hintArrow](bool down) {
+        if (PictureButton* hinted = hintArrow()) {
+            hinted->sink(down);
+        }
     };
     onMouse(label("lblScorri"),
-        { .down = [this, hintArrow] { pressPicture(hintArrow(), true); },
-            .up = [this, hintArrow] { pressPicture(hintArrow(), false); },
+        { .down = [sinkHinted] { sinkHinted(true); },
+            .up = [sinkHinted] { sinkHinted(false); },
             .click =
-                [this, hintArrow] {
-                    const QString arrowName = hintArrow();
-                    if (arrowName == QLatin1String("imgIndietro")) {
-                        showPreviousRecord();
-                    } else if (arrowName == QLatin1String("imgAvanti")) {
-                        showNextRecord();
+                [hintArrow] {
+                    if (PictureButton* hinted = hintArrow()) {
+                        hinted->click();
                     }
                 } });
 
-    onMouse(m_controls[QStringLiteral("imgOpen")],
-        { .down = [this] { shutDoor(); }, .move = [this] { highlightToolbarItem(QStringLiteral("lblChiudi")); } });
-    onMouse(label("lblChiudi"),
-        { .down = [this] { shutDoor(); },
-            .move = [this] { highlightToolbarItem(QStringLiteral("lblChiudi")); },
-            .up = [this] { closeIfDoorShut(); } });
-    onMouse(m_controls[QStringLiteral("imgClosed")], { .move = [this] { closeIfDoorShut(); } });
+    m_door = button("imgOpen");
+    m_door->setClosedDoor(m_controls[QStringLiteral("imgClosed")]);
+    connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
     onMouse(this, { .move = [this] { closeIfDoorShut(); } });
     for (const char* surface : { "picAnagrafe", "picFatti", "imgSfondo01", "imgSfondo02" }) {
         onMouse(m_controls[QString::fromLatin1(surface)], { .move = [this] { resetToolbarHighlight(); } });

@@ -3,6 +3,7 @@
 #include "archive/ArchiveEditor.h"
 #include "archive/DataSheetPage.h"
 #include "windowing/ControlTable.h"
+#include "windowing/PictureButton.h"
 #include "windowing/VernuboWindow.h"
 
 #include <QHash>
@@ -68,11 +69,8 @@ private:
 
     // Feedback.
     QLabel* label(const char* name) const;
-    void highlightToolbarItem(const QString& labelName);
     void showScrollHint(const QString& text);
     void resetToolbarHighlight();
-    void pressPicture(const QString& picture, bool pressed);
-    void shutDoor();
     void closeIfDoorShut();
     void switchPage(bool toFacts);
     void gleamOnRequest();
@@ -82,4 +80,6 @@ private:
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
     ArchiveEditor m_editor;
+    CaptionBar m_captions;
+    PictureButton* m_door = nullptr;
 };

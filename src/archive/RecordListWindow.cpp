@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Pictures.h"
 #include "windowing/Windows.h"
 
@@ -88,14 +89,11 @@ RecordListWindow::RecordListWindow(Windows& windows, QWidget* parent)
     choose->adjustSize();
 
     for (int i = 0; i < 4; ++i) {
-        const PhoneIcon& icon = phoneIcons[i];
-        QWidget* picture = controls()[QString::fromLatin1(icon.icon)];
-        const QPoint rest(twips::toPixels(icon.twips.x()), twips::toPixels(icon.twips.y()));
-        onMouse(picture,
-            { .down = [picture, rest] { picture->move(rest + QPoint(1, 1)); },
-                .move = [this, i] { showHoverFrame(i); },
-                .up = [picture, rest] { picture->move(rest); },
-                .click = [this, i] { fillPhoneList(phoneIcons[i].list); } });
+        PictureButton* button = makePictureButton(QString::fromLatin1(phoneIcons[i].icon));
+        // An icon has no caption: a screen reader says the phone its list shows (" - Tel. Casa: ").
+        button->setAccessibleName(phoneLabel(phoneIcons[i].list).remove(QStringLiteral(" - ")).remove(u':').trimmed());
+        connect(button, &PictureButton::hovered, this, [this, i] { showHoverFrame(i); });
+        connect(button, &QAbstractButton::clicked, this, [this, i] { fillPhoneList(phoneIcons[i].list); });
     }
 }
 

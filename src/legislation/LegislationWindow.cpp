@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Pictures.h"
 
 #include <QApplication>
@@ -294,22 +295,14 @@ void LegislationWindow::wireMouse()
         onMouse(control(topic.unselected), { .click = [this, shown] { showTopicText(shown); } });
     }
 
-    onMouse(control(QStringLiteral("lblChiudi")),
-        {
-            .down = [this] { shutDoor(); },
-            .move =
-                [this] {
-                    setChiudiHighlighted(true);
-                    closeIfDoorShut();
-                },
-            .up = [this] { closeIfDoorShut(); },
-        });
-    onMouse(control(QStringLiteral("imgOpen")),
-        {
-            .down = [this] { shutDoor(); },
-            .move = [this] { setChiudiHighlighted(true); },
-        });
-    onMouse(control(QStringLiteral("imgClosed")), { .move = [this] { closeIfDoorShut(); } });
+    m_door = PictureButton::fromPicture(m_controls, QStringLiteral("imgOpen"));
+    m_door->setCaption(label(QStringLiteral("lblChiudi")));
+    m_door->setClosedDoor(control(QStringLiteral("imgClosed")));
+    connect(m_door, &PictureButton::hovered, this, [this] {
+        setChiudiHighlighted(true);
+        closeIfDoorShut();
+    });
+    connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
 
     auto* print = qobject_cast<PictureBox*>(control(QStringLiteral("imgPrint")));
     onMouse(print,
@@ -390,7 +383,7 @@ void LegislationWindow::releaseChapter(const ChapterRow& row)
 void LegislationWindow::resetHover(const QStringList& underlinedLabels)
 {
     setChiudiHighlighted(false);
-    if (doorShut()) {
+    if (m_door->doorShut()) {
         close();
         return;
     }
@@ -411,20 +404,9 @@ void LegislationWindow::setChiudiHighlighted(bool highlighted)
     }
 }
 
-void LegislationWindow::shutDoor()
-{
-    control(QStringLiteral("imgOpen"))->hide();
-    control(QStringLiteral("imgClosed"))->show();
-}
-
-bool LegislationWindow::doorShut() const
-{
-    return control(QStringLiteral("imgOpen"))->isHidden();
-}
-
 void LegislationWindow::closeIfDoorShut()
 {
-    if (doorShut()) {
+    if (m_door->doorShut()) {
         close();
     }
 }

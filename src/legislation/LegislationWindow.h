@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QLabel;
+class PictureButton;
 class QPlainTextEdit;
 
 // frmGuida, the reader for the rules on self-certification: the four chapters of the regulation
@@ -41,8 +42,6 @@ private:
     void releaseChapter(const ChapterRow& row);
     void resetHover(const QStringList& underlinedLabels);
     void setChiudiHighlighted(bool highlighted);
-    void shutDoor();
-    bool doorShut() const;
     void closeIfDoorShut();
     void copyText();
 
@@ -50,6 +49,7 @@ private:
     QWidget* control(const QString& name) const { return m_controls[name]; }
 
     Controls m_controls;
+    PictureButton* m_door = nullptr;
     QPlainTextEdit* m_text = nullptr;
     // The text as it was assigned, with its CR LF pairs: the editor itself keeps only LF.
     QString m_shownText;

@@ -5,6 +5,7 @@
 #include "shell/DprBlink.h"
 #include "shell/PictureStates.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
 #include <QLabel>
@@ -214,28 +215,35 @@ frmVernubo::frmVernubo(Windows& windows, ProgramEnd endProgram)
 void frmVernubo::buildMenu()
 {
     m_menu = {
-        { .takesMouse = { u"cvrNorme"_s, u"imgNorme"_s },
+        { .cover = u"cvrNorme"_s,
+            .name = u"Normativa"_s,
+            .title = u"imgNorme"_s,
             .normal = u"picNorme"_s,
             .outline = u"shpNorme"_s,
             .pressed = u"picNorme02"_s,
             .releaseRestores = true,
             .pressReplaces = u"picNorme"_s,
             .action = [this] { takeDoor(u"frmGuida"_s); } },
-        { .takesMouse = { u"cvrArchivio"_s, u"imgArchivio"_s },
+        { .cover = u"cvrArchivio"_s,
+            .name = u"Archivio Dati"_s,
+            .title = u"imgArchivio"_s,
             .normal = u"picArchivio"_s,
             .outline = u"shpArchivio"_s,
             .pressed = u"picArchivio02"_s,
             .releaseRestores = true,
             .pressReplaces = u"picArchivio"_s,
             .action = [this] { takeDoor(u"frmArchivio"_s); } },
-        { .takesMouse = { u"cvrModuli"_s, u"imgModuli"_s },
+        { .cover = u"cvrModuli"_s,
+            .name = u"Modulistica"_s,
+            .title = u"imgModuli"_s,
             .normal = u"picModuli"_s,
             .outline = u"shpModuli"_s,
             .pressed = u"picModuli02"_s,
             .releaseRestores = true,
             .pressReplaces = u"picModuli"_s,
             .action = [this] { ShowCatalogue(); } },
-        { .takesMouse = { u"cvrWeb"_s, u"lblWeb"_s },
+        { .cover = u"cvrWeb"_s,
+            .title = u"lblWeb"_s,
             .normal = u"imgWebGrey"_s,
             .hover = u"imgWeb"_s,
             .caption = u"lblWeb"_s,
@@ -243,7 +251,8 @@ void frmVernubo::buildMenu()
             .releaseRestores = true,
             .pressReplaces = u"imgWebGrey"_s,
             .action = [this] { takeDoor(u"frmBrimol"_s); } },
-        { .takesMouse = { u"cvrInfo"_s, u"lblInfo"_s },
+        { .cover = u"cvrInfo"_s,
+            .title = u"lblInfo"_s,
             .normal = u"picInfoGry"_s,
             .hover = u"picInfoBlu"_s,
             .caption = u"lblInfo"_s,
@@ -251,7 +260,8 @@ void frmVernubo::buildMenu()
             .releaseRestores = true,
             .pressReplaces = u"picInfoBlu"_s,
             .action = [this] { takeDoor(u"frmEuro"_s); } },
-        { .takesMouse = { u"cvrGuida"_s, u"lblGuida"_s },
+        { .cover = u"cvrGuida"_s,
+            .title = u"lblGuida"_s,
             .normal = u"picGuidaBW"_s,
             .hover = u"picGuidaUp"_s,
             .caption = u"lblGuida"_s,
@@ -259,7 +269,8 @@ void frmVernubo::buildMenu()
             .releaseRestores = true,
             .pressReplaces = u"picGuidaUp"_s,
             .action = [this] { sendF1(); } },
-        { .takesMouse = { u"cvrChiudi"_s, u"lblChiudi"_s },
+        { .cover = u"cvrChiudi"_s,
+            .title = u"lblChiudi"_s,
             .normal = u"picChiudiBW"_s,
             .hover = u"picChiudiUp"_s,
             .caption = u"lblChiudi"_s,
@@ -273,18 +284,16 @@ void frmVernubo::buildMenu()
 void frmVernubo::connectHandlers()
 {
     for (qsizetype i = 0; i < m_menu.size(); ++i) {
-        for (const QString& name : m_menu[i].takesMouse) {
-            onMouse(m_controls[name],
-                {
-                    .down = [this, i] { press(m_menu[i]); },
-                    .move = [this, i] { HighlightMenuItem(m_menu[i]); },
-                    .up =
-                        [this, i] {
-                            release(m_menu[i]);
-                            m_menu[i].action();
-                        },
-                });
+        const MenuItem& item = m_menu[i];
+        auto* button = PictureButton::fromPicture(m_controls, item.cover, PictureButton::ActsOn::Release);
+        if (auto* caption = m_controls.get<QLabel>(item.title)) {
+            button->setCaption(caption);
+        } else {
+            button->setPartner(m_controls[item.title], item.name);
         }
+        button->setPressLook([this, i](bool down) { down ? press(m_menu[i]) : release(m_menu[i]); });
+        connect(button, &PictureButton::hovered, this, [this, i] { HighlightMenuItem(m_menu[i]); });
+        connect(button, &QAbstractButton::clicked, this, [this, i] { m_menu[i].action(); });
     }
 
     onMouse(this, { .move = [this] { ResetMenuHighlight(); }, .click = [this] { hideCatalogue(); } });

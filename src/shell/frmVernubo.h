@@ -30,7 +30,9 @@ protected:
 private:
     // One item of the side menu and the pictures of its looks.
     struct MenuItem {
-        QStringList takesMouse = {}; // the cover and the title or caption that take the mouse for it
+        QString cover = {}; // the cover that takes the mouse for the item's pictures: the item's button
+        QString name = {}; // large items: the words of the title, the button's name
+        QString title = {}; // the title picture or the caption, which answers as the cover does
         QString normal = {}; // the picture of the normal look
         QString hover = {}; // small items: the highlight picture
         QString caption = {}; // small items: the caption label, opaque while highlighted

@@ -12,6 +12,7 @@
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
 #include <QButtonGroup>
@@ -32,7 +33,6 @@ const QColor Highlighted(0xFF, 0x00, 0x00);
 const QColor Plain(0x00, 0x00, 0x00);
 const QColor Grey(0xC0, 0xC0, 0xC0);
 const QString Separator = QStringLiteral("\r\n\r\n");
-constexpr int PressOffset = 20; // twips: one pixel right and down while a button is held
 
 WindowSpec specOf(const DeclarationDescription& description)
 {
@@ -50,23 +50,12 @@ WindowSpec specOf(const DeclarationDescription& description)
     return windowSpec;
 }
 
-void setColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-QColor colourOf(const QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
-
 } // namespace
 
 DeclarationWindow::DeclarationWindow(Windows& windows, DeclarationDescription description, QWidget* parent)
     : VernuboWindow(windows, specOf(description), parent)
     , m_description(std::move(description))
+    , m_captions(Highlighted, Plain)
 {
     setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
     buildSheet();
@@ -185,89 +174,35 @@ void DeclarationWindow::buildCommandBar()
             QRect(m_description.closeCaptionPosition, QSize(555, 195))),
     };
     addControls(m_controls, panel(), bar);
-    for (const QString& name : { QStringLiteral("lblDati"), QStringLiteral("lblStampa"), QStringLiteral("lblVuota"),
-             QStringLiteral("lblGuida"), QStringLiteral("lblClose") }) {
-        m_captions.append(m_controls.get<QLabel>(name));
-    }
 
-    connectBarButton(
-        { QStringLiteral("picDati"), QStringLiteral("lblDati"), { 8400, 120 } }, [this] { picDati_Click(); });
-    connectBarButton(
-        { QStringLiteral("picStampa"), QStringLiteral("lblStampa"), { 8400, 1680 } }, [this] { lblStampa_Click(); });
-    connectBarButton(
-        { QStringLiteral("picVuota"), QStringLiteral("lblVuota"), { 8400, 3000 } }, [this] { picVuota_Click(); });
-    connectBarButton(
-        { QStringLiteral("picGuida"), QStringLiteral("lblGuida"), { 8400, 4320 } }, [this] { picGuida_Click(); });
-    connectCloseButton();
-}
-
-void DeclarationWindow::connectBarButton(const BarButton& button, std::function<void()> command)
-{
-    QLabel* caption = m_controls.get<QLabel>(button.caption);
-    const QPoint pressed = button.rest + QPoint(PressOffset, PressOffset);
-    // The icon and its caption answer alike; a click on either runs the command once the icon is
-    // back at rest.
-    for (const QString& part : { button.icon, button.caption }) {
-        MouseHandlers handlers;
-        handlers.down = [this, icon = button.icon, pressed] { setIconPosition(icon, pressed); };
-        handlers.move = [this, caption] { highlight(caption); };
-        handlers.up = [this, icon = button.icon, rest = button.rest] { setIconPosition(icon, rest); };
-        handlers.click = command;
-        onMouse(m_controls[part], handlers);
-    }
-}
-
-void DeclarationWindow::connectCloseButton()
-{
-    QLabel* caption = m_controls.get<QLabel>(QStringLiteral("lblClose"));
-    QWidget* openDoor = m_controls[QStringLiteral("picClose01")];
-    MouseHandlers onCaption;
-    onCaption.down = [this] { armClose(); };
-    onCaption.move = [this, caption] { highlight(caption); };
-    // The release reaches the caption wherever the pointer is: an armed close always ends here.
-    onCaption.up = [this, openDoor] {
-        if (openDoor->isHidden()) {
-            close();
-        }
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        { "picDati", [this] { picDati_Click(); } },
+        { "picStampa", [this] { lblStampa_Click(); } },
+        { "picVuota", [this] { picVuota_Click(); } },
+        { "picGuida", [this] { picGuida_Click(); } },
     };
-    onMouse(caption, onCaption);
-
-    MouseHandlers onOpenDoor;
-    onOpenDoor.down = [this] { armClose(); };
-    onOpenDoor.move = [this, caption] { highlight(caption); };
-    onOpenDoor.click = [this] { close(); };
-    onMouse(openDoor, onOpenDoor);
-
-    MouseHandlers onClosedDoor;
-    onClosedDoor.move = [this] { close(); };
-    onMouse(m_controls[QStringLiteral("picClose02")], onClosedDoor);
-}
-
-void DeclarationWindow::highlight(QLabel* caption)
-{
-    // A caption is written only when the hover really changes, not on every move.
-    if (colourOf(caption) == Highlighted) {
-        return;
+    for (const auto& [picture, command] : commands) {
+        const QString name = QString::fromLatin1(picture);
+        PictureButton* button = PictureButton::fromPicture(m_controls, name);
+        button->setCaption(m_controls.get<QLabel>(QStringLiteral("lbl") + name.mid(3)));
+        m_captions.add(button);
+        connect(button, &QAbstractButton::clicked, this, command);
     }
-    for (QLabel* other : m_captions) {
-        setColour(other, other == caption ? Highlighted : Plain);
-    }
+    m_door = PictureButton::fromPicture(m_controls, QStringLiteral("picClose01"));
+    m_door->setCaption(m_controls.get<QLabel>(QStringLiteral("lblClose")));
+    m_door->setClosedDoor(m_controls[QStringLiteral("picClose02")], true);
+    m_captions.add(m_door);
+    connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
 void DeclarationWindow::resetCaptions()
 {
-    const bool allPlain
-        = std::all_of(m_captions.begin(), m_captions.end(), [](QLabel* caption) { return colourOf(caption) == Plain; });
-    if (!allPlain) {
-        for (QLabel* caption : m_captions) {
-            setColour(caption, Plain);
-        }
-    }
+    m_captions.reset();
 }
 
 bool DeclarationWindow::closeIfArmed()
 {
-    if (m_controls[QStringLiteral("picClose02")]->isVisible()) {
+    if (m_door->doorShut()) {
         close();
         return true;
     }
@@ -286,18 +221,6 @@ void DeclarationWindow::backgroundMoved(QWidget*)
     if (!closeIfArmed()) {
         resetCaptions();
     }
-}
-
-void DeclarationWindow::setIconPosition(const QString& icon, QPoint twips)
-{
-    m_controls[icon]->move(twips::toPixels(twips.x()), twips::toPixels(twips.y()));
-}
-
-void DeclarationWindow::armClose()
-{
-    // Once the door is shut there is no way back: the window closes at the next chance.
-    m_controls[QStringLiteral("picClose01")]->hide();
-    m_controls[QStringLiteral("picClose02")]->show();
 }
 
 void DeclarationWindow::applyInputRules(const QList<ControlRow>& rows)

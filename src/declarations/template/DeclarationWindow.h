@@ -3,6 +3,7 @@
 #include "declarations/index/ImportTarget.h"
 #include "declarations/template/DeclarationDescription.h"
 #include "windowing/ControlTable.h"
+#include "windowing/PictureButton.h"
 #include "windowing/VernuboWindow.h"
 
 #include <QList>
@@ -82,26 +83,16 @@ protected:
     void applyTabOrder();
 
 private:
-    struct BarButton {
-        QString icon;
-        QString caption;
-        QPoint rest;
-    };
-
     void buildSheet();
     void buildOptions();
     void buildCommandBar();
-    void connectBarButton(const BarButton& button, std::function<void()> command);
-    void connectCloseButton();
     void applyInputRules(const QList<ControlRow>& rows);
-    void highlight(QLabel* caption);
-    void setIconPosition(const QString& icon, QPoint twips);
-    void armClose();
     void focusSurname();
     bool anyBlank(const QStringList& inputs) const;
 
     DeclarationDescription m_description;
     Controls m_controls;
-    QList<QLabel*> m_captions;
+    CaptionBar m_captions;
+    PictureButton* m_door = nullptr;
     RecordPicker m_recordPicker;
 };

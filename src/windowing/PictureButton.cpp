@@ -1,0 +1,217 @@
+#include "windowing/PictureButton.h"
+
+#include "windowing/ControlTable.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <algorithm>
+
+PictureButton* PictureButton::fromPicture(Controls& controls, const QString& name, ActsOn actsOn)
+{
+    auto* button = new PictureButton(controls[name], actsOn);
+    controls.insert(name, button);
+    return button;
+}
+
+PictureButton::PictureButton(QWidget* face, ActsOn actsOn)
+    : QAbstractButton(face->parentWidget())
+    , m_actsOn(actsOn)
+{
+    setObjectName(face->objectName());
+    setGeometry(face->geometry());
+    m_rest = pos();
+    if (face->testAttribute(Qt::WA_SetCursor)) {
+        setCursor(face->cursor());
+    }
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setHidden(face->isHidden());
+    stackUnder(face);
+    // The picture the table built becomes the button's face; the button takes its name and its mouse.
+    face->setParent(this);
+    face->setObjectName(QString());
+    face->move(0, 0);
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
+    face->show();
+}
+
+void PictureButton::setCaption(QLabel* caption)
+{
+    setPartner(caption, caption->text().trimmed());
+}
+
+void PictureButton::setPartner(QWidget* partner, const QString& name)
+{
+    m_caption = partner;
+    partner->setMouseTracking(true);
+    partner->installEventFilter(this);
+    setAccessibleName(name);
+}
+
+QLabel* PictureButton::caption() const
+{
+    return qobject_cast<QLabel*>(m_caption);
+}
+
+void PictureButton::setClosedDoor(QWidget* closedDoor, bool clickCloses)
+{
+    m_closedDoor = closedDoor;
+    m_doorClickCloses = clickCloses;
+    closedDoor->setMouseTracking(true);
+    closedDoor->installEventFilter(this);
+}
+
+bool PictureButton::doorShut() const
+{
+    return m_closedDoor && isHidden();
+}
+
+void PictureButton::sink(bool down)
+{
+    if (m_pressLook) {
+        m_pressLook(down);
+        return;
+    }
+    move(m_rest + (down ? QPoint(1, 1) : QPoint()));
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    // The face, a picture of its own, paints the button.
+}
+
+void PictureButton::mousePressEvent(QMouseEvent*)
+{
+    pressOn(this);
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent*)
+{
+    emit hovered();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    releaseOn(this, event->position().toPoint());
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // A double click presses nothing a second time.
+}
+
+bool PictureButton::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (widget == m_caption) {
+            pressOn(widget);
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (widget == m_closedDoor) {
+            click();
+        } else {
+            emit hovered();
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (widget == m_caption) {
+            releaseOn(widget, static_cast<QMouseEvent*>(event)->position().toPoint());
+        }
+        return true;
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PictureButton::pressOn(QWidget* on)
+{
+    m_pressedOn = on;
+    if (m_closedDoor) {
+        // Once the door is shut there is no way back: the window closes at the next chance.
+        hide();
+        m_closedDoor->show();
+        return;
+    }
+    sink(true);
+}
+
+void PictureButton::releaseOn(QWidget* on, QPoint at)
+{
+    const bool inside = m_pressedOn == on && on->rect().contains(at);
+    m_pressedOn = nullptr;
+    if (m_closedDoor) {
+        // The release reaches the caption wherever the pointer is: a shut door always closes here.
+        const bool closes = on == m_caption ? doorShut() : m_doorClickCloses && inside;
+        if (closes) {
+            click();
+        }
+        return;
+    }
+    sink(false);
+    if (m_actsOn == ActsOn::Release || inside) {
+        click();
+    }
+}
+
+CaptionBar::CaptionBar(QColor highlighted, QColor plain)
+    : m_highlighted(highlighted)
+    , m_plain(plain)
+{
+}
+
+void CaptionBar::add(QLabel* caption)
+{
+    m_captions.append(caption);
+}
+
+void CaptionBar::add(PictureButton* button)
+{
+    QLabel* caption = button->caption();
+    add(caption);
+    QObject::connect(button, &PictureButton::hovered, button, [this, caption] { highlight(caption); });
+}
+
+namespace {
+
+QColor colourOf(const QLabel* caption)
+{
+    return caption->palette().color(QPalette::WindowText);
+}
+
+void setColour(QLabel* caption, const QColor& colour)
+{
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    caption->setPalette(palette);
+}
+
+} // namespace
+
+void CaptionBar::highlight(QLabel* caption)
+{
+    if (colourOf(caption) == m_highlighted) {
+        return;
+    }
+    for (QLabel* other : m_captions) {
+        setColour(other, other == caption ? m_highlighted : m_plain);
+    }
+}
+
+void CaptionBar::reset()
+{
+    const bool allPlain = std::all_of(
+        m_captions.begin(), m_captions.end(), [this](const QLabel* caption) { return colourOf(caption) == m_plain; });
+    if (!allPlain) {
+        for (QLabel* caption : m_captions) {
+            setColour(caption, m_plain);
+        }
+    }
+}

@@ -1,0 +1,194 @@
+#include "windowing/PictureButton.h"
+
+#include "windowing/ControlTable.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor black(0, 0, 0);
+
+ControlRow picture(const QString& name, QRect twips, bool visible = true)
+{
+    return { .name = name, .kind = ControlKind::Image, .twips = twips, .visible = visible, .hand = true };
+}
+
+ControlRow caption(const QString& name, QRect twips, const QString& text)
+{
+    return { .name = name, .kind = ControlKind::Label, .twips = twips, .caption = text, .foreground = black };
+}
+
+void moveOver(QWidget* widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QColor colourOf(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+class PictureButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        panel = std::make_unique<QWidget>();
+        panel->resize(400, 300);
+        const ControlRow rows[] = {
+            picture(QStringLiteral("picUno"), { 300, 300, 480, 480 }),
+            caption(QStringLiteral("lblUno"), { 240, 780, 600, 195 }, QStringLiteral(" Uno ")),
+            picture(QStringLiteral("picDue"), { 1200, 300, 480, 480 }),
+            caption(QStringLiteral("lblDue"), { 1140, 780, 600, 195 }, QStringLiteral("Due")),
+            picture(QStringLiteral("picClose01"), { 2100, 300, 480, 480 }),
+            picture(QStringLiteral("picClose02"), { 2100, 300, 480, 480 }, false),
+            caption(QStringLiteral("lblClose"), { 2040, 780, 600, 195 }, QStringLiteral("Chiudi")),
+        };
+        controls = buildControls(panel.get(), rows);
+        panel->show();
+    }
+
+    PictureButton* button(
+        const QString& name, PictureButton::ActsOn actsOn = PictureButton::ActsOn::Click, const QString& caption = {})
+    {
+        PictureButton* made = PictureButton::fromPicture(controls, name, actsOn);
+        made->setCaption(controls.get<QLabel>(caption.isEmpty() ? QStringLiteral("lbl") + name.mid(3) : caption));
+        return made;
+    }
+
+    PictureButton* door(bool clickCloses)
+    {
+        PictureButton* made
+            = button(QStringLiteral("picClose01"), PictureButton::ActsOn::Click, QStringLiteral("lblClose"));
+        made->setClosedDoor(controls[QStringLiteral("picClose02")], clickCloses);
+        return made;
+    }
+
+    std::unique_ptr<QWidget> panel;
+    Controls controls;
+};
+
+} // namespace
+
+TEST_F(PictureButtonTest, StandsWhereThePictureStoodUnderItsNameAsANamedButtonWithoutATabStop)
+{
+    PictureButton* uno = button(QStringLiteral("picUno"));
+    EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("picUno")), uno);
+    EXPECT_EQ(controls[QStringLiteral("picUno")], uno);
+    EXPECT_EQ(uno->geometry(), QRect(20, 20, 32, 32));
+    EXPECT_EQ(uno->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(uno->focusPolicy(), Qt::NoFocus);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(uno);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Uno"));
+}
+
+TEST_F(PictureButtonTest, APressOnThePictureOrItsCaptionSinksThePictureOnePixelAndTheReleaseActsByTheWindowsRule)
+{
+    struct Case {
+        const char* pressed;
+        PictureButton::ActsOn actsOn;
+        QPoint releasedAt;
+        int commands;
+    };
+    const QPoint inside(3, 3);
+    const QPoint outside(-200, -200);
+    const Case cases[] = {
+        { "picUno", PictureButton::ActsOn::Click, inside, 1 },
+        { "lblUno", PictureButton::ActsOn::Click, inside, 1 },
+        { "picUno", PictureButton::ActsOn::Click, outside, 0 },
+        { "lblUno", PictureButton::ActsOn::Click, outside, 0 },
+        { "picUno", PictureButton::ActsOn::Release, outside, 1 },
+        { "lblUno", PictureButton::ActsOn::Release, outside, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pressed) + (c.actsOn == PictureButton::ActsOn::Click ? " click " : " release ")
+            + std::to_string(c.releasedAt.x()));
+        SetUp();
+        PictureButton* uno = button(QStringLiteral("picUno"), c.actsOn);
+        QSignalSpy commands(uno, &QAbstractButton::clicked);
+        QWidget* part = controls[QString::fromLatin1(c.pressed)];
+        const QPoint rest = uno->pos();
+
+        // Any mouse button presses.
+        QTest::mousePress(part, Qt::RightButton, {}, inside);
+        EXPECT_EQ(uno->pos(), rest + QPoint(1, 1));
+        EXPECT_EQ(commands.count(), 0);
+        QTest::mouseRelease(part, Qt::RightButton, {}, c.releasedAt);
+        EXPECT_EQ(uno->pos(), rest);
+        EXPECT_EQ(commands.count(), c.commands);
+    }
+}
+
+TEST_F(PictureButtonTest, OneCaptionIsRedAtATimeTheOneUnderThePointer)
+{
+    CaptionBar bar(red, black);
+    bar.add(button(QStringLiteral("picUno")));
+    bar.add(button(QStringLiteral("picDue")));
+    QWidget* uno = controls[QStringLiteral("lblUno")];
+    QWidget* due = controls[QStringLiteral("lblDue")];
+
+    moveOver(controls[QStringLiteral("picUno")]);
+    EXPECT_EQ(colourOf(uno), red);
+    EXPECT_EQ(colourOf(due), black);
+    moveOver(due);
+    EXPECT_EQ(colourOf(uno), black);
+    EXPECT_EQ(colourOf(due), red);
+    bar.reset();
+    EXPECT_EQ(colourOf(uno), black);
+    EXPECT_EQ(colourOf(due), black);
+}
+
+TEST_F(PictureButtonTest, APressedDoorShutsAndClosesAtTheNextMoveOrAtTheCaptionsRelease)
+{
+    for (const char* pressed : { "picClose01", "lblClose" }) {
+        SCOPED_TRACE(pressed);
+        SetUp();
+        PictureButton* open = door(false);
+        QWidget* shut = controls[QStringLiteral("picClose02")];
+        QSignalSpy closes(open, &QAbstractButton::clicked);
+
+        QTest::mousePress(controls[QString::fromLatin1(pressed)], Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(open->isHidden());
+        EXPECT_FALSE(shut->isHidden());
+        EXPECT_TRUE(open->doorShut());
+        EXPECT_EQ(open->pos(), shut->pos()); // a door does not sink
+        EXPECT_EQ(closes.count(), 0);
+        moveOver(shut);
+        EXPECT_EQ(closes.count(), 1);
+    }
+
+    SetUp();
+    PictureButton* open = door(false);
+    QSignalSpy closes(open, &QAbstractButton::clicked);
+    QWidget* caption = controls[QStringLiteral("lblClose")];
+    QTest::mousePress(caption, Qt::MiddleButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(caption, Qt::MiddleButton, {}, QPoint(-200, -200));
+    EXPECT_EQ(closes.count(), 1);
+}
+
+TEST_F(PictureButtonTest, AClickOnTheOpenDoorClosesOnlyWhereTheWindowSaysSo)
+{
+    for (const bool clickCloses : { false, true }) {
+        SCOPED_TRACE(clickCloses);
+        SetUp();
+        PictureButton* open = door(clickCloses);
+        QSignalSpy closes(open, &QAbstractButton::clicked);
+        QTest::mousePress(open, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(open, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(closes.count(), clickCloses ? 1 : 0);
+    }
+}
