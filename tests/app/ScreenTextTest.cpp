@@ -1,9 +1,10 @@
 // Texts and lists read whole on the screen: an instruction keeps to its box, a list box shows no
-// half row.
+// half row, a sentence keeps clear of the hint above it.
 
 #include "common/TestServices.h"
 
 #include "app/AllWindows.h"
+#include "declarations/index/DeclarationIndex.h"
 #include "platform/Twips.h"
 #include "shell/frmVernubo.h"
 
@@ -76,6 +77,39 @@ TEST_F(ScreenTextTest, TheRecordListsInstructionFitsItsWidthOnOneLine)
         EXPECT_EQ(instruction->font().family(), QStringLiteral("Times New Roman"));
         window->close();
     }
+}
+
+TEST_F(ScreenTextTest, TheSanctionsSentenceKeepsClearOfTheTextAboveIt)
+{
+    // Every caption that stands above the sentence, over any part of its width, ends its line at
+    // least 3 pixels above it, as the address hint "(via/piazza)" does in most declarations. The
+    // bereavement declaration has no such sentence on its sheet.
+    int sentences = 0;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        SCOPED_TRACE(declaration.window.toStdString());
+        QWidget* window = t.windows.use(declaration.window);
+        ASSERT_NE(window, nullptr);
+        const auto* sentence = window->findChild<QLabel*>(QStringLiteral("Label21"));
+        if (sentence == nullptr) {
+            EXPECT_EQ(declaration.window, QStringLiteral("frmMorte"));
+            window->close();
+            continue;
+        }
+        ++sentences;
+        for (const QLabel* above : sentence->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect place = above->geometry();
+            if (above == sentence || !above->isVisibleTo(window) || above->text().trimmed().isEmpty()
+                || place.top() >= sentence->y() || place.right() < sentence->x()
+                || place.left() > sentence->geometry().right()) {
+                continue;
+            }
+            const int lineEnd = place.top() + QFontMetrics(above->font()).height();
+            EXPECT_GE(sentence->y() - lineEnd, 3) << above->objectName().toStdString() << " "
+                                                  << above->text().toStdString();
+        }
+        window->close();
+    }
+    EXPECT_EQ(sentences, 29);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ DeclarationDescription frmLeva()
         QRect(240, 60, 7575, 615)) };
     form.sheet += legalBasis(600);
     form.sheet += identityBlock({ .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000 });
-    form.sheet << sanctions(3540) << heading(4020) << fact(declared, 4380)
+    form.sheet << sanctions(3600) << heading(4050) << fact(declared, 4380)
                << choiceList(QStringLiteral("txtCodFisc"),
                       {
                           QStringLiteral("obblighi di leva assolti senza demerito."),
