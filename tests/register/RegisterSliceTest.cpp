@@ -163,8 +163,9 @@ TEST(RegisterSlices, TheLookupAsksTheSlicesInOrderAndPassesOnEmptyColumns)
 
 TEST(RegisterSlices, TheWholeRegisterSearchAnswersAsTheSlicesAskedInOrder)
 {
-    // The slices' own answers equal their scans (above); the lookup over the whole register must
-    // give what asking them one after the other gives, for every beginning of every name.
+    // The program searches the whole register once; it must give what scanning the slices one
+    // after the other gives, row by row, for every beginning of every name, as the calculator asks
+    // (the length of the typed name).
     std::set<std::pair<std::string, std::string>> asked;
     for (const MunicipalityEntry& entry : MunicipalityRegister::entries()) {
         for (std::size_t l = 0; l <= std::min<std::size_t>(entry.normalisedName.size(), 19); ++l) {
@@ -172,19 +173,12 @@ TEST(RegisterSlices, TheWholeRegisterSearchAnswersAsTheSlicesAskedInOrder)
         }
     }
     for (const auto& [name, province] : asked) {
+        const MunicipalityRegister::PlaceAnswers place = MunicipalityRegister::lookupPlace(name, province);
+        const std::string_view columns[] = { place.cadastralCode, place.postCode, place.phonePrefix };
         const int length = static_cast<int>(name.size());
-        for (const int l : { length, length + 1 }) {
-            for (int field = 1; field <= 3; ++field) {
-                std::string_view bySlices;
-                for (const RegisterSlice& slice : MunicipalityRegister::slices()) {
-                    bySlices = slice.answer(name, province, l, field);
-                    if (!bySlices.empty()) {
-                        break;
-                    }
-                }
-                ASSERT_EQ(MunicipalityRegister::lookup(name, province, l, field), bySlices)
-                    << name << " " << province << " l=" << l << " N=" << field;
-            }
+        for (int field = 1; field <= 3; ++field) {
+            ASSERT_EQ(columns[field - 1], MunicipalityRegister::lookupByScan(name, province, length, field))
+                << name << " " << province << " N=" << field;
         }
     }
 }
