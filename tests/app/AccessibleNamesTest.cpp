@@ -73,8 +73,8 @@ TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
                 const QAccessible::Role role = accessible ? accessible->role() : QAccessible::NoRole;
-                const bool buttonRole = role == QAccessible::Button || role == QAccessible::RadioButton
-                    || role == QAccessible::CheckBox;
+                const bool buttonRole
+                    = role == QAccessible::Button || role == QAccessible::RadioButton || role == QAccessible::CheckBox;
                 if (spokenName(button).isEmpty() || !buttonRole) {
                     offenders << name + u' ' + button->objectName();
                 }
@@ -88,6 +88,54 @@ TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
         QApplication::processEvents();
     }
     EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
+}
+
+// The pictures that act as buttons are buttons to a screen reader: each says it is a button and
+// what it does, by its caption, its tooltip's words or the words it shows. A tooltip shows from the
+// button, which takes the pointer over its picture.
+TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
+{
+    struct Case {
+        const char* window;
+        const char* picture;
+        const char* name;
+        const char* toolTip;
+    };
+    const Case cases[] = {
+        { "frmVernubo3", "cvrBtn", "Avvia", "" },
+        { "frmVernubo3", "cvrGuida", "Guida", "" },
+        { "frmVernubo3", "cvrEsci", "Esci", "" },
+        { "frmVernubo3", "cvrInfo", "Informazioni sul Programma", " Informazioni sul Programma " },
+        { "frmVernubo3", "imgPresent", "Informazioni", "" },
+        { "frmEuro", "imgInfoEur", "Informazioni sull'Euro", " Informazioni sull'Euro " },
+        { "frmEuro", "imgGuida", "Guida", " Guida " },
+        { "frmEuro", "imgNewEuro", "Nuovo", " Nuovo " },
+        { "frmEuro", "imgCopyEuro", "Copia", " Copia " },
+        { "frmEuro", "imgNewLire", "Nuovo", " Nuovo " },
+        { "frmEuro", "imgCopyLire", "Copia", " Copia " },
+        { "frmBrimol", "imgGuida", "Guida", " Guida " },
+        { "frmBrimol", "imgImport", "Importa Dati", " Importa Dati " },
+        { "frmBrimol", "imgNuovo", "Nuovo", " Nuovo " },
+        { "frmBrimol", "imgCopia", "Copia", " Copia " },
+        { "frmGuida", "imgPrint", "Copia negli Appunti", " Copia negli Appunti " },
+        { "frmGuida", "imgOpen", "Chiudi", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.picture);
+        QWidget* window = t.windows.use(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(c.picture));
+        EXPECT_NE(button, nullptr) << "not a button";
+        if (button) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            EXPECT_EQ(accessible ? accessible->role() : QAccessible::NoRole, QAccessible::Button);
+            EXPECT_EQ(spokenName(button).toStdString(), c.name);
+            EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        }
+        window->close();
+        QApplication::processEvents();
+    }
 }
 
 // The caption the rule finds for inputs of the real windows, where a looser or stricter rule goes
