@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Every window of the program: the thirty declarations and the others.
@@ -54,6 +56,22 @@ struct AccessibleNamesTest : ::testing::Test {
     AccessibleNamesTest()
     {
         registerAllWindows(t.windows, [this] { ++programEnds; });
+    }
+
+    // Opens the window of that name, finds the control of that name in it, checks it, and closes the
+    // window again.
+    void checkControl(const char* window, const char* control, const std::function<void(QWidget*)>& check)
+    {
+        SCOPED_TRACE(std::string(window) + " " + control);
+        QWidget* opened = t.windows.use(QString::fromLatin1(window));
+        ASSERT_NE(opened, nullptr);
+        QWidget* found = opened->findChild<QWidget*>(QString::fromLatin1(control));
+        EXPECT_NE(found, nullptr);
+        if (found) {
+            check(found);
+        }
+        opened->close();
+        QApplication::processEvents();
     }
 };
 
@@ -121,20 +139,15 @@ TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
         { "frmGuida", "imgOpen", "Chiudi", "" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.picture);
-        QWidget* window = t.windows.use(QString::fromLatin1(c.window));
-        ASSERT_NE(window, nullptr);
-        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(c.picture));
-        EXPECT_NE(button, nullptr) << "not a button";
-        if (button) {
+        checkControl(c.window, c.picture, [&c](QWidget* control) {
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            ASSERT_NE(button, nullptr) << "not a button";
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
             EXPECT_EQ(accessible ? accessible->role() : QAccessible::NoRole, QAccessible::Button);
             EXPECT_EQ(spokenName(button).toStdString(), c.name);
             EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
             EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
-        }
-        window->close();
-        QApplication::processEvents();
+        });
     }
 }
 
@@ -170,21 +183,16 @@ TEST_F(AccessibleNamesTest, EachInputIsNamedAfterTheCaptionThatLabelsIt)
         { "frmMorte", "txtLuogoMorte", "luogo del decesso", "" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.input);
-        QWidget* window = t.windows.use(QString::fromLatin1(c.window));
-        ASSERT_NE(window, nullptr);
-        auto* input = window->findChild<QWidget*>(QString::fromLatin1(c.input));
-        ASSERT_NE(input, nullptr);
-        EXPECT_EQ(input->accessibleName().toStdString(), c.name);
-        if (!qobject_cast<QComboBox*>(input)) {
-            EXPECT_EQ(spokenName(input).toStdString(), c.name);
-        }
-        if (*c.caption) {
-            auto* caption = window->findChild<QLabel*>(QString::fromLatin1(c.caption));
-            ASSERT_NE(caption, nullptr);
-            EXPECT_EQ(caption->buddy(), input);
-        }
-        window->close();
-        QApplication::processEvents();
+        checkControl(c.window, c.input, [&c](QWidget* input) {
+            EXPECT_EQ(input->accessibleName().toStdString(), c.name);
+            if (!qobject_cast<QComboBox*>(input)) {
+                EXPECT_EQ(spokenName(input).toStdString(), c.name);
+            }
+            if (*c.caption) {
+                auto* caption = input->window()->findChild<QLabel*>(QString::fromLatin1(c.caption));
+                ASSERT_NE(caption, nullptr);
+                EXPECT_EQ(caption->buddy(), input);
+            }
+        });
     }
 }
