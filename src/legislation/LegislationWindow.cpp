@@ -306,9 +306,8 @@ void LegislationWindow::wireMouse()
 
     // The copy picture wears a border while it is held, and copies at the release wherever it is.
     auto* picture = qobject_cast<PictureBox*>(control(QStringLiteral("imgPrint")));
-    auto* print = PictureButton::fromPicture(m_controls, QStringLiteral("imgPrint"), PictureButton::ActsOn::Release);
+    auto* print = PictureButton::actingOnRelease(m_controls, QStringLiteral("imgPrint"), [this] { copyText(); });
     print->setPressLook([picture](bool down) { picture->setBorder(down); });
-    connect(print, &QAbstractButton::clicked, this, [this] { copyText(); });
 }
 
 void LegislationWindow::showText(const QString& text)
