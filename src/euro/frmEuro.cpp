@@ -8,7 +8,7 @@
 #include "windowing/IconAboveCaption.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
-#include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
 #include <QLabel>
@@ -154,14 +154,6 @@ const ControlRow converterControls[] = {
         .toolTip = QStringLiteral(" Informazioni sull'Euro ") },
 };
 
-// The image buttons act on the release of any mouse button, wherever the pointer then is.
-MouseHandlers onRelease(std::function<void()> action)
-{
-    MouseHandlers handlers;
-    handlers.up = std::move(action);
-    return handlers;
-}
-
 // A result keeps the entry boxes' size when it fits its label, is drawn smaller down to the smallest
 // readable size when it does not, and beyond that runs on over more lines as the label grows
 // downwards inside its panel: every digit stays readable and nothing is cut off.
@@ -238,8 +230,8 @@ frmEuro::frmEuro(Windows& windows, QString decimalSeparator, QWidget* parent)
 
     auto* chiudi = m_controls.get<QPushButton>(QStringLiteral("cmdChiudi"));
     connect(chiudi, &QPushButton::clicked, this, [this] { leave(goingBack); });
-    onMouse(m_controls[QStringLiteral("imgInfoEur")], onRelease([this] { leave(goingToInfo); }));
-    onMouse(m_controls[QStringLiteral("imgGuida")], onRelease([this] { sendF1(); }));
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgInfoEur"), [this] { leave(goingToInfo); });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgGuida"), [this] { sendF1(); });
 
     setTabOrder(m_toEuro.entry, m_controls[QStringLiteral("Command2")]);
     setTabOrder(m_controls[QStringLiteral("Command2")], m_toLire.entry);
@@ -296,10 +288,10 @@ void frmEuro::buildPanels()
             }
         });
     }
-    onMouse(m_controls[QStringLiteral("imgCopyLire")], onRelease([this] { copyResult(m_toLire); }));
-    onMouse(m_controls[QStringLiteral("imgCopyEuro")], onRelease([this] { copyResult(m_toEuro); }));
-    onMouse(m_controls[QStringLiteral("imgNewLire")], onRelease([this] { clearPanel(m_toLire); }));
-    onMouse(m_controls[QStringLiteral("imgNewEuro")], onRelease([this] { clearPanel(m_toEuro); }));
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgCopyLire"), [this] { copyResult(m_toLire); });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgCopyEuro"), [this] { copyResult(m_toEuro); });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgNewLire"), [this] { clearPanel(m_toLire); });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgNewEuro"), [this] { clearPanel(m_toEuro); });
 }
 
 void frmEuro::Command1_Click()

@@ -304,16 +304,10 @@ void LegislationWindow::wireMouse()
     });
     connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
 
-    auto* print = qobject_cast<PictureBox*>(control(QStringLiteral("imgPrint")));
-    onMouse(print,
-        {
-            .down = [print] { print->setBorder(true); },
-            .up =
-                [this, print] {
-                    print->setBorder(false);
-                    copyText();
-                },
-        });
+    // The copy picture wears a border while it is held, and copies at the release wherever it is.
+    auto* picture = qobject_cast<PictureBox*>(control(QStringLiteral("imgPrint")));
+    auto* print = PictureButton::actingOnRelease(m_controls, QStringLiteral("imgPrint"), [this] { copyText(); });
+    print->setPressLook([picture](bool down) { picture->setBorder(down); });
 }
 
 void LegislationWindow::showText(const QString& text)

@@ -5,9 +5,12 @@
 #include "shell/BannerScroll.h"
 #include "shell/PictureStates.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
 #include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -127,43 +130,37 @@ frmVernubo3::frmVernubo3(Windows& windows, ProgramEnd endProgram)
 
 void frmVernubo3::connectHandlers()
 {
-    onMouse(m_controls[u"cvrBtn"_s],
-        {
-            .down = [this] { swapPictures(m_controls, u"imgBtnDown"_s, u"imgBtnUp"_s); },
-            .up =
-                [this] {
-                    swapPictures(m_controls, u"imgBtnUp"_s, u"imgBtnDown"_s);
-                    openAndLeave(u"frmVernubo"_s);
-                },
-        });
-    onMouse(m_controls[u"cvrGuida"_s],
-        {
-            .move = [this] { hoverWord(u"imgGuidaUp"_s, u"imgGuidaDn"_s); },
-            .up =
-                [this] {
-                    swapPictures(m_controls, u"imgGuidaUp"_s, u"imgGuidaDn"_s);
-                    sendF1();
-                },
-        });
-    onMouse(m_controls[u"cvrEsci"_s],
-        {
-            .move = [this] { hoverWord(u"imgEsciUp"_s, u"imgEsciDn"_s); },
-            .up =
-                [this] {
-                    swapPictures(m_controls, u"imgEsciUp"_s, u"imgEsciDn"_s);
-                    close();
-                },
-        });
-    onMouse(m_controls[u"cvrInfo"_s],
-        {
-            .down = [this] { swapPictures(m_controls, u"imgInfoOn"_s, u"imgInfoOff"_s); },
-            .up =
-                [this] {
-                    swapPictures(m_controls, u"imgInfoOff"_s, u"imgInfoOn"_s);
-                    openAndLeave(u"Autore"_s);
-                },
-        });
-    onMouse(m_controls[u"imgPresent"_s], { .up = [this] { openAndLeave(u"Autore"_s); } });
+    // Each button is a cover over its pictures, or the credit picture itself, named after the words its
+    // pictures show.
+    const auto button = [this](const QString& name, const QString& words, std::function<void()> command) {
+        auto* made = PictureButton::actingOnRelease(m_controls, name, std::move(command));
+        if (!words.isEmpty()) {
+            made->setAccessibleName(words);
+        }
+        return made;
+    };
+    // The raised picture comes back at the release; where `pressed` the press shows the other one.
+    const auto look = [this](const QString& up, const QString& down, bool pressed) {
+        return [this, up, down, pressed](bool held) {
+            if (!held) {
+                swapPictures(m_controls, up, down);
+            } else if (pressed) {
+                swapPictures(m_controls, down, up);
+            }
+        };
+    };
+
+    auto* avvia = button(u"cvrBtn"_s, u"Avvia"_s, [this] { openAndLeave(u"frmVernubo"_s); });
+    avvia->setPressLook(look(u"imgBtnUp"_s, u"imgBtnDown"_s, true));
+    auto* guida = button(u"cvrGuida"_s, u"Guida"_s, [this] { sendF1(); });
+    guida->setPressLook(look(u"imgGuidaUp"_s, u"imgGuidaDn"_s, false));
+    connect(guida, &PictureButton::hovered, this, [this] { hoverWord(u"imgGuidaUp"_s, u"imgGuidaDn"_s); });
+    auto* esci = button(u"cvrEsci"_s, u"Esci"_s, [this] { close(); });
+    esci->setPressLook(look(u"imgEsciUp"_s, u"imgEsciDn"_s, false));
+    connect(esci, &PictureButton::hovered, this, [this] { hoverWord(u"imgEsciUp"_s, u"imgEsciDn"_s); });
+    auto* info = button(u"cvrInfo"_s, QString(), [this] { openAndLeave(u"Autore"_s); }); // named by its tooltip
+    info->setPressLook(look(u"imgInfoOff"_s, u"imgInfoOn"_s, true));
+    button(u"imgPresent"_s, u"Informazioni"_s, [this] { openAndLeave(u"Autore"_s); });
     onMouse(this, { .move = [this] { resetHover(); } });
     onMouse(panel(), { .move = [this] { resetHover(); } });
 }

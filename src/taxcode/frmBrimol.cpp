@@ -11,7 +11,7 @@
 #include "taxcode/TaxCodeSheet.h"
 #include "windowing/IconAboveCaption.h"
 #include "windowing/Keys.h"
-#include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
 #include <QApplication>
@@ -308,10 +308,10 @@ void frmBrimol::connectInputs()
     connect(m_controls.get<QPushButton>(QStringLiteral("cmdStampa")), &QPushButton::clicked, this,
         &frmBrimol::cmdStampa_Click);
     connect(m_controls.get<QPushButton>(QStringLiteral("cmdChiudi")), &QPushButton::clicked, this, &QWidget::close);
-    onMouse(m_controls[QStringLiteral("imgNuovo")], { .up = [this] { imgNuovo_MouseUp(); } });
-    onMouse(m_controls[QStringLiteral("imgCopia")], { .up = [this] { imgCopia_MouseUp(); } });
-    onMouse(m_controls[QStringLiteral("imgImport")], { .up = [this] { imgImport_MouseUp(); } });
-    onMouse(m_controls[QStringLiteral("imgGuida")], { .up = [this] { sendF1(); } });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgNuovo"), [this] { imgNuovo_MouseUp(); });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgCopia"), [this] { imgCopia_MouseUp(); });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgImport"), [this] { imgImport_MouseUp(); });
+    PictureButton::actingOnRelease(m_controls, QStringLiteral("imgGuida"), [this] { sendF1(); });
 }
 
 void frmBrimol::inform(const QString& text, const QString& subject)

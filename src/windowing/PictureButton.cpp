@@ -16,6 +16,14 @@ PictureButton* PictureButton::fromPicture(Controls& controls, const QString& nam
     return button;
 }
 
+PictureButton* PictureButton::actingOnRelease(Controls& controls, const QString& name, std::function<void()> command)
+{
+    auto* button = fromPicture(controls, name, ActsOn::Release);
+    button->setPressLook([](bool) {});
+    connect(button, &QAbstractButton::clicked, button, std::move(command));
+    return button;
+}
+
 PictureButton::PictureButton(QWidget* face, ActsOn actsOn)
     : QAbstractButton(face->parentWidget())
     , m_actsOn(actsOn)
@@ -28,6 +36,10 @@ PictureButton::PictureButton(QWidget* face, ActsOn actsOn)
     }
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // The face no longer takes the pointer, so its tooltip shows from the button, and names it.
+    setToolTip(face->toolTip());
+    face->setToolTip(QString());
+    setAccessibleName(toolTip().trimmed());
     setHidden(face->isHidden());
     stackUnder(face);
     // The picture the table built becomes the button's face; the button takes its name and its mouse.

@@ -21,8 +21,8 @@ class QLabel;
 // at the next move over the closed door, or at the next move anywhere the window looks for it
 // (doorShut()).
 //
-// The button stands where the window's table put the picture, under the picture's name, and takes
-// no Tab stop; its accessible name is its caption.
+// The button stands where the window's table put the picture, under the picture's name and with its
+// tooltip, and takes no Tab stop; its accessible name is its caption, or else its tooltip's words.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -34,6 +34,10 @@ public:
 
     // Makes the picture of that name in the controls a button, in its place and stacking order.
     static PictureButton* fromPicture(Controls& controls, const QString& name, ActsOn actsOn = ActsOn::Click);
+    // Makes it a button that runs the command at the release wherever the pointer is and whose picture
+    // shows no press unless a press look is given, as the small command pictures of the converter and
+    // the tax code window and the start screen's buttons are.
+    static PictureButton* actingOnRelease(Controls& controls, const QString& name, std::function<void()> command);
 
     // The caption under the picture: it presses the picture, and names the button.
     void setCaption(QLabel* caption);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Every window of the program: the thirty declarations and the others.
@@ -55,6 +57,22 @@ struct AccessibleNamesTest : ::testing::Test {
     {
         registerAllWindows(t.windows, [this] { ++programEnds; });
     }
+
+    // Opens the window of that name, finds the control of that name in it, checks it, and closes the
+    // window again.
+    void checkControl(const char* window, const char* control, const std::function<void(QWidget*)>& check)
+    {
+        SCOPED_TRACE(std::string(window) + " " + control);
+        QWidget* opened = t.windows.use(QString::fromLatin1(window));
+        ASSERT_NE(opened, nullptr);
+        QWidget* found = opened->findChild<QWidget*>(QString::fromLatin1(control));
+        EXPECT_NE(found, nullptr);
+        if (found) {
+            check(found);
+        }
+        opened->close();
+        QApplication::processEvents();
+    }
 };
 
 } // namespace
@@ -73,8 +91,8 @@ TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
                 const QAccessible::Role role = accessible ? accessible->role() : QAccessible::NoRole;
-                const bool buttonRole = role == QAccessible::Button || role == QAccessible::RadioButton
-                    || role == QAccessible::CheckBox;
+                const bool buttonRole
+                    = role == QAccessible::Button || role == QAccessible::RadioButton || role == QAccessible::CheckBox;
                 if (spokenName(button).isEmpty() || !buttonRole) {
                     offenders << name + u' ' + button->objectName();
                 }
@@ -88,6 +106,49 @@ TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
         QApplication::processEvents();
     }
     EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
+}
+
+// The pictures that act as buttons are buttons to a screen reader: each says it is a button and
+// what it does, by its caption, its tooltip's words or the words it shows. A tooltip shows from the
+// button, which takes the pointer over its picture.
+TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
+{
+    struct Case {
+        const char* window;
+        const char* picture;
+        const char* name;
+        const char* toolTip;
+    };
+    const Case cases[] = {
+        { "frmVernubo3", "cvrBtn", "Avvia", "" },
+        { "frmVernubo3", "cvrGuida", "Guida", "" },
+        { "frmVernubo3", "cvrEsci", "Esci", "" },
+        { "frmVernubo3", "cvrInfo", "Informazioni sul Programma", " Informazioni sul Programma " },
+        { "frmVernubo3", "imgPresent", "Informazioni", "" },
+        { "frmEuro", "imgInfoEur", "Informazioni sull'Euro", " Informazioni sull'Euro " },
+        { "frmEuro", "imgGuida", "Guida", " Guida " },
+        { "frmEuro", "imgNewEuro", "Nuovo", " Nuovo " },
+        { "frmEuro", "imgCopyEuro", "Copia", " Copia " },
+        { "frmEuro", "imgNewLire", "Nuovo", " Nuovo " },
+        { "frmEuro", "imgCopyLire", "Copia", " Copia " },
+        { "frmBrimol", "imgGuida", "Guida", " Guida " },
+        { "frmBrimol", "imgImport", "Importa Dati", " Importa Dati " },
+        { "frmBrimol", "imgNuovo", "Nuovo", " Nuovo " },
+        { "frmBrimol", "imgCopia", "Copia", " Copia " },
+        { "frmGuida", "imgPrint", "Copia negli Appunti", " Copia negli Appunti " },
+        { "frmGuida", "imgOpen", "Chiudi", "" },
+    };
+    for (const Case& c : cases) {
+        checkControl(c.window, c.picture, [&c](QWidget* control) {
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            ASSERT_NE(button, nullptr) << "not a button";
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            EXPECT_EQ(accessible ? accessible->role() : QAccessible::NoRole, QAccessible::Button);
+            EXPECT_EQ(spokenName(button).toStdString(), c.name);
+            EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        });
+    }
 }
 
 // The caption the rule finds for inputs of the real windows, where a looser or stricter rule goes
@@ -122,21 +183,16 @@ TEST_F(AccessibleNamesTest, EachInputIsNamedAfterTheCaptionThatLabelsIt)
         { "frmMorte", "txtLuogoMorte", "luogo del decesso", "" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.input);
-        QWidget* window = t.windows.use(QString::fromLatin1(c.window));
-        ASSERT_NE(window, nullptr);
-        auto* input = window->findChild<QWidget*>(QString::fromLatin1(c.input));
-        ASSERT_NE(input, nullptr);
-        EXPECT_EQ(input->accessibleName().toStdString(), c.name);
-        if (!qobject_cast<QComboBox*>(input)) {
-            EXPECT_EQ(spokenName(input).toStdString(), c.name);
-        }
-        if (*c.caption) {
-            auto* caption = window->findChild<QLabel*>(QString::fromLatin1(c.caption));
-            ASSERT_NE(caption, nullptr);
-            EXPECT_EQ(caption->buddy(), input);
-        }
-        window->close();
-        QApplication::processEvents();
+        checkControl(c.window, c.input, [&c](QWidget* input) {
+            EXPECT_EQ(input->accessibleName().toStdString(), c.name);
+            if (!qobject_cast<QComboBox*>(input)) {
+                EXPECT_EQ(spokenName(input).toStdString(), c.name);
+            }
+            if (*c.caption) {
+                auto* caption = input->window()->findChild<QLabel*>(QString::fromLatin1(c.caption));
+                ASSERT_NE(caption, nullptr);
+                EXPECT_EQ(caption->buddy(), input);
+            }
+        });
     }
 }
