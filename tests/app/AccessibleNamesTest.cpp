@@ -137,6 +137,10 @@ TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
         { "frmBrimol", "imgCopia", "Copia", " Copia " },
         { "frmGuida", "imgPrint", "Copia negli Appunti", " Copia negli Appunti " },
         { "frmGuida", "imgOpen", "Chiudi", "" },
+        { "frmNotorio", "imgFuoco", "Mostra Spazio Ufficio Ricevente", "" },
+        { "frmNotorio", "Image3", "Indietro", " Indietro " },
+        { "frmCommerci", "imgGoUp", "Avanti", " Avanti " },
+        { "frmCommerci", "imgTorna", "Indietro", " Indietro " },
     };
     for (const Case& c : cases) {
         checkControl(c.window, c.picture, [&c](QWidget* control) {

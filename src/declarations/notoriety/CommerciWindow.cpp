@@ -1,6 +1,5 @@
 #include "declarations/notoriety/CommerciWindow.h"
 
-#include "windowing/MouseHandlers.h"
 
 #include <QLineEdit>
 
@@ -12,12 +11,13 @@ CommerciWindow::CommerciWindow(Windows& windows, DeclarationDescription descript
     addBackground(secondPage);
     addBackground(controls()[QStringLiteral("Label38")]);
 
-    MouseHandlers forward;
-    forward.click = [this] { turnToSecondPage(); };
-    onMouse(controls()[QStringLiteral("imgGoUp")], forward);
-    MouseHandlers backward;
-    backward.up = [this] { turnToFront(); };
-    onMouse(controls()[QStringLiteral("imgTorna")], backward);
+    // The page arrows show no press: forward on a click, back on the release wherever it happens.
+    PictureButton* forward = makePictureButton(QStringLiteral("imgGoUp"), PictureButton::ActsOn::Click);
+    forward->setPressLook([](bool) {});
+    connect(forward, &QAbstractButton::clicked, this, [this] { turnToSecondPage(); });
+    PictureButton* backward = makePictureButton(QStringLiteral("imgTorna"), PictureButton::ActsOn::Release);
+    backward->setPressLook([](bool) {});
+    connect(backward, &QAbstractButton::clicked, this, [this] { turnToFront(); });
 
     // The check box comes after the options in the tab order.
     setTabOrder(controls()[QStringLiteral("optFemmina")], controls()[QStringLiteral("chkSoc")]);

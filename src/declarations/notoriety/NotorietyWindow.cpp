@@ -27,14 +27,11 @@ NotorietyWindow::NotorietyWindow(Windows& windows, DeclarationDescription descri
 
     // The arrow and its caption: the caption shows while the pointer is over the arrow, turns light
     // cyan while a button is held on either, and a click on either turns the sheet.
-    MouseHandlers caption;
-    caption.down = [this] { setSpaceHintColour(LightCyan); };
-    caption.up = [this] { setSpaceHintColour(Yellow); };
-    caption.click = [this] { turnToOfficeSide(); };
-    onMouse(m_spaceHint, caption);
-    MouseHandlers arrow = caption;
-    arrow.move = [this] { m_spaceHint->show(); };
-    onMouse(controls()[QStringLiteral("imgFuoco")], arrow);
+    PictureButton* toOffice = makePictureButton(QStringLiteral("imgFuoco"), PictureButton::ActsOn::Click);
+    toOffice->setPartner(m_spaceHint, m_spaceHint->text());
+    toOffice->setPressLook([this](bool down) { setSpaceHintColour(down ? LightCyan : Yellow); });
+    connect(toOffice, &PictureButton::hovered, m_spaceHint, &QWidget::show);
+    connect(toOffice, &QAbstractButton::clicked, this, [this] { turnToOfficeSide(); });
 
     MouseHandlers legalBasis;
     legalBasis.move = [this] { m_spaceHint->hide(); };
@@ -46,12 +43,10 @@ NotorietyWindow::NotorietyWindow(Windows& windows, DeclarationDescription descri
 
     // The back arrow's frame shows while the pointer is over it and is drawn dash-dot-dot while a
     // button is held.
-    MouseHandlers back;
-    back.down = [this] { m_backFrame->setPenStyle(Qt::DashDotDotLine); };
-    back.move = [this] { m_backFrame->show(); };
-    back.up = [this] { m_backFrame->setPenStyle(Qt::SolidLine); };
-    back.click = [this] { turnToFront(); };
-    onMouse(controls()[QStringLiteral("Image3")], back);
+    PictureButton* back = makePictureButton(QStringLiteral("Image3"), PictureButton::ActsOn::Click);
+    back->setPressLook([this](bool down) { m_backFrame->setPenStyle(down ? Qt::DashDotDotLine : Qt::SolidLine); });
+    connect(back, &PictureButton::hovered, m_backFrame, &QWidget::show);
+    connect(back, &QAbstractButton::clicked, this, [this] { turnToFront(); });
 
     for (const QString& name :
         { QStringLiteral("Image5"), QStringLiteral("Image2"), QStringLiteral("Image4"), QStringLiteral("picRetro") }) {

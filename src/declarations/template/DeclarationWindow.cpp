@@ -338,6 +338,11 @@ void DeclarationWindow::picDati_Click()
     }
 }
 
+PictureButton* DeclarationWindow::makePictureButton(const QString& picture, PictureButton::ActsOn actsOn)
+{
+    return PictureButton::fromPicture(m_controls, picture, actsOn);
+}
+
 bool DeclarationWindow::importPerson(const ImportedTexts& texts)
 {
     return writeImportedTexts(texts, [this](const QString& name) { return m_controls[name]; });

@@ -81,6 +81,8 @@ protected:
     void addControlRows(std::span<const ControlRow> rows, const QString& parent = QStringLiteral("Picture1"));
     // The description's tab order, then the options.
     void applyTabOrder();
+    // Makes a picture of the sheet a picture button (a page's arrow), under its name.
+    PictureButton* makePictureButton(const QString& picture, PictureButton::ActsOn actsOn);
 
 private:
     void buildSheet();
