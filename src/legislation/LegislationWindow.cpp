@@ -45,15 +45,19 @@ struct TopicPictures {
     QString word;
     QString unselected;
     QString selected;
+    QString name; // the word its picture shows, for a screen reader
 };
 
 // The order in which the topic icons are set, every time they are set.
 const std::array<TopicPictures, 4> topicPictures { {
-    { GuidanceTopic::Chi, QStringLiteral("imgChi"), QStringLiteral("imgChiVuoto"), QStringLiteral("imgChiPieno") },
-    { GuidanceTopic::Dove, QStringLiteral("imgDove"), QStringLiteral("imgDoveVuoto"), QStringLiteral("imgDovePieno") },
+    { GuidanceTopic::Chi, QStringLiteral("imgChi"), QStringLiteral("imgChiVuoto"), QStringLiteral("imgChiPieno"),
+        QStringLiteral("CHI") },
+    { GuidanceTopic::Dove, QStringLiteral("imgDove"), QStringLiteral("imgDoveVuoto"), QStringLiteral("imgDovePieno"),
+        QStringLiteral("DOVE") },
     { GuidanceTopic::Quando, QStringLiteral("imgQuando"), QStringLiteral("imgQuandoVuoto"),
-        QStringLiteral("imgQuandoPieno") },
-    { GuidanceTopic::Cosa, QStringLiteral("imgCosa"), QStringLiteral("imgCosaVuoto"), QStringLiteral("imgCosaPieno") },
+        QStringLiteral("imgQuandoPieno"), QStringLiteral("QUANDO") },
+    { GuidanceTopic::Cosa, QStringLiteral("imgCosa"), QStringLiteral("imgCosaVuoto"), QStringLiteral("imgCosaPieno"),
+        QStringLiteral("COSA") },
 } };
 
 const QStringList hoverOrder { QStringLiteral("lblDpr"), QStringLiteral("lblMia"), QStringLiteral("lblCir"),
@@ -289,10 +293,15 @@ void LegislationWindow::wireMouse()
             });
     }
 
+    // A topic's word and its empty ring answer a click alike, with no press of their own; the word
+    // names the button.
     for (const TopicPictures& topic : topicPictures) {
         const GuidanceTopic shown = topic.topic;
-        onMouse(control(topic.word), { .click = [this, shown] { showTopicText(shown); } });
-        onMouse(control(topic.unselected), { .click = [this, shown] { showTopicText(shown); } });
+        QWidget* ring = control(topic.unselected);
+        auto* word = PictureButton::fromPicture(m_controls, topic.word);
+        word->setPartner(ring, topic.name);
+        word->setPressLook([](bool) {});
+        connect(word, &QAbstractButton::clicked, this, [this, shown] { showTopicText(shown); });
     }
 
     m_door = PictureButton::fromPicture(m_controls, QStringLiteral("imgOpen"));
