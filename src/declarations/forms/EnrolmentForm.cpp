@@ -4,7 +4,6 @@ DeclarationDescription enrolmentDeclaration(const EnrolmentForm& enrolment)
 {
     const QString sentence = QStringLiteral("di essere iscritto/a") + enrolment.enrolledIn;
     DeclarationDescription form = freeTextDeclaration({
-        .name = enrolment.name,
         .title = enrolment.title,
         .titleBox = { 480, 60, 6135, 615 },
         .titleLines = enrolment.titleLines,

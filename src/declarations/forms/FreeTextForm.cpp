@@ -29,10 +29,9 @@ FreeTextForm withOneLineTitle(FreeTextForm form)
     return form;
 }
 
-FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab)
+FreeTextForm oneLineTitleForm(const QString& title, int titleTab)
 {
     return withOneLineTitle({
-        .name = name,
         .title = title,
         .titleBox = { 420, 60, 6255, 300 },
         .titleLines = { { title, titleTab } },
@@ -48,7 +47,6 @@ DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
 {
     using namespace sheet;
     DeclarationDescription description;
-    description.name = form.name;
     description.addOwnInputs({ QStringLiteral("txtCodFisc") });
 
     description.sheet = { title(form.title, form.titleBox) };

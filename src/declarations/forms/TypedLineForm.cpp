@@ -18,11 +18,10 @@ DeclarationDescription typedLineDeclaration(const TypedLineForm& form)
     return description;
 }
 
-DeclarationDescription numberDeclaration(const QString& name, const QString& title, const QString& statement)
+DeclarationDescription numberDeclaration(const QString& title, const QString& statement)
 {
     DeclarationDescription description = typedLineDeclaration({
         .fixed = {
-            .name = name,
             .title = title,
             .titleBox = { 180, 60, 6735, 615 },
             .titleTab = 2,

@@ -6,7 +6,6 @@
 DeclarationDescription frmCasaling()
 {
     DeclarationDescription form = fixedFactDeclaration({
-        .name = QStringLiteral("frmCasaling"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di casalinga"),
         .titleBox = { 240, 60, 7575, 615 },
         .titleTab = 4,

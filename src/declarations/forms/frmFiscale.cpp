@@ -4,7 +4,7 @@
 // Holding a tax code.
 DeclarationDescription frmFiscale()
 {
-    DeclarationDescription form = numberDeclaration(QStringLiteral("frmFiscale"),
+    DeclarationDescription form = numberDeclaration(
         QStringLiteral("Dichiarazione sostitutiva della certificazione del possesso e numero di codice fiscale"),
         QStringLiteral("che il numero del proprio codice fiscale è il seguente:"));
     // This sheet's surname, place of birth, house number and date of signing stand in taller boxes.

@@ -7,7 +7,6 @@ DeclarationDescription frmNascita()
 {
     using namespace sheet;
     DeclarationDescription form;
-    form.name = QStringLiteral("frmNascita");
     form.optionGroups = { sexOptions(QStringLiteral("di essere nato a"), QStringLiteral("di essere nata a")) };
     // The sheet names the residence before the birth data, and Enter walks it so.
     form.tabOrder = residenceFirstInputs();

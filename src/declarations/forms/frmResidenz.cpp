@@ -7,7 +7,6 @@ DeclarationDescription frmResidenz()
 {
     using namespace sheet;
     DeclarationDescription form;
-    form.name = QStringLiteral("frmResidenz");
     form.clientSize = { 9495, 6450 };
 
     form.sheet = { title(

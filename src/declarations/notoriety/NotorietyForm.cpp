@@ -140,7 +140,6 @@ QList<ControlRow> officeSide()
 DeclarationDescription notorietyDeclaration(const NotorietyForm& form)
 {
     DeclarationDescription description;
-    description.name = form.name;
     description.caption = programTitle(QStringLiteral("Dichiarazione Sostitutiva dell'Atto di Notorietà"));
     description.helpTopic = 1006;
     description.panelSize = { 9255, 6330 };

@@ -99,9 +99,3 @@ void DeclarationDescription::addOwnInputs(const QStringList& inputs)
     requiredGroups.first() += inputs;
     resetList += inputs;
 }
-
-QString DeclarationDescription::callerTag() const
-{
-    const DeclarationEntry* entry = findDeclaration(name);
-    return entry ? entry->callerTag : QString();
-}

@@ -114,7 +114,4 @@ struct DeclarationDescription {
     // Inputs of the window's own (txtCodFisc): in the tab order just before the place of signing,
     // tested by the print command after the common inputs, and emptied by "Vuota" after them.
     void addOwnInputs(const QStringList& inputs);
-
-    // How the record picker knows the window: its caller tag in the declaration index.
-    QString callerTag() const;
 };

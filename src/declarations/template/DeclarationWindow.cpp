@@ -332,7 +332,7 @@ void DeclarationWindow::picDati_Click()
     // Any failure on the way to the picker ends the command silently; the inputs stay as they were.
     try {
         if (m_recordPicker) {
-            m_recordPicker(*this, m_description.callerTag());
+            m_recordPicker(*this);
         }
     } catch (const std::exception&) {
     }
