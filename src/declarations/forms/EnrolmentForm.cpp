@@ -1,5 +1,7 @@
 #include "declarations/forms/EnrolmentForm.h"
 
+#include "declarations/index/ImportedInput.h"
+
 DeclarationDescription enrolmentDeclaration(const EnrolmentForm& enrolment)
 {
     const QString sentence = QStringLiteral("di essere iscritto/a") + enrolment.enrolledIn;
@@ -20,6 +22,6 @@ DeclarationDescription enrolmentDeclaration(const EnrolmentForm& enrolment)
     form.optionGroups.first().captions.append(
         { QStringLiteral("Label14"), QStringLiteral("di essere iscritto") + enrolment.enrolledIn,
             QStringLiteral("di essere iscritta") + enrolment.enrolledIn });
-    form.backgrounds = { QStringLiteral("Label21"), QStringLiteral("txtCodFisc") };
+    form.backgrounds = { QStringLiteral("Label21"), ImportedInput::txtCodFisc };
     return form;
 }

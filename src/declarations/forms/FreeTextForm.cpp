@@ -1,5 +1,7 @@
 #include "declarations/forms/FreeTextForm.h"
 
+#include "declarations/index/ImportedInput.h"
+
 PageLines dottedFactLines(int count)
 {
     QStringList lines;
@@ -47,7 +49,7 @@ DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
 {
     using namespace sheet;
     DeclarationDescription description;
-    description.addOwnInputs({ QStringLiteral("txtCodFisc") });
+    description.addOwnInputs({ ImportedInput::txtCodFisc });
 
     description.sheet = { title(form.title, form.titleBox) };
     description.sheet += legalBasis(form.legalBasisTop, form.legalBasisRuleTop);

@@ -9,7 +9,7 @@ DeclarationDescription frmFiscale()
         QStringLiteral("che il numero del proprio codice fiscale è il seguente:"));
     // This sheet's surname, place of birth, house number and date of signing stand in taller boxes.
     sheet::setInputHeights(form.sheet,
-        { { QStringLiteral("txtCognome"), 315 }, { QStringLiteral("txtLuogoNasc"), 300 },
-            { QStringLiteral("txtNum"), 300 }, { QStringLiteral("txtOggi"), 300 } });
+        { { ImportedInput::txtCognome, 315 }, { ImportedInput::txtLuogoNasc, 300 }, { ImportedInput::txtNum, 300 },
+            { QStringLiteral("txtOggi"), 300 } });
     return form;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/RubricaRecord.h"
+#include "declarations/index/ImportedInput.h"
 
 #include <QList>
 #include <QPair>
@@ -78,21 +79,6 @@ const DeclarationEntry* findCallerTag(const QString& text);
 // The window of the catalogue entry whose text equals the chosen text exactly (case, accents and
 // the leading " - " included); empty when none does.
 QString declarationWindowFor(const QString& chosenText);
-
-// The inputs an import writes, by their names: the ten every declaration has, then the form's own.
-namespace ImportedInput {
-inline const QString txtCognome = QStringLiteral("txtCognome");
-inline const QString txtNome = QStringLiteral("txtNome");
-inline const QString txtLuogoNasc = QStringLiteral("txtLuogoNasc");
-inline const QString txtDataNasc = QStringLiteral("txtDataNasc");
-inline const QString txtVia = QStringLiteral("txtVia");
-inline const QString txtNum = QStringLiteral("txtNum");
-inline const QString txtCitta = QStringLiteral("txtCitta");
-inline const QString txtQua = QStringLiteral("txtQua");
-inline const QString txtProv = QStringLiteral("txtProv");
-inline const QString txtCAP = QStringLiteral("txtCAP");
-inline const QString txtCodFisc = QStringLiteral("txtCodFisc");
-} // namespace ImportedInput
 
 // Input name and value, in the order they are written.
 using ImportedTexts = QList<QPair<QString, QString>>;

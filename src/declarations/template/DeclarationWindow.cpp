@@ -1,5 +1,6 @@
 #include "declarations/template/DeclarationWindow.h"
 
+#include "declarations/index/ImportedInput.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/ImportedTexts.h"
 #include "platform/BlankTrim.h"
@@ -275,7 +276,7 @@ void DeclarationWindow::applyTabOrder()
 
 void DeclarationWindow::focusSurname()
 {
-    if (QWidget* surname = m_controls[QStringLiteral("txtCognome")]) {
+    if (QWidget* surname = m_controls[ImportedInput::txtCognome]) {
         surname->setFocus();
     }
 }
