@@ -21,8 +21,8 @@ namespace {
 QStringList everyWindow()
 {
     QStringList names;
-    for (const DeclarationForm& form : declarationForms()) {
-        names << form.describe().name;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        names << declaration.window;
     }
     names << QStringLiteral("frmVernubo3") << QStringLiteral("frmVernubo") << QStringLiteral("Autore")
           << QStringLiteral("frmInfoVNB") << QStringLiteral("frmArchivio") << QStringLiteral("Elenco")

@@ -107,8 +107,8 @@ TEST_F(AllWindowsTest, EveryEntryOfTheCatalogueOpensItsDeclarationAndComesBack)
     }
     // Thirty entries, thirty different windows, each one a registered declaration.
     EXPECT_EQ(opened.size(), 30);
-    for (const DeclarationForm& form : declarationForms()) {
-        EXPECT_TRUE(opened.contains(form.describe().name)) << form.describe().name.toStdString();
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        EXPECT_TRUE(opened.contains(declaration.window)) << declaration.window.toStdString();
     }
     EXPECT_EQ(programEnds, 0);
 }

@@ -5,8 +5,8 @@
 
 #include "common/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
-#include "declarations/template/DeclarationWindow.h"
 #include "declarations/index/DeclarationIndex.h"
+#include "declarations/template/DeclarationWindow.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -42,8 +42,8 @@ void writeForReview(const QString& file, const listing::Listing& expected, const
 
 TEST(DeclarationListings, EveryPageOfEveryWindowPrintsAsItsListing)
 {
-    for (const DeclarationForm& form : declarationForms()) {
-        const QString name = form.describe().name;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        const QString name = declaration.window;
         const QStringList files = listing::listingsOf(name);
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(files.contains(name + QStringLiteral(".filled.txt")));
@@ -52,7 +52,7 @@ TEST(DeclarationListings, EveryPageOfEveryWindowPrintsAsItsListing)
             SCOPED_TRACE(file.toStdString());
             const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
             TestServices t;
-            std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+            std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, declaration));
             window->show();
             ASSERT_TRUE(listing::runSteps(*window, expected));
             ASSERT_EQ(t.printer.documents().size(), 1)
@@ -67,13 +67,13 @@ TEST(DeclarationListings, EveryPageOfEveryWindowPrintsAsItsListing)
 
 TEST(DeclarationListings, APrinterFailureAtAnyOperationOfAnyPageLosesNothing)
 {
-    for (const DeclarationForm& form : declarationForms()) {
-        const QString name = form.describe().name;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        const QString name = declaration.window;
         for (const QString& file : listing::listingsOf(name)) {
             SCOPED_TRACE(file.toStdString());
             const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
             TestServices t;
-            std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+            std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, declaration));
             window->show();
             ASSERT_TRUE(listing::runSteps(*window, expected));
             ASSERT_EQ(t.printer.documents().size(), 1);
@@ -107,8 +107,8 @@ TEST(DeclarationListings, APrinterFailureAtAnyOperationOfAnyPageLosesNothing)
 TEST(DeclarationListings, EveryListingBelongsToAWindow)
 {
     QSet<QString> windows;
-    for (const DeclarationForm& form : declarationForms()) {
-        windows.insert(form.describe().name);
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        windows.insert(declaration.window);
     }
     for (const QString& file : QDir(listing::ListingsDir).entryList({ QStringLiteral("*.txt") }, QDir::Files)) {
         EXPECT_TRUE(windows.contains(file.section(u'.', 0, 0))) << file.toStdString();
@@ -159,7 +159,7 @@ QStringList namesUsedBy(const DeclarationDescription& form)
         names += namesIn(lines);
     }
     names += namesIn({ { page.identity } });
-    if (const DeclarationEntry* caller = findCallerTag(form.callerTag())) {
+    if (const DeclarationEntry* caller = findDeclaration(form.name)) {
         for (const auto& [control, value] : importedTexts(*caller, RubricaRecord())) {
             names << control;
         }
@@ -172,15 +172,15 @@ QStringList namesUsedBy(const DeclarationDescription& form)
 TEST(DeclarationRegistry, EveryNameAFormUsesIsOneOfItsControls)
 {
     QSet<QString> seen;
-    for (const DeclarationForm& form : declarationForms()) {
-        const DeclarationDescription description = form.describe();
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        const DeclarationDescription description = describeDeclaration(declaration);
         SCOPED_TRACE(description.name.toStdString());
         EXPECT_FALSE(seen.contains(description.name)) << "registered twice";
         seen.insert(description.name);
-        EXPECT_NE(findCallerTag(description.callerTag()), nullptr) << "the picker does not know this window";
+        EXPECT_EQ(findDeclaration(description.name), &declaration) << "the picker does not know this window";
 
         TestServices t;
-        std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+        std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, declaration));
         EXPECT_EQ(window->objectName(), description.name);
         // A misspelt name in a page or an order would print or reset nothing, silently. The words an
         // option group declares are read by name without being controls.

@@ -52,8 +52,8 @@ QString collapsed(const QString& text)
 TEST(DeclarationPdf, EveryPageOfEveryWindowReadsBackInOrder)
 {
     QTemporaryDir folder;
-    for (const DeclarationForm& form : declarationForms()) {
-        const QString name = form.describe().name;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        const QString name = declaration.window;
         for (const QString& file : listing::listingsOf(name)) {
             SCOPED_TRACE(file.toStdString());
             const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
@@ -61,7 +61,7 @@ TEST(DeclarationPdf, EveryPageOfEveryWindowReadsBackInOrder)
             QtPagePrinter printer;
             printer.setPdfOutput(path);
             TestServices t(&printer);
-            std::unique_ptr<DeclarationWindow> window(form.build(t.windows));
+            std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, declaration));
             window->show();
             ASSERT_TRUE(listing::runSteps(*window, expected));
             EXPECT_TRUE(linesInOrder(path, expected));
@@ -77,7 +77,7 @@ TEST(DeclarationPdf, TheTitleIsBoldAndEverythingIsInTheSerifFace)
     QtPagePrinter printer;
     printer.setPdfOutput(path);
     TestServices t(&printer);
-    std::unique_ptr<DeclarationWindow> window(declarationForms().first().build(t.windows));
+    std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, declarationIndex().first()));
     window->lblStampa_Click(); // nothing typed: the blank model
     const QStringList fonts = pdfFonts(path);
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif-Bold"))) << fonts.join(u' ').toStdString();

@@ -1,30 +1,41 @@
+#include "common/TestServices.h"
+
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/index/DeclarationIndex.h"
+#include "declarations/picker/FindCity.h"
+#include "declarations/picker/PickerWindows.h"
+#include "declarations/template/DeclarationWindow.h"
 
+#include <QApplication>
 #include <QSet>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
-// The registry builds exactly the windows the index lists: a declaration added to one and not to
-// the other would be missing from the catalogue or from the picker.
-TEST(DeclarationRegistry, NamesTheSameThirtyWindowsAsTheIndex)
+// The registry builds the window of every declaration the index lists, under the entry's name, and
+// its "Importa Dati" tells the picker that declaration: a row without its window would be missing
+// from the catalogue, a window under another name would open the wrong import rule.
+TEST(DeclarationRegistry, BuildsAWindowForEveryIndexEntryUnderTheEntrysName)
 {
-    QSet<QString> registered;
-    for (const DeclarationForm& form : declarationForms()) {
-        registered.insert(form.describe().name);
+    TestServices t;
+    registerDeclarationWindows(t.windows);
+    registerPickerWindows(t.windows);
+    QSet<QString> built;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        SCOPED_TRACE(declaration.window.toStdString());
+        ASSERT_TRUE(t.windows.show(declaration.window));
+        auto* window = t.windows.find<DeclarationWindow>(declaration.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), declaration.window);
+        EXPECT_EQ(window->description().name, declaration.window);
+        built.insert(window->objectName());
+
+        window->picDati_Click();
+        auto* picker = t.windows.find<FindCity>(QStringLiteral("FindCity"));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->callerTag(), declaration.callerTag);
+        picker->close();
+        window->close();
+        QApplication::processEvents();
     }
-    QSet<QString> indexed;
-    for (const DeclarationEntry& entry : declarationIndex()) {
-        indexed.insert(entry.window);
-    }
-    const auto names = [](const QSet<QString>& set) {
-        QStringList list(set.cbegin(), set.cend());
-        list.sort();
-        return list.join(u' ').toStdString();
-    };
-    EXPECT_EQ(registered.size(), 30);
-    EXPECT_EQ(indexed.size(), 30);
-    EXPECT_EQ(names(registered - indexed), "") << "registered but not in the index";
-    EXPECT_EQ(names(indexed - registered), "") << "in the index but not registered";
+    EXPECT_EQ(built.size(), 30);
 }

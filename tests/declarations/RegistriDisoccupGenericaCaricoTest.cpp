@@ -134,7 +134,9 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, TheSheetShowsTheTitleAndAScrollingBox
         EXPECT_EQ(window->controlText(QStringLiteral("lblTitolo")), c.title);
         EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), c.opening);
         EXPECT_EQ(window->controls()[QStringLiteral("Label14")], nullptr); // nothing between "DICHIARA" and the box
-        EXPECT_EQ(window->description().callerTag(), QStringLiteral("Keep") + QString::fromLatin1(c.name).mid(3));
+        ASSERT_NE(findDeclaration(window->description().name), nullptr);
+        EXPECT_EQ(findDeclaration(window->description().name)->callerTag,
+            QStringLiteral("Keep") + QString::fromLatin1(c.name).mid(3));
         QPlainTextEdit* box = body(window);
         EXPECT_EQ(box->size(), QSize(twips::toPixels(c.box.width()), twips::toPixels(c.box.height())));
         EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

@@ -80,10 +80,8 @@ class StudyAndStatusWindows : public ::testing::Test {
 protected:
     DeclarationWindow& open(const QString& name)
     {
-        for (const DeclarationForm& form : declarationForms()) {
-            if (form.describe().name == name) {
-                m_window.reset(form.build(t.windows));
-            }
+        if (const DeclarationEntry* declaration = findDeclaration(name)) {
+            m_window.reset(buildDeclarationWindow(t.windows, *declaration));
         }
         EXPECT_NE(m_window, nullptr) << name.toStdString();
         m_window->show();

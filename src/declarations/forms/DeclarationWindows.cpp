@@ -3,57 +3,59 @@
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/frmMorteWindow.h"
 #include "declarations/forms/frmStatoCiv.h"
+#include "declarations/index/DeclarationIndex.h"
 #include "declarations/notoriety/CommerciWindow.h"
-#include "declarations/notoriety/NotorietyForms.h"
+#include "declarations/notoriety/NotorietyWindow.h"
 #include "declarations/picker/PickerWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "windowing/Windows.h"
 
-QList<DeclarationForm> declarationForms()
+#include <QHash>
+
+namespace {
+
+// What a row of the index names for its declaration: the description and the class of the window.
+struct DeclarationForm {
+    DeclarationDescription (*describe)();
+    DeclarationWindow* (*window)(Windows&, DeclarationDescription);
+};
+
+template <typename W> DeclarationWindow* windowOf(Windows& windows, DeclarationDescription description)
 {
-    return {
-        { frmNascita },
-        { frmResidenz },
-        { frmVita },
-        { frmPolitici },
-        { frmPenale },
-        { frmAssolvo },
-        { frmTutore },
-        { frmStudio },
-        { frmStudente },
-        { frmStatoCiv, DeclarationForm::subclass<frmStatoCivWindow>() },
-        { frmReddito },
-        { frmAssocia },
-        { frmCitizen },
-        { frmIva },
-        { frmFiscale },
-        { frmFiglio },
-        { frmFamiglia },
-        { frmPensione },
-        { frmAlbo },
-        { frmRegistri },
-        { frmDisoccup },
-        { frmGenerica },
-        { frmCarico },
-        { frmCasaling },
-        { frmLeva },
-        { frmMorte, DeclarationForm::subclass<frmMorteWindow>() },
-        { frmNotorio, DeclarationForm::subclass<NotorietyWindow>() },
-        { frmConforme, DeclarationForm::subclass<NotorietyWindow>() },
-        { frmGiudizio, DeclarationForm::subclass<NotorietyWindow>() },
-        { frmCommerci, DeclarationForm::subclass<CommerciWindow>() },
-    };
+    return new W(windows, std::move(description));
+}
+
+// Every entry of the index has its form: both are read from the same rows.
+const DeclarationForm& formOf(const DeclarationEntry& declaration)
+{
+#define VERNUBO_DECLARATION_FORM(window, windowClass, ...)                                                             \
+    { QStringLiteral(#window), { window, windowOf<windowClass> } },
+    static const QHash<QString, DeclarationForm> forms = { VERNUBO_DECLARATIONS(VERNUBO_DECLARATION_FORM) };
+#undef VERNUBO_DECLARATION_FORM
+    return *forms.find(declaration.window);
+}
+
+} // namespace
+
+DeclarationDescription describeDeclaration(const DeclarationEntry& declaration)
+{
+    DeclarationDescription description = formOf(declaration).describe();
+    description.name = declaration.window;
+    return description;
+}
+
+DeclarationWindow* buildDeclarationWindow(Windows& windows, const DeclarationEntry& declaration)
+{
+    DeclarationWindow* window = formOf(declaration).window(windows, describeDeclaration(declaration));
+    window->setRecordPicker(
+        [&windows, &declaration](ImportTarget& target) { showDeclarationPicker(windows, declaration, target); });
+    return window;
 }
 
 void registerDeclarationWindows(Windows& windows)
 {
-    for (const DeclarationForm& form : declarationForms()) {
-        windows.registerWindow(form.describe().name, [form](Windows& owner) {
-            DeclarationWindow* window = form.build(owner);
-            window->setRecordPicker([&owner](ImportTarget& target, const QString& callerTag) {
-                showDeclarationPicker(owner, callerTag, target);
-            });
-            return window;
-        });
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        windows.registerWindow(
+            declaration.window, [&declaration](Windows& owner) { return buildDeclarationWindow(owner, declaration); });
     }
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "declarations/template/DeclarationForm.h"
+#include "declarations/index/DeclarationIndex.h"
+#include "declarations/template/DeclarationDescription.h"
 
-#include <QList>
-
+class DeclarationWindow;
 class Windows;
 
-// Every declaration the catalogue opens, in no particular order; each one has its entry in the
-// declaration index (declarations/index/DeclarationIndex.h) under its window name.
-QList<DeclarationForm> declarationForms();
+// The description of a declaration of the index, named as its window.
+DeclarationDescription describeDeclaration(const DeclarationEntry& declaration);
 
-// Registers every declaration window by its name (frmNascita, ...), its "Importa Dati" wired to the
-// declarations' record picker.
+// The window of a declaration of the index on a fresh description, its "Importa Dati" wired to the
+// declarations' record picker under that declaration.
+DeclarationWindow* buildDeclarationWindow(Windows& windows, const DeclarationEntry& declaration);
+
+// Registers the window of every declaration of the index by its name (frmNascita, ...).
 void registerDeclarationWindows(Windows& windows);

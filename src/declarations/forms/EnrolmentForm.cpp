@@ -1,10 +1,11 @@
 #include "declarations/forms/EnrolmentForm.h"
 
+#include "declarations/index/ImportedInput.h"
+
 DeclarationDescription enrolmentDeclaration(const EnrolmentForm& enrolment)
 {
     const QString sentence = QStringLiteral("di essere iscritto/a") + enrolment.enrolledIn;
     DeclarationDescription form = freeTextDeclaration({
-        .name = enrolment.name,
         .title = enrolment.title,
         .titleBox = { 480, 60, 6135, 615 },
         .titleLines = enrolment.titleLines,
@@ -21,6 +22,6 @@ DeclarationDescription enrolmentDeclaration(const EnrolmentForm& enrolment)
     form.optionGroups.first().captions.append(
         { QStringLiteral("Label14"), QStringLiteral("di essere iscritto") + enrolment.enrolledIn,
             QStringLiteral("di essere iscritta") + enrolment.enrolledIn });
-    form.backgrounds = { QStringLiteral("Label21"), QStringLiteral("txtCodFisc") };
+    form.backgrounds = { QStringLiteral("Label21"), ImportedInput::txtCodFisc };
     return form;
 }

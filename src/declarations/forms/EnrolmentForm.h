@@ -7,7 +7,6 @@
 // associations typed one a line with their dates. The sanctions sentence and the box reset the
 // command bar as the sheet does.
 struct EnrolmentForm {
-    QString name;
     QString title; // lblTitolo
     PageLines titleLines; // the printed title, two lines at their tab columns
     QString enrolledIn; // what follows "di essere iscritto/a"

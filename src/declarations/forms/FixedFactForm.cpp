@@ -4,7 +4,6 @@ DeclarationDescription fixedFactDeclaration(const FixedFactForm& form)
 {
     using namespace sheet;
     DeclarationDescription description;
-    description.name = form.name;
 
     description.sheet = { title(form.title, form.titleBox) };
     description.sheet += legalBasis(form.legalBasisTop);

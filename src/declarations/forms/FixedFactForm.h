@@ -10,7 +10,6 @@
 // frmPolitici, frmPenale): the declarant named in full on the sheet and in the filled paragraph,
 // the sentence under "DICHIARA" on the sheet and on both pages.
 struct FixedFactForm {
-    QString name;
     QString title; // on the sheet, and on both pages as one line
     QRect titleBox; // lblTitolo, twips on the sheet
     int titleTab = 1; // the printed title's tab column

@@ -1,5 +1,7 @@
 #include "declarations/forms/FreeTextForm.h"
 
+#include "declarations/index/ImportedInput.h"
+
 PageLines dottedFactLines(int count)
 {
     QStringList lines;
@@ -29,10 +31,9 @@ FreeTextForm withOneLineTitle(FreeTextForm form)
     return form;
 }
 
-FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab)
+FreeTextForm oneLineTitleForm(const QString& title, int titleTab)
 {
     return withOneLineTitle({
-        .name = name,
         .title = title,
         .titleBox = { 420, 60, 6255, 300 },
         .titleLines = { { title, titleTab } },
@@ -48,8 +49,7 @@ DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
 {
     using namespace sheet;
     DeclarationDescription description;
-    description.name = form.name;
-    description.addOwnInputs({ QStringLiteral("txtCodFisc") });
+    description.addOwnInputs({ ImportedInput::txtCodFisc });
 
     description.sheet = { title(form.title, form.titleBox) };
     description.sheet += legalBasis(form.legalBasisTop, form.legalBasisRuleTop);

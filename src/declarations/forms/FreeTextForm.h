@@ -13,7 +13,6 @@
 // paragraph, each typed line a paragraph of its own. The blank model offers dotted lines instead
 // and may explain them in a second footnote.
 struct FreeTextForm {
-    QString name;
     QString title; // lblTitolo
     QRect titleBox; // twips on the sheet
     PageLines titleLines; // the printed title, bold, one or two lines at their tab columns
@@ -49,7 +48,7 @@ FreeTextForm withOneLineTitle(FreeTextForm form);
 
 // The free-text sheet whose title takes one line, printed at titleTab on both pages: the rows under
 // the title stand higher to give the box 945 twips of height.
-FreeTextForm oneLineTitleForm(const QString& name, const QString& title, int titleTab);
+FreeTextForm oneLineTitleForm(const QString& title, int titleTab);
 
 // The dotted lines most free-text models offer: count lines of 143 full stops, the last of
 // 141 full stops, a blank and a full stop; each followed by one empty line.

@@ -1,11 +1,13 @@
 #include "declarations/forms/TypedLineForm.h"
 
+#include "declarations/index/ImportedInput.h"
+
 DeclarationDescription typedLineDeclaration(const TypedLineForm& form)
 {
     DeclarationDescription description = fixedFactDeclaration(form.fixed);
-    description.addOwnInputs({ QStringLiteral("txtCodFisc") });
+    description.addOwnInputs({ ImportedInput::txtCodFisc });
     const QRect& box = form.inputBox;
-    QList<ControlRow> input = sheet::input(QStringLiteral("txtCodFisc"), box.left(), box.top(), box.width());
+    QList<ControlRow> input = sheet::input(ImportedInput::txtCodFisc, box.left(), box.top(), box.width());
     input.first().twips = box;
     // The guide is the window's own line of dashes, not as many as the input's width would take.
     input[1].caption = QStringLiteral("- ").repeated(form.guideDashes).trimmed();
@@ -18,11 +20,10 @@ DeclarationDescription typedLineDeclaration(const TypedLineForm& form)
     return description;
 }
 
-DeclarationDescription numberDeclaration(const QString& name, const QString& title, const QString& statement)
+DeclarationDescription numberDeclaration(const QString& title, const QString& statement)
 {
     DeclarationDescription description = typedLineDeclaration({
         .fixed = {
-            .name = name,
             .title = title,
             .titleBox = { 180, 60, 6735, 615 },
             .titleTab = 2,

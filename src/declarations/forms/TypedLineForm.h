@@ -20,4 +20,4 @@ DeclarationDescription typedLineDeclaration(const TypedLineForm& form);
 
 // The declarations of a number (frmIva, frmFiscale): the 14-point title at tab 2, the sentence,
 // and the number under it at 18 points from tab 25, printed exactly as typed.
-DeclarationDescription numberDeclaration(const QString& name, const QString& title, const QString& statement);
+DeclarationDescription numberDeclaration(const QString& title, const QString& statement);

@@ -6,7 +6,6 @@
 DeclarationDescription frmAlbo()
 {
     return enrolmentDeclaration({
-        .name = QStringLiteral("frmAlbo"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione in albi o elenchi "
                                 "tenuti dalla pubblica amministrazione"),
         .titleLines = { { QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"), 10 },

@@ -5,7 +5,6 @@
 DeclarationDescription frmAssocia()
 {
     return enrolmentDeclaration({
-        .name = QStringLiteral("frmAssocia"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione presso associazioni o "
                                 "formazioni sociali di qualsiasi tipo"),
         .titleLines = { { QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"), 10 },

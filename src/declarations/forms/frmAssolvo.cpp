@@ -6,7 +6,6 @@
 DeclarationDescription frmAssolvo()
 {
     DeclarationDescription form = freeTextDeclaration({
-        .name = QStringLiteral("frmAssolvo"),
         .title = QStringLiteral(
             "Dichiarazione sostitutiva della certificazione di assolvimento di specifici obblighi contributivi"),
         .titleBox = { 480, 60, 6135, 615 },

@@ -6,7 +6,6 @@
 DeclarationDescription frmCarico()
 {
     return freeTextDeclaration({
-        .name = QStringLiteral("frmCarico"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione della qualità di vivenza a carico"),
         .titleBox = { 480, 60, 6135, 615 },
         .titleLines = { { QStringLiteral("Dichiarazione sostitutiva della certificazione della qualità"), 9 },

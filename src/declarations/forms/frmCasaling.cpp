@@ -6,7 +6,6 @@
 DeclarationDescription frmCasaling()
 {
     DeclarationDescription form = fixedFactDeclaration({
-        .name = QStringLiteral("frmCasaling"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di casalinga"),
         .titleBox = { 240, 60, 7575, 615 },
         .titleTab = 4,
@@ -25,8 +24,8 @@ DeclarationDescription frmCasaling()
     });
     // Four of the housewife's boxes are a little taller than the other windows'.
     sheet::setInputHeights(form.sheet,
-        { { QStringLiteral("txtCognome"), 315 }, { QStringLiteral("txtLuogoNasc"), 300 },
-            { QStringLiteral("txtNum"), 300 }, { QStringLiteral("txtOggi"), 300 } });
+        { { ImportedInput::txtCognome, 315 }, { ImportedInput::txtLuogoNasc, 300 }, { ImportedInput::txtNum, 300 },
+            { QStringLiteral("txtOggi"), 300 } });
     form.closePosition = { 8415, 5490 };
     useFixedWording(form, QStringLiteral("La sottoscritta"), QStringLiteral("nata a"));
     return form;

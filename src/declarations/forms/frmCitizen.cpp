@@ -8,7 +8,6 @@ DeclarationDescription frmCitizen()
     const QString title = QStringLiteral("Dichiarazione sostitutiva della certificazione di cittadinanza");
     DeclarationDescription form = typedLineDeclaration({
         .fixed = {
-            .name = QStringLiteral("frmCitizen"),
             .title = title,
             .titleBox = { 420, 120, 6285, 285 },
             .titleTab = 7,

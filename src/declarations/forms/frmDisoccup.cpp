@@ -5,7 +5,6 @@
 DeclarationDescription frmDisoccup()
 {
     return freeTextDeclaration({
-        .name = QStringLiteral("frmDisoccup"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di disoccupazione"),
         .titleBox = { 240, 60, 6630, 615 },
         .titleLines

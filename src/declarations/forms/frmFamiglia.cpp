@@ -16,7 +16,6 @@ DeclarationDescription frmFamiglia()
 
     const QString title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di famiglia");
     DeclarationDescription form = freeTextDeclaration({
-        .name = QStringLiteral("frmFamiglia"),
         .title = title,
         .titleBox = { 420, 120, 6285, 285 },
         .titleLines = { { title, 4 } },

@@ -49,7 +49,6 @@ DeclarationDescription frmFiglio()
 {
     using namespace sheet;
     DeclarationDescription form;
-    form.name = QStringLiteral("frmFiglio");
     form.optionGroups.append(childOptions());
     form.addOwnInputs({ QStringLiteral("txtCodFisc"), QStringLiteral("txtNato"), QStringLiteral("txtData") });
     form.tabOrder << QStringLiteral("FF") << QStringLiteral("FM") << QStringLiteral("optFemmina")

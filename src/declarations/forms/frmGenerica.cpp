@@ -7,7 +7,6 @@
 DeclarationDescription frmGenerica()
 {
     return freeTextDeclaration(withOneLineTitle({
-        .name = QStringLiteral("frmGenerica"),
         .title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"),
         .titleBox = { 420, 60, 6255, 285 },
         .titleLines = { { QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7 } },

@@ -4,7 +4,7 @@
 // Holding a VAT number.
 DeclarationDescription frmIva()
 {
-    return numberDeclaration(QStringLiteral("frmIva"),
+    return numberDeclaration(
         QStringLiteral("Dichiarazione sostitutiva della certificazione del possesso e numero di partita IVA"),
         QStringLiteral("che il numero della propria partita IVA è il seguente:"));
 }

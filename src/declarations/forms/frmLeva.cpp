@@ -11,7 +11,6 @@ DeclarationDescription frmLeva()
     const QString declared
         = QStringLiteral("di trovarsi, agli effetti degli obblighi militari, nella seguente posizione:");
     DeclarationDescription form;
-    form.name = QStringLiteral("frmLeva");
     form.addOwnInputs({ QStringLiteral("txtCodFisc") });
 
     form.sheet = { title(QStringLiteral("Dichiarazione sostitutiva della certificazione di posizione agli effetti "

@@ -110,7 +110,6 @@ DeclarationDescription frmMorte()
 {
     using namespace sheet;
     DeclarationDescription form;
-    form.name = QStringLiteral("frmMorte");
     form.optionGroups.append(deceasedSex());
     form.addOwnInputs({ Relationship, QStringLiteral("txtCodFisc"), QStringLiteral("txtNato"),
         QStringLiteral("txtData"), QStringLiteral("txtDataMorte"), QStringLiteral("txtLuogoMorte") });

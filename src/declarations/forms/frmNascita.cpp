@@ -7,7 +7,6 @@ DeclarationDescription frmNascita()
 {
     using namespace sheet;
     DeclarationDescription form;
-    form.name = QStringLiteral("frmNascita");
     form.optionGroups = { sexOptions(QStringLiteral("di essere nato a"), QStringLiteral("di essere nata a")) };
     // The sheet names the residence before the birth data, and Enter walks it so.
     form.tabOrder = residenceFirstInputs();
@@ -17,23 +16,23 @@ DeclarationDescription frmNascita()
     form.sheet += legalBasis(480);
     form.sheet += nameRow(1200);
     form.sheet << words(QStringLiteral("lblRisiedi"), QStringLiteral("residente a"), 240, 1860);
-    form.sheet += input(QStringLiteral("txtCitta"), 1380, 1860, 3135);
+    form.sheet += input(ImportedInput::txtCitta, 1380, 1860, 3135);
     form.sheet << mark(QStringLiteral("Label8"), QStringLiteral("("), 4740, 1860);
-    form.sheet += input(QStringLiteral("txtProv"), 4860, 1860, 615);
+    form.sheet += input(ImportedInput::txtProv, 4860, 1860, 615);
     form.sheet << mark(QStringLiteral("Label10"), QStringLiteral(")"), 5490, 1860)
                << mark(QStringLiteral("Label33"), QStringLiteral(","), 5640, 1860)
                << words(QStringLiteral("Label7"), QStringLiteral("CAP"), 6000, 1860);
-    form.sheet += input(QStringLiteral("txtCAP"), 6480, 1860, 975);
+    form.sheet += input(ImportedInput::txtCAP, 6480, 1860, 975);
     form.sheet << mark(QStringLiteral("Label9"), QStringLiteral(","), 7470, 1860)
                << words(QStringLiteral("lblIndi"), QStringLiteral("al seguente indirizzo:"), 240, 2520);
-    form.sheet += input(QStringLiteral("txtVia"), 2220, 2520, 3255);
+    form.sheet += input(ImportedInput::txtVia, 2220, 2520, 3255);
     form.sheet << words(QStringLiteral("Label11"), QStringLiteral("n."), 5820, 2520);
-    form.sheet += input(QStringLiteral("txtNum"), 6120, 2520, 615);
+    form.sheet += input(ImportedInput::txtNum, 6120, 2520, 615);
     form.sheet << mark(QStringLiteral("Label1"), QStringLiteral(","), 6750, 2520) << sanctions(3360) << heading(3900)
                << words(QStringLiteral("lblNasc"), QStringLiteral("di essere nato/a a"), 240, 4380);
-    form.sheet += input(QStringLiteral("txtLuogoNasc"), 1980, 4380, 3255);
+    form.sheet += input(ImportedInput::txtLuogoNasc, 1980, 4380, 3255);
     form.sheet << words(QStringLiteral("Label17"), QStringLiteral("il"), 5640, 4380);
-    form.sheet += input(QStringLiteral("txtDataNasc"), 5940, 4380, 1695);
+    form.sheet += input(ImportedInput::txtDataNasc, 5940, 4380, 1695);
     form.sheet << mark(QStringLiteral("Label18"), QStringLiteral("."), 7680, 4380);
     form.sheet += signing(2355);
 

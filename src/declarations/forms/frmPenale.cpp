@@ -5,7 +5,6 @@
 DeclarationDescription frmPenale()
 {
     DeclarationDescription form = fixedFactDeclaration({
-        .name = QStringLiteral("frmPenale"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione di non aver riportato condanne penali"),
         .titleBox = { 180, 60, 6735, 615 },
         .titleTab = 2,

@@ -6,7 +6,6 @@
 DeclarationDescription frmPensione()
 {
     DeclarationDescription form = freeTextDeclaration({
-        .name = QStringLiteral("frmPensione"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di pensionato e della "
                                 "categoria di pensione"),
         .titleBox = { 480, 60, 6135, 615 },

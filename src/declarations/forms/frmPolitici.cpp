@@ -5,7 +5,6 @@
 DeclarationDescription frmPolitici()
 {
     DeclarationDescription form = fixedFactDeclaration({
-        .name = QStringLiteral("frmPolitici"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione di godimento dei diritti politici"),
         .titleBox = { 420, 60, 6255, 615 },
         .titleTab = 5,

@@ -7,7 +7,6 @@ DeclarationDescription frmReddito()
 {
     const QString introduction = QStringLiteral("di essere nella seguente posizione reddituale o economica:");
     return freeTextDeclaration({
-        .name = QStringLiteral("frmReddito"),
         .title
         = QStringLiteral("Dichiarazione sostitutiva della certificazione della posizione reddituale o economica"),
         .titleBox = { 480, 60, 6135, 540 },

@@ -6,7 +6,6 @@
 DeclarationDescription frmRegistri()
 {
     return freeTextDeclaration({
-        .name = QStringLiteral("frmRegistri"),
         .title = QStringLiteral(
             "Dichiarazione sostitutiva della certificazione di dati contenuti nei registri dello stato civile"),
         .titleBox = { 480, 60, 6135, 615 },

@@ -7,7 +7,6 @@ DeclarationDescription frmResidenz()
 {
     using namespace sheet;
     DeclarationDescription form;
-    form.name = QStringLiteral("frmResidenz");
     form.clientSize = { 9495, 6450 };
 
     form.sheet = { title(
@@ -15,23 +14,23 @@ DeclarationDescription frmResidenz()
     form.sheet += legalBasis(480);
     form.sheet += nameRow(1260);
     form.sheet << words(QStringLiteral("lblNasc"), QStringLiteral("nato/a a"), 240, 1920);
-    form.sheet += input(QStringLiteral("txtLuogoNasc"), 1200, 1920, 3255);
+    form.sheet += input(ImportedInput::txtLuogoNasc, 1200, 1920, 3255);
     form.sheet << words(QStringLiteral("Label17"), QStringLiteral("il"), 4800, 1920);
-    form.sheet += input(QStringLiteral("txtDataNasc"), 5040, 1920, 1695);
+    form.sheet += input(ImportedInput::txtDataNasc, 5040, 1920, 1695);
     form.sheet << mark(QStringLiteral("Label18"), QStringLiteral(","), 6720, 1920) << sanctions(2760) << heading(3360)
                << words(QStringLiteral("lblRisiedi"), QStringLiteral("di essere residente nel comune di"), 240, 3780);
-    form.sheet += input(QStringLiteral("txtCitta"), 3300, 3780, 3135);
+    form.sheet += input(ImportedInput::txtCitta, 3300, 3780, 3135);
     form.sheet << mark(QStringLiteral("Label8"), QStringLiteral("("), 6720, 3780);
-    form.sheet += input(QStringLiteral("txtProv"), 6840, 3780, 615);
+    form.sheet += input(ImportedInput::txtProv, 6840, 3780, 615);
     form.sheet << mark(QStringLiteral("Label10"), QStringLiteral(")"), 7380, 3780)
                << mark(QStringLiteral("Label33"), QStringLiteral(","), 7560, 3780)
                << words(QStringLiteral("Label7"), QStringLiteral("CAP"), 240, 4440);
-    form.sheet += input(QStringLiteral("txtCAP"), 660, 4440, 855);
+    form.sheet += input(ImportedInput::txtCAP, 660, 4440, 855);
     form.sheet << mark(QStringLiteral("Label9"), QStringLiteral(","), 1500, 4440)
                << words(QStringLiteral("lblIndi"), QStringLiteral("al seguente indirizzo:"), 1680, 4440);
-    form.sheet += input(QStringLiteral("txtVia"), 3540, 4440, 3255);
+    form.sheet += input(ImportedInput::txtVia, 3540, 4440, 3255);
     form.sheet << words(QStringLiteral("Label11"), QStringLiteral("n."), 6900, 4440);
-    form.sheet += input(QStringLiteral("txtNum"), 7140, 4440, 495);
+    form.sheet += input(ImportedInput::txtNum, 7140, 4440, 495);
     form.sheet << mark(QStringLiteral("Label1"), QStringLiteral("."), 7680, 4440);
     form.sheet += signing();
 

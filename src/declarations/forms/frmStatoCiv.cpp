@@ -51,7 +51,6 @@ DeclarationDescription frmStatoCiv()
 {
     const QString title = QStringLiteral("Dichiarazione sostitutiva della certificazione di stato civile");
     DeclarationDescription form = freeTextDeclaration({
-        .name = QStringLiteral("frmStatoCiv"),
         .title = title,
         .titleBox = { 420, 120, 6285, 285 },
         .titleLines = { { title, 9 } },

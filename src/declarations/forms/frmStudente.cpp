@@ -6,8 +6,8 @@
 // "DICHIARA".
 DeclarationDescription frmStudente()
 {
-    FreeTextForm text = oneLineTitleForm(QStringLiteral("frmStudente"),
-        QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"), 4);
+    FreeTextForm text
+        = oneLineTitleForm(QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"), 4);
     text.titleBox = { 240, 60, 6735, 300 };
     text.hint
         = QStringLiteral("di essere studente/ssa (indicare l'anno scolastico o accademico, l'anno di iscrizione e "

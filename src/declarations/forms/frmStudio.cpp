@@ -6,8 +6,7 @@
 // "DICHIARA²" and explains it in a footnote of two lines.
 DeclarationDescription frmStudio()
 {
-    FreeTextForm text = oneLineTitleForm(
-        QStringLiteral("frmStudio"), QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7);
+    FreeTextForm text = oneLineTitleForm(QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7);
     text.hint = QStringLiteral(
         "di possedere... (indicare il titolo di studio o la qualifica professionale posseduta; gli esami sostenuti; "
         "il titolo di specializzazione, di abilitazione, di formazione, di aggiornamento e di qualificazione "

@@ -5,8 +5,7 @@
 // footnote.
 DeclarationDescription frmTutore()
 {
-    FreeTextForm text = oneLineTitleForm(
-        QStringLiteral("frmTutore"), QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7);
+    FreeTextForm text = oneLineTitleForm(QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7);
     text.hint = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone fisiche o "
                                "giuridiche, di tutore, di curatore e simili).");
     text.blankMark = QStringLiteral("²");

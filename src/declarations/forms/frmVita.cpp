@@ -5,7 +5,6 @@
 DeclarationDescription frmVita()
 {
     DeclarationDescription form = fixedFactDeclaration({
-        .name = QStringLiteral("frmVita"),
         .title = QStringLiteral("Dichiarazione sostitutiva della certificazione di esistenza in vita"),
         .titleBox = { 420, 120, 6285, 285 },
         .titleTab = 6,

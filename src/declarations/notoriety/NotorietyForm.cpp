@@ -1,5 +1,7 @@
 #include "declarations/notoriety/NotorietyForm.h"
 
+#include "declarations/index/ImportedInput.h"
+
 #include "declarations/notoriety/NotorietyPage.h"
 #include "platform/ProgramTitle.h"
 
@@ -140,14 +142,13 @@ QList<ControlRow> officeSide()
 DeclarationDescription notorietyDeclaration(const NotorietyForm& form)
 {
     DeclarationDescription description;
-    description.name = form.name;
     description.caption = programTitle(QStringLiteral("Dichiarazione Sostitutiva dell'Atto di Notorietà"));
     description.helpTopic = 1006;
     description.panelSize = { 9255, 6330 };
     description.closePosition = { 8415, 5490 };
     description.closeCaptionPosition = { 8370, 5985 };
     description.optionGroups = { sexOptions(QStringLiteral("nato a"), QStringLiteral("nata a"), { 120, 60 }) };
-    description.addOwnInputs({ QStringLiteral("txtCodFisc") });
+    description.addOwnInputs({ ImportedInput::txtCodFisc });
 
     PrintMessages& messages = description.messages;
     messages.incompleteFirst = QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è "

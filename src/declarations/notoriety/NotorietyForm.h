@@ -12,7 +12,6 @@
 // declarant's data, the arrow to the side reserved to the receiving office and that side, the
 // texts, the messages and the pages' common lines) is the same for all.
 struct NotorietyForm {
-    QString name;
     QString banner; // the title band's picture, in the notoriety pictures
     int sanctionsTop = 3540; // Label21
     QRect headingBox { 3405, 4020, 1245, 285 }; // Label13 "DICHIARA"

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "declarations/template/DeclarationDescription.h"
-
-// The declarations in lieu of the act of notoriety, one description each. The first three open on
-// NotorietyWindow, frmCommerci on CommerciWindow.
-DeclarationDescription frmNotorio();
-DeclarationDescription frmConforme();
-DeclarationDescription frmGiudizio();
-DeclarationDescription frmCommerci();
+// The declarations in lieu of the act of notoriety are declared with every other one, from the
+// rows of the declaration index. The first three open on NotorietyWindow, frmCommerci on
+// CommerciWindow.
+#include "declarations/forms/DeclarationForms.h"

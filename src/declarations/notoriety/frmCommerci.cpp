@@ -326,7 +326,6 @@ PageLines blankIdentity()
 DeclarationDescription frmCommerci()
 {
     DeclarationDescription form = notorietyDeclaration({
-        .name = QStringLiteral("frmCommerci"),
         .banner = QStringLiteral("titolo-commerci.svg"),
         .body = companyOnFront() + secondPage(),
         .signing = {},

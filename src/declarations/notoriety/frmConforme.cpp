@@ -28,7 +28,6 @@ DeclarationDescription frmConforme()
     statement.background = Qt::white;
 
     DeclarationDescription form = notorietyDeclaration({
-        .name = QStringLiteral("frmConforme"),
         .banner = QStringLiteral("titolo-conforme.svg"),
         .sanctionsTop = 3480,
         .headingBox = { 3420, 3900, 1245, 285 },

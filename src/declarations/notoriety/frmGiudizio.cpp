@@ -21,7 +21,6 @@ DeclarationDescription frmGiudizio()
         = QStringLiteral("comportino l'incapacità di contrattare con la pubblica amministrazione.");
 
     return notorietyDeclaration({
-        .name = QStringLiteral("frmGiudizio"),
         .banner = QStringLiteral("titolo-giudizio.svg"),
         .body = {
             label("Label42", recordOffice, { 240, 4500, 5610, 195 }),

@@ -7,7 +7,6 @@
 DeclarationDescription frmNotorio()
 {
     return notorietyDeclaration({
-        .name = QStringLiteral("frmNotorio"),
         .banner = QStringLiteral("titolo-notorio.svg"),
         .body = { sheet::freeText({}, { 240, 4380, 7515, 945 }) },
         .facts = { { QStringLiteral("{txtCodFisc}"), 0, 0, 1, true } },

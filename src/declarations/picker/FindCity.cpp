@@ -18,9 +18,12 @@ FindCity::FindCity(Windows& windows, QWidget* parent)
     addControlRows(memory);
 }
 
-void FindCity::setCallerTag(const QString& tag)
+void FindCity::setCaller(const DeclarationEntry* caller)
 {
-    controls().get<QLabel>(QStringLiteral("lblMemory"))->setText(tag);
+    m_caller = caller;
+    if (caller) {
+        controls().get<QLabel>(QStringLiteral("lblMemory"))->setText(caller->callerTag);
+    }
 }
 
 QString FindCity::callerTag() const
@@ -35,14 +38,13 @@ void FindCity::setTarget(ImportTarget* target)
 
 bool FindCity::acceptsChoice()
 {
-    return findCallerTag(callerTag()) != nullptr;
+    return m_caller != nullptr;
 }
 
 bool FindCity::copyToTarget(const RubricaRecord& record, qint64)
 {
-    const DeclarationEntry* caller = findCallerTag(callerTag());
-    if (!caller || !m_target) {
+    if (!m_caller || !m_target) {
         return false;
     }
-    return m_target->importPerson(importedTexts(*caller, record));
+    return m_target->importPerson(importedTexts(*m_caller, record));
 }

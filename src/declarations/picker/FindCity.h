@@ -3,10 +3,12 @@
 #include "archive/ArchiveRecordPicker.h"
 
 class ImportTarget;
+struct DeclarationEntry;
 
-// The declarations' record picker. The calling form's caller tag stands in the hidden label
-// lblMemory (setCallerTag) and the form itself is the picker's target (setTarget); a double click
-// copies the chosen person, by the import rule of that tag, into the target and closes the picker.
+// The declarations' record picker. It is told the calling form's declaration (setCaller), whose
+// caller tag the hidden label lblMemory shows, and the form itself is the picker's target
+// (setTarget); a double click copies the chosen person, by the import rule of that declaration,
+// into the target and closes the picker. Without a declaration it copies nothing.
 // The record is read whole and the target writes all of its inputs or none, so a failure changes
 // nothing in the form.
 class FindCity : public ArchiveRecordPicker {
@@ -15,7 +17,7 @@ class FindCity : public ArchiveRecordPicker {
 public:
     explicit FindCity(Windows& windows, QWidget* parent = nullptr);
 
-    void setCallerTag(const QString& tag);
+    void setCaller(const DeclarationEntry* caller);
     QString callerTag() const;
     void setTarget(ImportTarget* target);
 
@@ -24,5 +26,6 @@ protected:
     bool copyToTarget(const RubricaRecord& record, qint64 number) override;
 
 private:
+    const DeclarationEntry* m_caller = nullptr;
     ImportTarget* m_target = nullptr;
 };

@@ -14,7 +14,7 @@ void registerPickerWindows(Windows& windows)
     windows.registerWindow(PickerName, [](Windows& w) { return new FindCity(w); });
 }
 
-void showDeclarationPicker(Windows& windows, const QString& callerTag, ImportTarget& target)
+void showDeclarationPicker(Windows& windows, const DeclarationEntry& caller, ImportTarget& target)
 {
     if (!windows.isRegistered(PickerName)) {
         return;
@@ -23,7 +23,7 @@ void showDeclarationPicker(Windows& windows, const QString& callerTag, ImportTar
     if (!picker) {
         return;
     }
-    picker->setCallerTag(callerTag);
+    picker->setCaller(&caller);
     picker->setTarget(&target);
     windows.showModal(PickerName);
 }

@@ -1,6 +1,6 @@
 #include "declarations/template/DeclarationDescription.h"
 
-#include "declarations/index/DeclarationIndex.h"
+#include "declarations/index/ImportedInput.h"
 
 namespace {
 
@@ -53,23 +53,23 @@ namespace {
 // The blocks of the identity, each in the order the sheet reads it.
 QStringList nameInputs()
 {
-    return { QStringLiteral("txtCognome"), QStringLiteral("txtNome") };
+    return { ImportedInput::txtCognome, ImportedInput::txtNome };
 }
 
 QStringList birthInputs()
 {
-    return { QStringLiteral("txtLuogoNasc"), QStringLiteral("txtDataNasc") };
+    return { ImportedInput::txtLuogoNasc, ImportedInput::txtDataNasc };
 }
 
 QStringList residenceInputs()
 {
-    return { QStringLiteral("txtCitta"), QStringLiteral("txtProv"), QStringLiteral("txtCAP"), QStringLiteral("txtVia"),
-        QStringLiteral("txtNum") };
+    return { ImportedInput::txtCitta, ImportedInput::txtProv, ImportedInput::txtCAP, ImportedInput::txtVia,
+        ImportedInput::txtNum };
 }
 
 QStringList signingInputs()
 {
-    return { QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
+    return { ImportedInput::txtQua, QStringLiteral("txtOggi") };
 }
 
 } // namespace
@@ -86,7 +86,7 @@ QStringList residenceFirstInputs()
 
 void DeclarationDescription::addOwnInputs(const QStringList& inputs)
 {
-    qsizetype at = tabOrder.indexOf(QStringLiteral("txtQua"));
+    qsizetype at = tabOrder.indexOf(ImportedInput::txtQua);
     if (at < 0) {
         at = tabOrder.size();
     }
@@ -98,10 +98,4 @@ void DeclarationDescription::addOwnInputs(const QStringList& inputs)
     }
     requiredGroups.first() += inputs;
     resetList += inputs;
-}
-
-QString DeclarationDescription::callerTag() const
-{
-    const DeclarationEntry* entry = findDeclaration(name);
-    return entry ? entry->callerTag : QString();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "declarations/index/ImportedInput.h"
 #include "declarations/template/DeclarationPage.h"
+#include "platform/ControlRow.h"
 #include "platform/ProgramTitle.h"
-#include "windowing/ControlTable.h"
 
 #include <QHash>
 #include <QList>
@@ -94,8 +95,8 @@ struct DeclarationDescription {
     QList<ControlRow> sheet; // the controls on the white sheet Picture1, in twips on the sheet
     QList<OptionGroup> optionGroups { sexOptions() };
     QStringList tabOrder = commonInputs(); // the options follow, unless it names them itself
-    QStringList capitals { QStringLiteral("txtProv") }; // typed a to z become capitals
-    QHash<QString, int> maxLengths { { QStringLiteral("txtProv"), 2 } };
+    QStringList capitals { ImportedInput::txtProv }; // typed a to z become capitals
+    QHash<QString, int> maxLengths { { ImportedInput::txtProv, 2 } };
     QStringList multiLineEnterMovesOn; // multi-line inputs where Enter moves on instead of breaking the line
     // Controls of the sheet over which a mouse move does what a move over the background does: close
     // the window when the close is armed, else turn the bar's captions black (Label21, txtCodFisc).
@@ -114,7 +115,4 @@ struct DeclarationDescription {
     // Inputs of the window's own (txtCodFisc): in the tab order just before the place of signing,
     // tested by the print command after the common inputs, and emptied by "Vuota" after them.
     void addOwnInputs(const QStringList& inputs);
-
-    // How the record picker knows the window: its caller tag in the declaration index.
-    QString callerTag() const;
 };

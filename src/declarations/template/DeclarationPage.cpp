@@ -1,11 +1,13 @@
 #include "declarations/template/DeclarationPage.h"
 
-const QString IdentityFull = QStringLiteral(
-    "{lblNasc} {txtLuogoNasc} il {txtDataNasc}, e residente a {txtCitta} ({txtProv}), CAP {txtCAP}, in {txtVia} "
-    "n. {txtNum}");
-const QString IdentityResidenceOnly
-    = QStringLiteral("residente a {txtCitta} ({txtProv}), CAP {txtCAP}, in {txtVia} n. {txtNum}");
-const QString IdentityBirthOnly = QStringLiteral("{lblNasc} {txtLuogoNasc} il {txtDataNasc}");
+#include "declarations/index/ImportedInput.h"
+
+namespace I = ImportedInput;
+
+const QString IdentityBirthOnly = QStringLiteral("{lblNasc} {%1} il {%2}").arg(I::txtLuogoNasc, I::txtDataNasc);
+const QString IdentityResidenceOnly = QStringLiteral("residente a {%1} ({%2}), CAP {%3}, in {%4} n. {%5}")
+                                          .arg(I::txtCitta, I::txtProv, I::txtCAP, I::txtVia, I::txtNum);
+const QString IdentityFull = IdentityBirthOnly + QStringLiteral(", e ") + IdentityResidenceOnly;
 
 QString dots(int n)
 {
@@ -118,6 +120,6 @@ QString composeText(const QString& pattern, const FieldValues& values)
 
 QString identityParagraph(const DeclarationPage& page, const FieldValues& values)
 {
-    return composeText(QStringLiteral("{lblIo} {^txtCognome} {txtNome}, "), values) + composeText(page.identity, values)
-        + page.sanctionsClause;
+    return composeText(QStringLiteral("{lblIo} {^%1} {%2}, ").arg(I::txtCognome, I::txtNome), values)
+        + composeText(page.identity, values) + page.sanctionsClause;
 }

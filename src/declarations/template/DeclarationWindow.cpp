@@ -1,5 +1,6 @@
 #include "declarations/template/DeclarationWindow.h"
 
+#include "declarations/index/ImportedInput.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/ImportedTexts.h"
 #include "platform/BlankTrim.h"
@@ -275,7 +276,7 @@ void DeclarationWindow::applyTabOrder()
 
 void DeclarationWindow::focusSurname()
 {
-    if (QWidget* surname = m_controls[QStringLiteral("txtCognome")]) {
+    if (QWidget* surname = m_controls[ImportedInput::txtCognome]) {
         surname->setFocus();
     }
 }
@@ -332,7 +333,7 @@ void DeclarationWindow::picDati_Click()
     // Any failure on the way to the picker ends the command silently; the inputs stay as they were.
     try {
         if (m_recordPicker) {
-            m_recordPicker(*this, m_description.callerTag());
+            m_recordPicker(*this);
         }
     } catch (const std::exception&) {
     }

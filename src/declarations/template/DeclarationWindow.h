@@ -24,7 +24,7 @@ class QLabel;
 // to reset when the pointer crosses the background.
 //
 // "Importa Dati" opens the record picker the registry wired (setRecordPicker) with the window as
-// its target and its caller tag: the chosen person comes back through importPerson().
+// its target: the chosen person comes back through importPerson().
 class DeclarationWindow : public VernuboWindow, public ImportTarget {
     Q_OBJECT
 
@@ -34,8 +34,9 @@ public:
     const DeclarationDescription& description() const { return m_description; }
     const Controls& controls() const { return m_controls; }
 
-    // Opens the record picker for a form under its caller tag and returns when it has closed.
-    using RecordPicker = std::function<void(ImportTarget&, const QString& callerTag)>;
+    // Opens the record picker for the form, under the declaration the window was built for, and
+    // returns when it has closed.
+    using RecordPicker = std::function<void(ImportTarget&)>;
     void setRecordPicker(RecordPicker picker) { m_recordPicker = std::move(picker); }
     // The chosen person's texts, written into the window's inputs of those names.
     bool importPerson(const ImportedTexts& texts) override;

@@ -1,5 +1,7 @@
 #include "declarations/template/SheetRows.h"
 
+#include "declarations/index/ImportedInput.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -27,27 +29,27 @@ namespace {
     InputMarks marksOf(const QString& input)
     {
         static const QHash<QString, InputMarks> marks {
-            { QStringLiteral("txtCognome"),
+            { ImportedInput::txtCognome,
                 { QStringLiteral("Label22"), QStringLiteral("Label2"), QStringLiteral("(cognome)") } },
-            { QStringLiteral("txtNome"),
+            { ImportedInput::txtNome,
                 { QStringLiteral("Label23"), QStringLiteral("Label3"), QStringLiteral("(nome)") } },
-            { QStringLiteral("txtLuogoNasc"),
+            { ImportedInput::txtLuogoNasc,
                 { QStringLiteral("Label24"), QStringLiteral("Label16"), QStringLiteral("(luogo di nascita)") } },
-            { QStringLiteral("txtDataNasc"),
+            { ImportedInput::txtDataNasc,
                 { QStringLiteral("Label25"), QStringLiteral("Label15"), QStringLiteral("(data di nascita)") } },
-            { QStringLiteral("txtCitta"),
+            { ImportedInput::txtCitta,
                 { QStringLiteral("Label26"), QStringLiteral("Label5"), QStringLiteral("(città)") } },
-            { QStringLiteral("txtProv"),
+            { ImportedInput::txtProv,
                 { QStringLiteral("Label27"), QStringLiteral("Label6"), QStringLiteral("(prov.)") } },
-            { QStringLiteral("txtCAP"), { QStringLiteral("Label28"), {}, {} } },
-            { QStringLiteral("txtVia"),
+            { ImportedInput::txtCAP, { QStringLiteral("Label28"), {}, {} } },
+            { ImportedInput::txtVia,
                 { QStringLiteral("Label29"), QStringLiteral("Label12"), QStringLiteral("(via/piazza)") } },
-            { QStringLiteral("txtNum"), { QStringLiteral("Label30"), {}, {} } },
+            { ImportedInput::txtNum, { QStringLiteral("Label30"), {}, {} } },
             { QStringLiteral("txtOggi"),
                 { QStringLiteral("Label31"), QStringLiteral("Label19"), QStringLiteral("(data)") } },
-            { QStringLiteral("txtQua"),
+            { ImportedInput::txtQua,
                 { QStringLiteral("Label36"), QStringLiteral("Label37"), QStringLiteral("(luogo)") } },
-            { QStringLiteral("txtCodFisc"), { QStringLiteral("Label34"), {}, {} } },
+            { ImportedInput::txtCodFisc, { QStringLiteral("Label34"), {}, {} } },
         };
         return marks.value(input, { input + QStringLiteral("Guide"), {}, {} });
     }
@@ -123,7 +125,7 @@ QList<ControlRow> input(const QString& name, int x, int top, int width, const QS
     // comma shows and the guide stops before the next input's.
     const int guideWidth = width + 120;
     QString dashes = QStringLiteral("- ").repeated(std::max(1, guideWidth / GuidePair)).trimmed();
-    if (name == QLatin1String("txtQua")) {
+    if (name == ImportedInput::txtQua) {
         dashes += u',';
     }
     dashes += guideEnd;
@@ -161,8 +163,8 @@ ControlRow choiceList(const QString& name, const QStringList& items, const QRect
 QList<ControlRow> nameRow(int top, int surnameX, int surnameWidth, int nameX)
 {
     QList<ControlRow> rows { words(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, top) };
-    rows += input(QStringLiteral("txtCognome"), surnameX, top, surnameWidth);
-    rows += input(QStringLiteral("txtNome"), nameX, top, 2895);
+    rows += input(ImportedInput::txtCognome, surnameX, top, surnameWidth);
+    rows += input(ImportedInput::txtNome, nameX, top, 2895);
     rows << mark(QStringLiteral("Label4"), QStringLiteral(","), 7680, top);
     return rows;
 }
@@ -171,25 +173,25 @@ QList<ControlRow> identityBlock(const IdentityBlockLayout& at)
 {
     QList<ControlRow> rows = nameRow(at.nameTop, at.surnameX, at.surnameWidth, at.nameX);
     rows << words(QStringLiteral("lblNasc"), QStringLiteral("nato/a a"), 240, at.birthTop);
-    rows += input(QStringLiteral("txtLuogoNasc"), at.placeOfBirthX, at.birthTop, at.placeOfBirthWidth);
+    rows += input(ImportedInput::txtLuogoNasc, at.placeOfBirthX, at.birthTop, at.placeOfBirthWidth);
     rows << words(QStringLiteral("Label17"), QStringLiteral("il"), 4800, at.birthTop);
-    rows += input(QStringLiteral("txtDataNasc"), 5040, at.birthTop, 1695);
+    rows += input(ImportedInput::txtDataNasc, 5040, at.birthTop, 1695);
     rows << mark(QStringLiteral("Label18"), QStringLiteral(","), 6720, at.birthTop);
 
     rows << words(QStringLiteral("lblRisiedi"), QStringLiteral("e residente a"), 240, at.residenceTop);
-    rows += input(QStringLiteral("txtCitta"), at.townX, at.residenceTop, 3135);
+    rows += input(ImportedInput::txtCitta, at.townX, at.residenceTop, 3135);
     rows << mark(QStringLiteral("Label8"), QStringLiteral("("), 4800, at.residenceTop);
-    rows += input(QStringLiteral("txtProv"), at.provinceX, at.residenceTop, at.provinceWidth);
+    rows += input(ImportedInput::txtProv, at.provinceX, at.residenceTop, at.provinceWidth);
     rows << mark(QStringLiteral("Label10"), QStringLiteral(")"), at.closingBracketX, at.residenceTop)
          << mark(QStringLiteral("Label33"), QStringLiteral(","), at.provinceCommaX, at.residenceTop)
          << words(QStringLiteral("Label7"), QStringLiteral("CAP"), at.capCaptionX, at.residenceTop);
-    rows += input(QStringLiteral("txtCAP"), at.capX, at.residenceTop, 975);
+    rows += input(ImportedInput::txtCAP, at.capX, at.residenceTop, 975);
     rows << mark(QStringLiteral("Label9"), QStringLiteral(","), at.capCommaX, at.residenceTop);
 
     rows << words(QStringLiteral("lblIndi"), QStringLiteral("al seguente indirizzo:"), 240, at.addressTop);
-    rows += input(QStringLiteral("txtVia"), 2160, at.addressTop, 3255);
+    rows += input(ImportedInput::txtVia, 2160, at.addressTop, 3255);
     rows << words(QStringLiteral("Label11"), QStringLiteral("n."), at.numberCaptionX, at.addressTop);
-    rows += input(QStringLiteral("txtNum"), 5880, at.addressTop, 615);
+    rows += input(ImportedInput::txtNum, 5880, at.addressTop, 615);
     rows << mark(QStringLiteral("Label1"), QStringLiteral(","), at.numberCommaX, at.addressTop);
     return rows;
 }
@@ -220,7 +222,7 @@ ControlRow fact(const QString& text, const QRect& twips)
 
 ControlRow freeText(const QString& text, const QRect& twips)
 {
-    ControlRow box { QStringLiteral("txtCodFisc"), ControlKind::MultiLineTextBox, twips, text };
+    ControlRow box { ImportedInput::txtCodFisc, ControlKind::MultiLineTextBox, twips, text };
     box.font = FontSpec { Serif, 12, false };
     box.background = Qt::white;
     return box;
@@ -228,7 +230,7 @@ ControlRow freeText(const QString& text, const QRect& twips)
 
 QList<ControlRow> signing(int quaWidth, int top, int captionBelowLine)
 {
-    QList<ControlRow> rows = input(QStringLiteral("txtQua"), 240, top, quaWidth);
+    QList<ControlRow> rows = input(ImportedInput::txtQua, 240, top, quaWidth);
     rows += input(QStringLiteral("txtOggi"), 2760, top, 1335);
     rows.append(mark(QStringLiteral("Label38"), QStringLiteral("."), 4080, top));
     ControlRow line { QStringLiteral("Line2"), ControlKind::Line, QRect(5160, top + 360, 2520, 0) };

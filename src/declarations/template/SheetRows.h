@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowing/ControlTable.h"
+#include "platform/ControlRow.h"
 
 #include <QHash>
 #include <QList>

@@ -147,7 +147,7 @@ struct PickerTest : ::testing::Test {
     FindCity* openPicker(const QString& tag, ImportTarget* target = nullptr)
     {
         auto* picker = t.windows.use<FindCity>(QStringLiteral("FindCity"));
-        picker->setCallerTag(tag);
+        picker->setCaller(findCallerTag(tag)); // none for a text that is no declaration's tag
         picker->setTarget(target);
         t.windows.showModal(QStringLiteral("FindCity"));
         return picker;
@@ -254,6 +254,19 @@ TEST_F(PickerTest, AnUnknownTagOrNoSelectionCopiesNothingAndKeepsThePickerOpen)
     delete form;
 }
 
+TEST_F(PickerTest, TheTagInTheHiddenLabelChoosesNoImportRule)
+{
+    auto* form = new FormDouble(QStringLiteral("frmNascita"), CodFiscKind::None);
+    FindCity* picker = openPicker(QString(), form);
+    picker->findChild<QLabel*>(QStringLiteral("lblMemory"))->setText(QStringLiteral("KeepNascita"));
+    choose(picker, QStringLiteral("ROSSI MARIO - MILANO (Rec. 2)"));
+    picker->openSelectedEntry();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(form->text(QStringLiteral("txtCognome")), QStringLiteral("vecchio"));
+    EXPECT_EQ(form->changes, 0);
+    delete form;
+}
+
 TEST_F(PickerTest, AFormWithoutOneOfTheInputsOrAChangedArchiveGetsNothing)
 {
     auto* form = new FormDouble(QStringLiteral("frmStudio"), CodFiscKind::None); // no txtCodFisc
@@ -278,7 +291,7 @@ TEST_F(PickerTest, ListFilledAtFirstUseTypeAheadAndAFreshPickerEachTime)
     ASSERT_EQ(picker->list1()->count(), 2);
     EXPECT_EQ(picker->list1()->item(0)->text(), QStringLiteral("BIANCHI  -  (Rec. 1)"));
     QWidget* hint = picker->findChild<QWidget*>(QStringLiteral("lblClick"));
-    picker->setCallerTag(QStringLiteral("KeepVita"));
+    picker->setCaller(findCallerTag(QStringLiteral("KeepVita")));
     t.windows.showModal(QStringLiteral("FindCity"));
 
     picker->text1()->setText(QStringLiteral("ro"));

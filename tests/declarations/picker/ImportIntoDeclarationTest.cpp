@@ -3,10 +3,10 @@
 
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
-#include "declarations/template/DeclarationWindow.h"
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/picker/FindCity.h"
 #include "declarations/picker/PickerWindows.h"
+#include "declarations/template/DeclarationWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,8 +63,8 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
         { "txtCAP", "22100" },
         { "txtOggi", "12/12/2026" },
     };
-    for (const DeclarationForm& declaration : declarationForms()) {
-        const QString name = declaration.describe().name;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        const QString name = declaration.window;
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(t.windows.show(name));
         auto* form = t.windows.find<DeclarationWindow>(name);
@@ -97,7 +97,7 @@ TEST(ImportIntoDeclaration, EachDeclarationTakesTheChosenPersonByDoubleClick)
             EXPECT_EQ(form->controlText(input), text) << input.toStdString();
         }
         // The window's own field takes what its tag names, from the same record.
-        const DeclarationEntry* caller = findCallerTag(form->description().callerTag());
+        const DeclarationEntry* caller = findDeclaration(form->description().name);
         ASSERT_NE(caller, nullptr);
         if (caller->fillsCodFisc) {
             EXPECT_EQ(form->controlText(QStringLiteral("txtCodFisc")),
