@@ -80,6 +80,19 @@ struct AccessibleNamesTest : ::testing::Test {
         opened->close();
         QApplication::processEvents();
     }
+
+    // Opens every window of the program in turn, hands it to visit, and closes it again.
+    void visitEveryWindow(const std::function<void(const QString& name, QWidget* window)>& visit)
+    {
+        for (const QString& name : everyWindow()) {
+            ASSERT_TRUE(t.windows.isRegistered(name)) << name.toStdString();
+            QWidget* window = t.windows.use(name);
+            ASSERT_NE(window, nullptr) << name.toStdString();
+            visit(name, window);
+            window->close();
+            QApplication::processEvents();
+        }
+    }
 };
 
 } // namespace
@@ -87,10 +100,7 @@ struct AccessibleNamesTest : ::testing::Test {
 TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
 {
     QStringList offenders;
-    for (const QString& name : everyWindow()) {
-        ASSERT_TRUE(t.windows.isRegistered(name)) << name.toStdString();
-        QWidget* window = t.windows.use(name);
-        ASSERT_NE(window, nullptr) << name.toStdString();
+    visitEveryWindow([&offenders](const QString& name, QWidget* window) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->objectName().startsWith(u"qt_")) {
                 continue; // Qt's own parts of a control (the menu bar's overflow button)
@@ -109,9 +119,7 @@ TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
                 }
             }
         }
-        window->close();
-        QApplication::processEvents();
-    }
+    });
     EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
 }
 
@@ -286,9 +294,7 @@ TEST_F(AccessibleNamesTest, AFilledWindowNamesEachInputAndPictureOnceAndNoListBy
         QStringLiteral("frmGuida imgDovePieno"), QStringLiteral("frmGuida imgQuandoPieno"),
         QStringLiteral("frmGuida imgCosaPieno") };
     QStringList offenders;
-    for (const QString& name : everyWindow()) {
-        QWidget* window = t.windows.use(name);
-        ASSERT_NE(window, nullptr) << name.toStdString();
+    visitEveryWindow([&](const QString& name, QWidget* window) {
         fillEveryInput(window);
         const QSet<QWidget*> partsOfButtons = partsOfPictureButtons(window);
         QHash<QString, QStringList> inputsByName;
@@ -327,9 +333,7 @@ TEST_F(AccessibleNamesTest, AFilledWindowNamesEachInputAndPictureOnceAndNoListBy
                         + shared.value().join(QStringLiteral(", "));
             }
         }
-        window->close();
-        QApplication::processEvents();
-    }
+    });
     EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
 }
 
