@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
 #include "printing/Printer.h"
+#include "windowing/AccessibleInterfaces.h"
 #include "windowing/InputGuard.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
@@ -230,16 +231,19 @@ void ArchiveWindow::buildControls()
             .twips = QRect(0, 0, 7575, 5175),
             .picture = ":/archive/sfondo_fatti.svg",
             .parent = "picFatti" },
+        // The page tabs are drawn on the pages' backgrounds; each names the page it calls.
         { .name = "lblCallFatti",
             .kind = ControlKind::Label,
             .twips = QRect(3120, 60, 3015, 315),
             .hand = true,
-            .parent = "picAnagrafe" },
+            .parent = "picAnagrafe",
+            .accessibleName = QStringLiteral("Stati, Fatti e Qualità Personali") },
         { .name = "lblCallAnagrafe",
             .kind = ControlKind::Label,
             .twips = QRect(60, 60, 3015, 315),
             .hand = true,
-            .parent = "picFatti" },
+            .parent = "picFatti",
+            .accessibleName = QStringLiteral("Dati Anagrafici e Recapiti") },
     };
     for (const DataControl& data : dataControls()) {
         const QString page = data.facts ? QStringLiteral("picFatti") : QStringLiteral("picAnagrafe");
@@ -454,8 +458,10 @@ void ArchiveWindow::buildMenus()
     item(view, "mnuCaput", QStringLiteral("Elimina Archivio"), QKeySequence(), [this] { deleteArchiveFile(); });
 
     QMenu* help = menu("mnuHelp", QStringLiteral("&?"));
-    item(help, "mnuHowTo", QStringLiteral("Guida di in linea") + QString(21, u' ') + QStringLiteral("F1"),
-        QKeySequence(), [this] { sendF1(); });
+    QAction* howTo
+        = item(help, "mnuHowTo", QStringLiteral("Guida di in linea") + QString(21, u' ') + QStringLiteral("F1"),
+            QKeySequence(), [this] { sendF1(); });
+    setSpokenName(howTo, QStringLiteral("Guida di in linea"));
     separator(help, "mnuLine07");
     item(help, "mnuInfo", QStringLiteral("Informazioni su..."), QKeySequence(), [this] { showProgramInformation(); });
     setMenuBar(m_menuBar);
@@ -860,8 +866,12 @@ void ArchiveWindow::connectFeedback()
     }
     onMouse(panel(), { .move = [this] { resetToolbarHighlight(); } });
 
-    onMouse(label("lblCallFatti"), { .click = [this] { switchPage(true); } });
-    onMouse(label("lblCallAnagrafe"), { .click = [this] { switchPage(false); } });
+    // A page tab is a button a screen reader can press; it shows nothing of a press.
+    for (const auto& [tab, facts] : { std::pair { "lblCallFatti", true }, std::pair { "lblCallAnagrafe", false } }) {
+        PictureButton* made = PictureButton::fromPicture(m_controls, QString::fromLatin1(tab));
+        made->setPressLook([](bool) {});
+        connect(made, &QAbstractButton::clicked, this, [this, facts = facts] { switchPage(facts); });
+    }
     onMouse(m_controls[QStringLiteral("imgLibri")], { .click = [this] { gleamOnRequest(); } });
     onMouse(m_controls[QStringLiteral("Image2")], { .click = [this] { gleamOnRequest(); } });
 }

@@ -52,7 +52,8 @@ struct ControlRow {
     bool border = false; // single border on a Panel, Label or Image (an Image's in the foreground colour)
     int lineWidth = 1; // Shape and Line, in pixels
     QStringList items = {}; // the entries of a list or choice list, in order; none is chosen
-    // What a screen reader calls an input. Empty: the caption that stands by the input on its
-    // panel (see buildControls); given only where no caption labels the input.
+    // What a screen reader calls the control. For an input, empty: the caption that stands by the
+    // input on its panel (see buildControls); given only where no caption labels the input or the
+    // caption says too little. Other controls: a picture made a button, a box that groups options.
     QString accessibleName = {};
 };

@@ -252,6 +252,7 @@ void frmVernubo::buildMenu()
             .pressReplaces = u"imgWebGrey"_s,
             .action = [this] { takeDoor(u"frmBrimol"_s); } },
         { .cover = u"cvrInfo"_s,
+            .name = u"Euro/Lire"_s,
             .title = u"lblInfo"_s,
             .normal = u"picInfoGry"_s,
             .hover = u"picInfoBlu"_s,
@@ -291,6 +292,9 @@ void frmVernubo::connectHandlers()
         } else {
             button->setPartner(m_controls[item.title], item.name);
         }
+        if (!item.name.isEmpty()) {
+            button->setAccessibleName(item.name);
+        }
         button->setPressLook([this, i](bool down) { down ? press(m_menu[i]) : release(m_menu[i]); });
         connect(button, &PictureButton::hovered, this, [this, i] { HighlightMenuItem(m_menu[i]); });
         connect(button, &QAbstractButton::clicked, this, [this, i] { m_menu[i].action(); });
@@ -314,12 +318,13 @@ void frmVernubo::connectHandlers()
         onMouse(m_controls[name], { .click = [this] { hideCatalogue(); } });
     }
 
-    onMouse(m_controls[u"Image1"_s],
-        {
-            .move = [this] { m_controls[u"lblCroce"_s]->show(); },
-            .click = [this] { hideCatalogue(); },
-        });
-    onMouse(m_controls[u"lblCroce"_s], { .click = [this] { hideCatalogue(); } });
+    // The catalogue's close box and its tip "Chiudi" are one button, which the tip names; the tip
+    // shows while the pointer is over the box.
+    auto* closeBox = PictureButton::fromPicture(m_controls, u"Image1"_s);
+    closeBox->setCaption(m_controls.get<QLabel>(u"lblCroce"_s));
+    closeBox->setPressLook([](bool) {});
+    connect(closeBox, &PictureButton::hovered, this, [this] { m_controls[u"lblCroce"_s]->show(); });
+    connect(closeBox, &QAbstractButton::clicked, this, [this] { hideCatalogue(); });
     onMouse(m_controls[u"lstCert"_s],
         {
             .move = [this] { hideTip(); },

@@ -31,7 +31,8 @@ private:
     // One item of the side menu and the pictures of its looks.
     struct MenuItem {
         QString cover = {}; // the cover that takes the mouse for the item's pictures: the item's button
-        QString name = {}; // large items: the words of the title, the button's name
+        QString name = {}; // the button's name: large items the words of the title, a small one where
+                           // its caption breaks its words over two lines
         QString title = {}; // the title picture or the caption, which answers as the cover does
         QString normal = {}; // the picture of the normal look
         QString hover = {}; // small items: the highlight picture

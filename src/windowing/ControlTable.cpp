@@ -1,6 +1,7 @@
 #include "windowing/ControlTable.h"
 
 #include "platform/Twips.h"
+#include "windowing/AccessibleInterfaces.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/Pictures.h"
@@ -355,7 +356,9 @@ QLabel* captionOf(const QWidget* input)
         const int gapAbove = box.top() - (text.top() + text.height());
         const int gapBelow = text.top() - (box.top() + box.height());
         if (gapAbove >= -slack && gapAbove < aboveGap
-            && (std::abs(text.left() - box.left()) <= slack || ((label->alignment() & Qt::AlignHCenter) && std::abs(text.center().x() - box.center().x()) <= slack))) {
+            && (std::abs(text.left() - box.left()) <= slack
+                || ((label->alignment() & Qt::AlignHCenter)
+                    && std::abs(text.center().x() - box.center().x()) <= slack))) {
             above = label;
             aboveGap = gapAbove;
         } else if ((label->alignment() & Qt::AlignHCenter) && text.top() > box.center().y() && gapBelow < belowGap
@@ -380,19 +383,20 @@ QLabel* captionOf(const QWidget* input)
 }
 
 // Names an input for screen readers: the row's own name, else its caption's words. The caption
-// becomes its buddy (which changes nothing on the screen: no caption has a mnemonic mark).
+// becomes its buddy (which changes nothing on the screen: no caption has a mnemonic mark). The text
+// box of a choice list, where the typing goes, carries the list's name too.
 void nameInput(QWidget* input, const ControlRow& row)
 {
-    if (!row.accessibleName.isEmpty()) {
-        input->setAccessibleName(row.accessibleName);
+    QLabel* caption = row.accessibleName.isEmpty() ? captionOf(input) : nullptr;
+    const QString name = caption ? spokenCaption(caption->text()) : row.accessibleName;
+    if (name.isEmpty()) {
         return;
     }
-    QLabel* caption = captionOf(input);
-    if (!caption) {
-        return;
+    input->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(name);
     }
-    input->setAccessibleName(spokenCaption(caption->text()));
-    if (!caption->buddy() && !caption->text().contains(u'&')) {
+    if (caption && !caption->buddy() && !caption->text().contains(u'&')) {
         caption->setBuddy(input);
     }
 }
@@ -401,6 +405,7 @@ void nameInput(QWidget* input, const ControlRow& row)
 
 void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow> rows)
 {
+    installAccessibleInterfaces();
     for (const ControlRow& row : rows) {
         QWidget* parent = row.parent.isEmpty() ? panel : controls[row.parent];
         if (!parent) {
@@ -432,6 +437,9 @@ void addControls(Controls& controls, QWidget* panel, std::span<const ControlRow>
         }
         if (row.kind == ControlKind::Panel) {
             widget->setMouseTracking(true);
+        }
+        if (!isInput(row.kind) && !row.accessibleName.isEmpty()) {
+            widget->setAccessibleName(row.accessibleName);
         }
         widget->setVisible(row.visible);
         controls.insert(row.name, widget);

@@ -36,10 +36,11 @@ PictureButton::PictureButton(QWidget* face, ActsOn actsOn)
     }
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    // The face no longer takes the pointer, so its tooltip shows from the button, and names it.
+    // The face no longer takes the pointer, so its tooltip shows from the button, and names it
+    // unless the window's table named the picture.
     setToolTip(face->toolTip());
     face->setToolTip(QString());
-    setAccessibleName(toolTip().trimmed());
+    setAccessibleName(face->accessibleName().isEmpty() ? toolTip().trimmed() : face->accessibleName());
     setHidden(face->isHidden());
     stackUnder(face);
     // The picture the table built becomes the button's face; the button takes its name and its mouse.

@@ -22,7 +22,8 @@ class QLabel;
 // (doorShut()).
 //
 // The button stands where the window's table put the picture, under the picture's name and with its
-// tooltip, and takes no Tab stop; its accessible name is its caption, or else its tooltip's words.
+// tooltip, and takes no Tab stop; its accessible name is its caption, or else the name the table
+// gave the picture, or else its tooltip's words.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -45,6 +46,7 @@ public:
     // button's name.
     void setPartner(QWidget* partner, const QString& name);
     QLabel* caption() const;
+    QWidget* partner() const { return m_caption; }
     // Where a press changes the pictures instead of sinking the button: the look while held
     // (true) and at the release (false).
     void setPressLook(std::function<void(bool down)> look) { m_pressLook = std::move(look); }
@@ -52,6 +54,7 @@ public:
     // open door closes the window only where `clickCloses`.
     void setClosedDoor(QWidget* closedDoor, bool clickCloses = false);
     bool doorShut() const;
+    QWidget* closedDoor() const { return m_closedDoor; }
     // Sinks the picture or puts it back at rest, for a control that presses it from outside.
     void sink(bool down);
 

@@ -1,5 +1,6 @@
 #include "windowing/QtServices.h"
 
+#include "platform/BlankTrim.h"
 #include "platform/ProgramTitle.h"
 #include "windowing/VernuboWindow.h"
 
@@ -10,12 +11,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QUrl>
@@ -35,6 +37,13 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     box->setWindowTitle(title);
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
+    // The texts break their lines with CR LF, which the box shows as they are; a screen reader is
+    // given them with plain line breaks, as it reads any other text.
+    const QString spoken = fromCrLf(text);
+    box->setAccessibleDescription(spoken);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(spoken);
+    }
     switch (code) {
     case MessageCode::YesNoQuestion:
         box->setIcon(QMessageBox::Question);

@@ -2,17 +2,24 @@
 
 #include "app/AllWindows.h"
 #include "declarations/forms/DeclarationWindows.h"
+#include "windowing/PictureButton.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -73,6 +80,19 @@ struct AccessibleNamesTest : ::testing::Test {
         opened->close();
         QApplication::processEvents();
     }
+
+    // Opens every window of the program in turn, hands it to visit, and closes it again.
+    void visitEveryWindow(const std::function<void(const QString& name, QWidget* window)>& visit)
+    {
+        for (const QString& name : everyWindow()) {
+            ASSERT_TRUE(t.windows.isRegistered(name)) << name.toStdString();
+            QWidget* window = t.windows.use(name);
+            ASSERT_NE(window, nullptr) << name.toStdString();
+            visit(name, window);
+            window->close();
+            QApplication::processEvents();
+        }
+    }
 };
 
 } // namespace
@@ -80,10 +100,7 @@ struct AccessibleNamesTest : ::testing::Test {
 TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
 {
     QStringList offenders;
-    for (const QString& name : everyWindow()) {
-        ASSERT_TRUE(t.windows.isRegistered(name)) << name.toStdString();
-        QWidget* window = t.windows.use(name);
-        ASSERT_NE(window, nullptr) << name.toStdString();
+    visitEveryWindow([&offenders](const QString& name, QWidget* window) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->objectName().startsWith(u"qt_")) {
                 continue; // Qt's own parts of a control (the menu bar's overflow button)
@@ -102,9 +119,7 @@ TEST_F(AccessibleNamesTest, EveryInputAndButtonOfEveryWindowHasAName)
                 }
             }
         }
-        window->close();
-        QApplication::processEvents();
-    }
+    });
     EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
 }
 
@@ -127,10 +142,10 @@ TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
         { "frmVernubo3", "imgPresent", "Informazioni", "" },
         { "frmEuro", "imgInfoEur", "Informazioni sull'Euro", " Informazioni sull'Euro " },
         { "frmEuro", "imgGuida", "Guida", " Guida " },
-        { "frmEuro", "imgNewEuro", "Nuovo", " Nuovo " },
-        { "frmEuro", "imgCopyEuro", "Copia", " Copia " },
-        { "frmEuro", "imgNewLire", "Nuovo", " Nuovo " },
-        { "frmEuro", "imgCopyLire", "Copia", " Copia " },
+        { "frmEuro", "imgNewEuro", "Nuovo, conversione in Euro", " Nuovo " },
+        { "frmEuro", "imgCopyEuro", "Copia, conversione in Euro", " Copia " },
+        { "frmEuro", "imgNewLire", "Nuovo, conversione in Lire", " Nuovo " },
+        { "frmEuro", "imgCopyLire", "Copia, conversione in Lire", " Copia " },
         { "frmBrimol", "imgGuida", "Guida", " Guida " },
         { "frmBrimol", "imgImport", "Importa Dati", " Importa Dati " },
         { "frmBrimol", "imgNuovo", "Nuovo", " Nuovo " },
@@ -145,6 +160,10 @@ TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
         { "frmNotorio", "Image3", "Indietro", " Indietro " },
         { "frmCommerci", "imgGoUp", "Avanti", " Avanti " },
         { "frmCommerci", "imgTorna", "Indietro", " Indietro " },
+        { "frmVernubo", "cvrInfo", "Euro/Lire", "" },
+        { "frmVernubo", "Image1", "Chiudi", "" },
+        { "frmArchivio", "lblCallFatti", "Stati, Fatti e Qualità Personali", "" },
+        { "frmArchivio", "lblCallAnagrafe", "Dati Anagrafici e Recapiti", "" },
     };
     for (const Case& c : cases) {
         checkControl(c.window, c.picture, [&c](QWidget* control) {
@@ -162,7 +181,7 @@ TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
 // The caption the rule finds for inputs of the real windows, where a looser or stricter rule goes
 // wrong: a sheet's red hint wins over the words before the box and over the statement above it, a
 // hint never names the box of the row under it, the archive's caption stands above its box, the
-// converter's unit stands to its right, "DICHIARA" stands centred over a body box.
+// converter's unit stands to its right.
 TEST_F(AccessibleNamesTest, EachInputIsNamedAfterTheCaptionThatLabelsIt)
 {
     struct Case {
@@ -179,7 +198,6 @@ TEST_F(AccessibleNamesTest, EachInputIsNamedAfterTheCaptionThatLabelsIt)
         { "frmVita", "txtCitta", "città", "Label5" },
         { "frmIva", "txtQua", "luogo", "Label37" },
         { "frmIva", "txtCodFisc", "che il numero della propria partita IVA è il seguente", "Label14" },
-        { "frmGenerica", "txtCodFisc", "DICHIARA", "Label13" },
         { "frmStatoCiv", "txtCodFisc", "di essere", "Label14" },
         { "frmArchivio", "txtCodFisc", "Codice Fiscale", "lblCodFisc" },
         { "frmArchivio", "txtProv", "Prov.", "Label1" },
@@ -203,4 +221,261 @@ TEST_F(AccessibleNamesTest, EachInputIsNamedAfterTheCaptionThatLabelsIt)
             }
         });
     }
+}
+
+namespace {
+
+// Puts a value in every input of a window, as a user has done before a screen reader reads it: the
+// first entry of a list that has entries, else "10". No handler of the window runs.
+void fillEveryInput(QWidget* window)
+{
+    const QString typed = QStringLiteral("10");
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QSignalBlocker quiet(widget);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->count() > 0) {
+                combo->setCurrentIndex(0);
+            } else {
+                combo->setEditText(typed);
+            }
+        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            list->setCurrentRow(0);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget);
+                   edit && !qobject_cast<QComboBox*>(edit->parentWidget())) {
+            edit->setText(typed);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            plain->setPlainText(typed);
+        }
+    }
+}
+
+// The controls that act as one with a picture button: its face, its caption or title, its closed
+// door.
+QSet<QWidget*> partsOfPictureButtons(QWidget* window)
+{
+    QSet<QWidget*> parts;
+    for (PictureButton* button : window->findChildren<PictureButton*>()) {
+        parts << button->partner() << button->closedDoor();
+        for (QWidget* face : button->findChildren<QWidget*>()) {
+            parts << face;
+        }
+    }
+    parts.remove(nullptr);
+    return parts;
+}
+
+// A picture or a caption that the pointer turns into a hand, and so one a user clicks, that no
+// screen reader can press by a name: neither a button nor a part of one, nor a caption that speaks
+// its own words.
+bool isUnnamedClickablePicture(QWidget* widget, const QSet<QWidget*>& partsOfButtons)
+{
+    if (!widget->testAttribute(Qt::WA_SetCursor) || widget->cursor().shape() != Qt::PointingHandCursor
+        || qobject_cast<QAbstractButton*>(widget) || partsOfButtons.contains(widget)) {
+        return false;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    const QString words = label ? label->text() : QString();
+    return std::none_of(words.begin(), words.end(), [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace
+
+// A screen reader walking a filled window finds every input and every clickable picture named, no
+// choice list named after the value chosen in it, and no two inputs under one name, save those that
+// stand for the same thing.
+TEST_F(AccessibleNamesTest, AFilledWindowNamesEachInputAndPictureOnceAndNoListByItsValue)
+{
+    // Inputs that share a name because they hold the same thing.
+    const QSet<QString> sameThing = {};
+    // The regulation viewer's pictures with a hand that are no buttons: a chapter's cover, whose
+    // chapter title beside it says its words, and the ring of the topic shown, which answers no click.
+    const QSet<QString> notButtons = { QStringLiteral("frmGuida cvr01"), QStringLiteral("frmGuida cvr02"),
+        QStringLiteral("frmGuida cvr03"), QStringLiteral("frmGuida cvr04"), QStringLiteral("frmGuida imgChiPieno"),
+        QStringLiteral("frmGuida imgDovePieno"), QStringLiteral("frmGuida imgQuandoPieno"),
+        QStringLiteral("frmGuida imgCosaPieno") };
+    QStringList offenders;
+    visitEveryWindow([&](const QString& name, QWidget* window) {
+        fillEveryInput(window);
+        const QSet<QWidget*> partsOfButtons = partsOfPictureButtons(window);
+        QHash<QString, QStringList> inputsByName;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->objectName().startsWith(u"qt_")) {
+                continue;
+            }
+            const QString where = name + u' ' + widget->objectName();
+            if (isUnnamedClickablePicture(widget, partsOfButtons) && !notButtons.contains(where)) {
+                offenders << where + QStringLiteral(": a clickable picture that is no named button");
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && spokenName(button).isEmpty()) {
+                offenders << where + QStringLiteral(": a button without a name");
+            }
+            if (!isInput(widget)) {
+                continue;
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            const QString spoken = spokenName(widget);
+            if (spoken.isEmpty()) {
+                offenders << where + QStringLiteral(": an input without a name");
+                continue;
+            }
+            if (qobject_cast<QComboBox*>(widget)) {
+                const QString value = accessible->text(QAccessible::Value);
+                if (spoken != widget->accessibleName() || value.isEmpty() || spoken == value) {
+                    offenders << where + QStringLiteral(": a list named \"") + spoken + QStringLiteral("\" holding \"")
+                            + value + u'"';
+                }
+            }
+            inputsByName[spoken].append(widget->objectName());
+        }
+        for (auto shared = inputsByName.cbegin(); shared != inputsByName.cend(); ++shared) {
+            if (shared.value().size() > 1 && !sameThing.contains(name + u' ' + shared.key())) {
+                offenders << name + QStringLiteral(": \"") + shared.key() + QStringLiteral("\" names ")
+                        + shared.value().join(QStringLiteral(", "));
+            }
+        }
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
+}
+
+// Where the caption by an input says too little, or says what another input of the window says, the
+// input is named for what it holds: the free-text boxes under "DICHIARA", the child's and the
+// deceased's date of birth beside the declarant's, and their sex choices beside the declarant's "M"
+// and "F", in a box named for whose sex it is.
+TEST_F(AccessibleNamesTest, AControlIsNamedForWhatItHoldsWhereItsCaptionSaysTooLittle)
+{
+    struct Case {
+        const char* window;
+        const char* control;
+        const char* name;
+    };
+    const Case cases[] = {
+        { "frmDisoccup", "txtCodFisc", "stato di disoccupazione" },
+        { "frmStudente", "txtCodFisc", "stato di studente" },
+        { "frmTutore", "txtCodFisc", "qualità di legale rappresentante, tutore o curatore" },
+        { "frmStudio", "txtCodFisc", "titolo di studio o qualifica professionale" },
+        { "frmAssolvo", "txtCodFisc", "obblighi contributivi assolti" },
+        { "frmCarico", "txtCodFisc", "persona di cui si vive a carico" },
+        { "frmRegistri", "txtCodFisc", "dati dei registri dello stato civile" },
+        { "frmGenerica", "txtCodFisc", "contenuto della dichiarazione" },
+        { "frmNotorio", "txtCodFisc", "contenuto della dichiarazione" },
+        { "frmFiglio", "txtData", "data di nascita del figlio o della figlia" },
+        { "frmFiglio", "Picture3", "sesso del figlio o della figlia" },
+        { "frmFiglio", "FM", "M, figlio" },
+        { "frmFiglio", "FF", "F, figlia" },
+        { "frmMorte", "txtData", "data di nascita della persona deceduta" },
+        { "frmMorte", "Picture3", "sesso della persona deceduta" },
+        { "frmMorte", "FM", "M, deceduto" },
+        { "frmMorte", "FF", "F, deceduta" },
+    };
+    for (const Case& c : cases) {
+        checkControl(c.window, c.control, [&c](QWidget* control) {
+            EXPECT_EQ(spokenName(control).toStdString(), c.name);
+            // The declarant's own sex choice keeps its letters.
+            if (qobject_cast<QAbstractButton*>(control)) {
+                auto* declarant = control->window()->findChild<QAbstractButton*>(QStringLiteral("optMaschio"));
+                ASSERT_NE(declarant, nullptr);
+                EXPECT_EQ(spokenName(declarant), QStringLiteral("M"));
+            }
+        });
+    }
+}
+
+// A choice list with a value chosen or typed says its caption as its name and the value as its value,
+// and the caption that labels it on its panel as the label it is labelled by.
+TEST_F(AccessibleNamesTest, AChoiceListSaysItsCaptionAsItsNameAndWhatItHoldsAsItsValue)
+{
+    struct Case {
+        const char* window;
+        const char* list;
+        const char* value; // typed into an editable list, else the entry chosen
+        const char* name;
+        const char* caption; // the label it is labelled by; empty: none
+    };
+    const Case cases[] = {
+        { "frmBrimol", "txtGiorno", "10", "Giorno di nascita", "" },
+        { "frmBrimol", "txtMese", "10", "Mese di nascita", "" },
+        { "frmBrimol", "txtSesso", "F", "Sesso", "" },
+        { "frmBrimol", "txtProv", "PD", "Provincia", "" },
+        { "frmArchivio", "txtProv", "PD", "Prov.", "Label1" },
+        { "frmMorte", "cboParente", "moglie", "grado di parentela", "" },
+    };
+    for (const Case& c : cases) {
+        checkControl(c.window, c.list, [&c](QWidget* control) {
+            auto* list = qobject_cast<QComboBox*>(control);
+            ASSERT_NE(list, nullptr);
+            const QString value = QString::fromUtf8(c.value);
+            if (list->isEditable()) {
+                list->setEditText(value);
+            } else {
+                list->setCurrentText(value);
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+            EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name);
+            EXPECT_EQ(accessible->text(QAccessible::Value), value);
+            if (list->isEditable()) {
+                // The typing goes to its text box, which says the list's name too.
+                QAccessibleInterface* typed = accessible->focusChild();
+                ASSERT_NE(typed, nullptr);
+                EXPECT_EQ(typed->object(), list->lineEdit());
+                EXPECT_EQ(typed->text(QAccessible::Name).toStdString(), c.name);
+            }
+            QStringList labels;
+            for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+                labels << label->object()->objectName();
+            }
+            EXPECT_EQ(labels, *c.caption ? QStringList { QString::fromLatin1(c.caption) } : QStringList());
+        });
+    }
+}
+
+// A screen reader finds the archive's page tabs as buttons and turns the page with them.
+TEST_F(AccessibleNamesTest, AScreenReaderTurnsTheArchivePageByItsTab)
+{
+    QWidget* archive = t.windows.use(QStringLiteral("frmArchivio"));
+    ASSERT_NE(archive, nullptr);
+    QWidget* facts = archive->findChild<QWidget*>(QStringLiteral("picFatti"));
+    QWidget* personal = archive->findChild<QWidget*>(QStringLiteral("picAnagrafe"));
+    struct Case {
+        const char* tab;
+        QWidget* shown;
+        QWidget* hidden;
+    };
+    for (const Case& c : { Case { "lblCallFatti", facts, personal }, Case { "lblCallAnagrafe", personal, facts } }) {
+        SCOPED_TRACE(c.tab);
+        QAccessibleInterface* tab
+            = QAccessible::queryAccessibleInterface(archive->findChild<QWidget*>(QString::fromLatin1(c.tab)));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(tab->actionInterface(), nullptr);
+        ASSERT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // A button pressed this way shows itself down a moment before it acts.
+        EXPECT_TRUE(QTest::qWaitFor([&c] { return !c.shown->isHidden(); }));
+        EXPECT_TRUE(c.hidden->isHidden());
+    }
+    archive->close();
+}
+
+// The help menu's item says its name and its key apart, not the blanks that set the key aside.
+TEST_F(AccessibleNamesTest, TheArchiveHelpItemSaysItsNameAndItsKeyApart)
+{
+    QWidget* archive = t.windows.use(QStringLiteral("frmArchivio"));
+    ASSERT_NE(archive, nullptr);
+    auto* item = archive->findChild<QAction*>(QStringLiteral("mnuHowTo"));
+    auto* menu = archive->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(menu, nullptr);
+    // As the menu hands it to a screen reader.
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(items, nullptr);
+    QAccessibleInterface* spoken = items->child(int(menu->actions().indexOf(item)));
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->object(), item);
+    EXPECT_EQ(spoken->role(), QAccessible::MenuItem);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Guida di in linea"));
+    EXPECT_EQ(spoken->text(QAccessible::Accelerator), QStringLiteral("F1"));
+    EXPECT_EQ(items->indexOfChild(spoken), menu->actions().indexOf(item));
+    EXPECT_EQ(item->text().size(), 40); // the menu still shows the key set aside by blanks
+    archive->close();
 }

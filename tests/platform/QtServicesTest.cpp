@@ -3,9 +3,11 @@
 #include "platform/ProgramTitle.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -106,6 +108,25 @@ TEST(QtMessageBoxes, TheAnswerIsTheButtonChosenOrTheKeyPressed)
         QTest::keyClick(byEscape.get(), Qt::Key_Escape);
         EXPECT_EQ(answerOf(*byEscape, row.code), row.second);
     }
+}
+
+TEST(MessageBox, ShowsItsTextAsGivenAndGivesAScreenReaderItWithoutCarriageReturns)
+{
+    const QString text
+        = QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file sia presente.");
+    const QString spoken
+        = QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file sia presente.");
+    const auto box = makeMessageBox(text, MessageCode::OkExclamation, programTitle());
+    EXPECT_EQ(box->text(), text);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), text);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), spoken);
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(box.get());
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->text(QAccessible::Description), spoken);
 }
 
 TEST(QtClipboard, ACopyIsReportedOnlyWhenItReadsBack)

@@ -58,7 +58,7 @@ DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
     if (!form.introduction.isEmpty()) {
         description.sheet << fact(form.introduction, form.introductionBox);
     }
-    description.sheet << freeText(form.hint, form.bodyBox);
+    description.sheet << freeText(form.hint, form.bodyBox, form.bodyName);
     description.sheet += signing();
 
     DeclarationPage& page = description.page;

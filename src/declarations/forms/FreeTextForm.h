@@ -33,6 +33,7 @@ struct FreeTextForm {
     QRect introductionBox;
     QString hint; // the box's text when the window opens (empty: none)
     QRect bodyBox { 240, 4620, 7515, 705 };
+    QString bodyName; // what a screen reader calls the box: what is written in it (empty: its caption)
     int filledSignatureGap = 6;
 
     QString blankMark; // after "DICHIARA" on the blank model ("²", or none)

@@ -26,6 +26,7 @@ DeclarationDescription frmAssolvo()
         .headingWidth = 1245,
         .hint = QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici obblighi contributivi con "
                                "l'indicazione dell'ammontare corrisposto)."),
+        .bodyName = QStringLiteral("obblighi contributivi assolti"),
         .blankFacts
         = marginLines({ QStringLiteral("di aver assolto² ") + dots(118), dots(141) + QStringLiteral(" .") }),
         .blankFootnote = { QStringLiteral("² Dichiarare l'assolvimento di specifici obblighi contributivi con "

@@ -12,6 +12,7 @@ DeclarationDescription frmCarico()
             { QStringLiteral("di vivenza a carico"), 29 } },
         .hint = QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo della persona di cui "
                                "si è a carico)."),
+        .bodyName = QStringLiteral("persona di cui si vive a carico"),
         .blankMark = QStringLiteral("²"),
         .blankFacts = dottedFactLines(2),
         .blankSignatureGap = 5,

@@ -12,6 +12,7 @@ DeclarationDescription frmDisoccup()
         .layout = FreeTextForm::identityRows(615),
         .hint = QStringLiteral("(indicare lo stato di disoccupazione con eventuale riferimento ai dati di iscrizione "
                                "presso il proprio ufficio di collocamento)."),
+        .bodyName = QStringLiteral("stato di disoccupazione"),
         .blankMark = QStringLiteral("²"),
         .blankFacts = dottedFactLines(2),
         .blankFootnote = { QStringLiteral("² Indicare lo stato di disoccupazione con eventuale riferimento ai dati di "

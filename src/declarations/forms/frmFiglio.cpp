@@ -37,7 +37,10 @@ OptionGroup childOptions()
             .background = Qt::white,
             .arrowLeft = 510,
             .masculine = QRect(60, 120, 420, 240),
-            .feminine = QRect(1020, 120, 420, 240) });
+            .feminine = QRect(1020, 120, 420, 240),
+            .spokenBox = QStringLiteral("sesso del figlio o della figlia"),
+            .spokenMasculine = QStringLiteral("M, figlio"),
+            .spokenFeminine = QStringLiteral("F, figlia") });
     return child;
 }
 
@@ -66,7 +69,8 @@ DeclarationDescription frmFiglio()
     form.sheet << words(QStringLiteral("Label39"), QStringLiteral("il"), 4800, 4950);
     QList<ControlRow> date = childInput(QStringLiteral("txtData"), QStringLiteral("Label40"), 5040, 4950, 1695);
     date[1].caption += u'.';
-    date[0].accessibleName = QStringLiteral("data di nascita"); // its caption "il" says too little
+    // Its caption "il" says too little, and the declarant has a date of birth too.
+    date[0].accessibleName = QStringLiteral("data di nascita del figlio o della figlia");
     form.sheet += date;
     form.sheet += signing();
 

@@ -11,6 +11,7 @@ DeclarationDescription frmGenerica()
         .titleBox = { 420, 60, 6255, 285 },
         .titleLines = { { QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7 } },
         .layout = FreeTextForm::identityRows(615),
+        .bodyName = QStringLiteral("contenuto della dichiarazione"),
         .blankFacts = dottedFactLines(5),
         .blankSignatureGap = 2,
     }));

@@ -75,7 +75,10 @@ OptionGroup deceasedSex()
             .arrowLeft = 540,
             .masculine = QRect(60, 60, 495, 375),
             .feminine = QRect(1140, 60, 435, 375),
-            .arrow = QStringLiteral(":/declarations/freccia-nera.svg") });
+            .arrow = QStringLiteral(":/declarations/freccia-nera.svg"),
+            .spokenBox = QStringLiteral("sesso della persona deceduta"),
+            .spokenMasculine = QStringLiteral("M, deceduto"),
+            .spokenFeminine = QStringLiteral("F, deceduta") });
     group.captions = {
         { QStringLiteral("lblChe"), QStringLiteral("che il"), QStringLiteral("che la") },
         { QStringLiteral("lblNato"), QStringLiteral("nato a"), QStringLiteral("nata a") },
@@ -138,7 +141,8 @@ DeclarationDescription frmMorte()
     sheet::setInputHeights(form.sheet, { { QStringLiteral("txtCodFisc"), 315 }, { QStringLiteral("txtData"), 315 } });
     // Where the words before an input say too little of it, the input names itself.
     sheet::rowNamed(form.sheet, Relationship).accessibleName = QStringLiteral("grado di parentela");
-    sheet::rowNamed(form.sheet, QStringLiteral("txtData")).accessibleName = QStringLiteral("data di nascita");
+    sheet::rowNamed(form.sheet, QStringLiteral("txtData")).accessibleName
+        = QStringLiteral("data di nascita della persona deceduta");
     sheet::rowNamed(form.sheet, QStringLiteral("txtLuogoMorte")).accessibleName = QStringLiteral("luogo del decesso");
     form.closePosition = { 8415, 5490 };
     form.sheet += signing();

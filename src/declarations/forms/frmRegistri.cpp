@@ -13,6 +13,7 @@ DeclarationDescription frmRegistri()
             { QStringLiteral("contenuti nei registri dello stato civile"), 19 } },
         .hint = QStringLiteral(
             "(indicare i dati contenuti nei registri dello stato civile di cui si è a diretta conoscenza)."),
+        .bodyName = QStringLiteral("dati dei registri dello stato civile"),
         .blankMark = QStringLiteral("²"),
         .blankFacts = dottedFactLines(2),
         .blankSignatureGap = 5,

@@ -12,6 +12,7 @@ DeclarationDescription frmStudente()
     text.hint
         = QStringLiteral("di essere studente/ssa (indicare l'anno scolastico o accademico, l'anno di iscrizione e "
                          "la scuola, istituto o facoltà).");
+    text.bodyName = QStringLiteral("stato di studente");
     text.blankFacts
         = marginLines({ QStringLiteral("di essere studente/ssa² ") + dots(106), dots(141) + QStringLiteral(" .") });
     text.blankFootnote = { QStringLiteral(

@@ -11,6 +11,7 @@ DeclarationDescription frmStudio()
         "di possedere... (indicare il titolo di studio o la qualifica professionale posseduta; gli esami sostenuti; "
         "il titolo di specializzazione, di abilitazione, di formazione, di aggiornamento e di qualificazione "
         "tecnica).");
+    text.bodyName = QStringLiteral("titolo di studio o qualifica professionale");
     text.blankMark = QStringLiteral("²");
     text.blankFacts = dottedFactLines(3);
     text.blankFootnote = {

@@ -8,6 +8,7 @@ DeclarationDescription frmTutore()
     FreeTextForm text = oneLineTitleForm(QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), 7);
     text.hint = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone fisiche o "
                                "giuridiche, di tutore, di curatore e simili).");
+    text.bodyName = QStringLiteral("qualità di legale rappresentante, tutore o curatore");
     text.blankMark = QStringLiteral("²");
     text.blankFacts = dottedFactLines(3);
     text.blankFootnote = { QStringLiteral("² Indicare la qualità di legale rappresentante di persone fisiche o "

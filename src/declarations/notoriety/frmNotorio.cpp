@@ -8,7 +8,7 @@ DeclarationDescription frmNotorio()
 {
     return notorietyDeclaration({
         .banner = QStringLiteral("titolo-notorio.svg"),
-        .body = { sheet::freeText({}, { 240, 4380, 7515, 945 }) },
+        .body = { sheet::freeText({}, { 240, 4380, 7515, 945 }, QStringLiteral("contenuto della dichiarazione")) },
         .facts = { { QStringLiteral("{txtCodFisc}"), 0, 0, 1, true } },
         .blankFacts = dottedBodyLines(7),
     });

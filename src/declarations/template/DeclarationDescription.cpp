@@ -30,11 +30,15 @@ QList<ControlRow> OptionGroup::arrowBox(const QString& masculine, const QString&
 {
     ControlRow box { QStringLiteral("Picture3"), ControlKind::Panel, layout.box };
     box.background = layout.background;
+    box.accessibleName = layout.spokenBox;
     ControlRow arrow { QStringLiteral("Image1"), ControlKind::Image, QRect(layout.arrowLeft, 0, 480, 480) };
     arrow.picture = layout.arrow;
     arrow.parent = box.name;
-    return { box, arrow, sexOption(masculine, QStringLiteral("M"), layout.masculine, box.name),
-        sexOption(feminine, QStringLiteral("F"), layout.feminine, box.name) };
+    ControlRow male = sexOption(masculine, QStringLiteral("M"), layout.masculine, box.name);
+    male.accessibleName = layout.spokenMasculine;
+    ControlRow female = sexOption(feminine, QStringLiteral("F"), layout.feminine, box.name);
+    female.accessibleName = layout.spokenFeminine;
+    return { box, arrow, male, female };
 }
 
 OptionGroup sexOptions(const QString& masculineBirth, const QString& feminineBirth, QPoint position)

@@ -57,6 +57,11 @@ struct OptionGroup {
         QRect masculine;
         QRect feminine;
         QString arrow = QStringLiteral(":/declarations/freccia.svg"); // the red arrow unless one is named
+        // What a screen reader calls the box and its options, naming whose sex they choose: the
+        // letters alone would say the same as the declarant's "M" and "F".
+        QString spokenBox;
+        QString spokenMasculine;
+        QString spokenFeminine;
     };
     static QList<ControlRow> arrowBox(const QString& masculine, const QString& feminine, const ArrowBox& layout);
 };

@@ -220,11 +220,12 @@ ControlRow fact(const QString& text, const QRect& twips)
     return label(QStringLiteral("Label14"), text, twips, LabelFont, Navy);
 }
 
-ControlRow freeText(const QString& text, const QRect& twips)
+ControlRow freeText(const QString& text, const QRect& twips, const QString& spokenName)
 {
     ControlRow box { ImportedInput::txtCodFisc, ControlKind::MultiLineTextBox, twips, text };
     box.font = FontSpec { Serif, 12, false };
     box.background = Qt::white;
+    box.accessibleName = spokenName;
     return box;
 }
 

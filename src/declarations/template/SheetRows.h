@@ -69,8 +69,10 @@ ControlRow heading(int top, int x = 120, int width = 7815);
 // Label14: the fixed declared fact shown under "DICHIARA".
 ControlRow fact(const QString& text, int top);
 ControlRow fact(const QString& text, const QRect& twips);
-// A multi-line free text (txtCodFisc) holding its design text.
-ControlRow freeText(const QString& text, const QRect& twips);
+// A multi-line free text (txtCodFisc) holding its design text. Where no statement stands over it, it
+// is named for screen readers after what the declarant writes there: the heading "DICHIARA" above
+// it says nothing of that.
+ControlRow freeText(const QString& text, const QRect& twips, const QString& spokenName = {});
 // The place and date of signing (txtQua, txtOggi, the full stop Label38) and the signature line
 // Line2 with "(FIRMA)" captionBelowLine twips under it, at the bottom of the sheet.
 QList<ControlRow> signing(int quaWidth = 2295, int top = 5400, int captionBelowLine = 45);

@@ -1,0 +1,225 @@
+#include "windowing/AccessibleInterfaces.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* spokenNameProperty = "vernuboSpokenName";
+
+// A choice list: its name from its caption, its value the text it shows, its list and its text box
+// as children, and the command that opens the list, as Qt's own interface has them.
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = QAccessibleWidget::text(t);
+            // A list that nothing names says its text, as Qt's interface does.
+            return name.isEmpty() ? value() : name;
+        }
+        case QAccessible::Value:
+            return value();
+        case QAccessible::Accelerator:
+            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        }
+        if (index == 1 && combo()->isEditable()) {
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        }
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child->object() == combo()->view()) {
+            return 0;
+        }
+        if (combo()->isEditable() && child->object() == combo()->lineEdit()) {
+            return 1;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (combo()->isEditable() && combo()->lineEdit()->rect().contains(x, y)) {
+            return child(1);
+        }
+        return nullptr;
+    }
+
+    // The list is the focus proxy of its text box, which is where the typing goes.
+    QAccessibleInterface* focusChild() const override { return combo()->isEditable() ? child(1) : nullptr; }
+
+    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+
+    QString localizedActionDescription(const QString& action) const override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            return QComboBox::tr("Open the combo box selection popup");
+        }
+        return QString();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction()) {
+            return;
+        }
+        if (combo()->view()->isVisible()) {
+            combo()->hidePopup();
+        } else {
+            combo()->showPopup();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    QString value() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
+};
+
+// A menu item that says its spoken name, and the words its text shows after that name as its key.
+class NamedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit NamedMenuItem(QAction* action)
+        : m_action(action)
+    {
+    }
+
+    bool isValid() const override { return m_action && menu(); }
+    QObject* object() const override { return m_action; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString name = m_action->property(spokenNameProperty).toString();
+        switch (t) {
+        case QAccessible::Name:
+            return name;
+        case QAccessible::Accelerator:
+            return m_action->text().startsWith(name) ? m_action->text().mid(name.size()).simplified() : QString();
+        default:
+            return QString();
+        }
+    }
+
+    QRect rect() const override
+    {
+        QMenu* shown = menu();
+        if (!shown) {
+            return {};
+        }
+        const QRect place = shown->actionGeometry(m_action);
+        return QRect(shown->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        QMenu* shown = menu();
+        state.invisible = !shown || !shown->isVisible() || !m_action->isVisible();
+        state.focused = shown && shown->activeAction() == m_action;
+        state.disabled = !m_action->isEnabled();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && m_action->isEnabled()) {
+            m_action->trigger();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* menu() const
+    {
+        if (!m_action) {
+            return nullptr;
+        }
+        for (QObject* shownOn : m_action->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(shownOn)) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+
+    QPointer<QAction> m_action;
+};
+
+QAccessibleInterface* programInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QComboBox")) {
+        if (auto* combo = qobject_cast<QComboBox*>(object)) {
+            return new NamedComboBox(combo);
+        }
+    }
+    if (className == QLatin1String("QAction")) {
+        auto* action = qobject_cast<QAction*>(object);
+        if (action && action->property(spokenNameProperty).isValid()) {
+            return new NamedMenuItem(action);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    // The factory installed last is asked first, before Qt's own.
+    static const bool installed = [] {
+        QAccessible::installFactory(programInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void setSpokenName(QAction* action, const QString& name)
+{
+    installAccessibleInterfaces();
+    action->setProperty(spokenNameProperty, name);
+}

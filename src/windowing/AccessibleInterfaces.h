@@ -1,0 +1,17 @@
+#pragma once
+
+class QAction;
+class QString;
+
+// What a screen reader is told about the program's controls comes from Qt's accessible interfaces,
+// which say the wrong name in two places; the program answers there with interfaces of its own:
+// - a choice list is named after its caption (its accessible name, else the caption that is its
+//   buddy) and keeps its chosen or typed text as its value: on Linux Qt's own interface gives the
+//   text as the name too, so that once a value is chosen two lists both say "10";
+// - a menu item given a spoken name says that name, where its text draws more than the name.
+// Any number of calls: the interfaces are installed once.
+void installAccessibleInterfaces();
+
+// Gives a menu item the name a screen reader says, where its text carries a key drawn in with blanks
+// ("Guida di in linea", then blanks and "F1"): the words after the name are said as its key.
+void setSpokenName(QAction* action, const QString& name);
