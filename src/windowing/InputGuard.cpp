@@ -18,6 +18,13 @@
 
 #include <algorithm>
 
+bool isPasteAction(const QAction* action)
+{
+    const QString paste = QLineEdit::tr("&Paste");
+    return action->objectName() == QLatin1String("edit-paste") || action->text() == paste
+        || action->text().startsWith(paste + u'\t');
+}
+
 QString typedText(const QPlainTextEdit* plain)
 {
     return plain->document()
@@ -147,15 +154,6 @@ void goBackTo(QWidget* input, const QString& accepted)
     }
 }
 
-// The paste of a line box's standard context menu, found by its text as the box's own translation
-// gives it (followed by its keys), or by the name newer Qt versions give it.
-bool isPaste(const QAction* action)
-{
-    const QString paste = QLineEdit::tr("&Paste");
-    return action->objectName() == QLatin1String("edit-paste") || action->text() == paste
-        || action->text().startsWith(paste + u'\t');
-}
-
 // What judges the pastes into one line box: its limit and the rule a window adds. A child of the
 // line box, watching its events (and the keys of the editable list it belongs to, which hands the
 // paste keys to its text with a direct call).
@@ -229,7 +227,7 @@ private:
     {
         QMenu* menu = m_edit->createStandardContextMenu();
         for (QAction* action : menu->actions()) {
-            if (isPaste(action)) {
+            if (isPasteAction(action)) {
                 QObject::disconnect(action, &QAction::triggered, m_edit, nullptr);
                 QObject::connect(action, &QAction::triggered, this, [this] {
                     if (admits(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true)) {

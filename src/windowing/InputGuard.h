@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAction;
 class QPlainTextEdit;
 
 // Refuses a text an input may not hold, whether typed, pasted or set: the input goes back to the
@@ -33,6 +34,10 @@ QString typedText(const QPlainTextEdit* plain);
 // leaves the box as it was. The control table guards every such box it builds; any other control
 // is left alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
+
+// Whether an action is the paste of a line box's standard context menu: found by its text as the
+// box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.
+bool isPasteAction(const QAction* action);
 
 // A rule a pasted text must also pass, for a box that filters what is typed into it: it gets the
 // whole text and says why when it refuses it. The box must be guarded already.

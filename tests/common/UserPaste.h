@@ -5,6 +5,8 @@
 // the box's context menu, or by dropping a text on the box. Each puts the text on the clipboard or
 // in the dragged data first.
 
+#include "windowing/InputGuard.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -52,10 +54,7 @@ inline bool pasteThroughMenu(QLineEdit* box)
     }
     bool pasted = false;
     for (QAction* action : menu->actions()) {
-        const QString paste = QLineEdit::tr("&Paste");
-        const bool isPaste = action->objectName() == QLatin1String("edit-paste") || action->text() == paste
-            || action->text().startsWith(paste + u'\t');
-        if (isPaste && action->isEnabled()) {
+        if (isPasteAction(action) && action->isEnabled()) {
             action->trigger();
             pasted = true;
         }
