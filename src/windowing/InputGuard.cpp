@@ -174,11 +174,16 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_edit->isReadOnly()) {
+        // Only the events that paste are looked at: others come also while the box is being
+        // destroyed, when it is no longer a line box.
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::ContextMenu && type != QEvent::MouseButtonRelease
+                && type != QEvent::Drop)
+            || m_edit->isReadOnly()) {
             return false;
         }
         QClipboard* clipboard = QGuiApplication::clipboard();
-        switch (event->type()) {
+        switch (type) {
         case QEvent::KeyPress:
             if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
                 || admits(clipboard->text(QClipboard::Clipboard), true)) {
