@@ -3,7 +3,12 @@
 // the window is the real one, the paste goes through the box's own paste and the input guard, and
 // the time runs until every line of the box has been laid out and the box painted. The free-text
 // body gets one megabyte without a blank (one word) and one megabyte of ordinary text; a line edit
-// and an editable list get the word.
+// and an editable list get the word through Shift+Insert, and refuse it.
+//
+// The paste pair: the body against the floor, a plain QPlainTextEdit of the same size and font
+// that breaks its lines anywhere from the start, each given the same unbroken word (1 and 10
+// megabytes) and laid out and painted the same way, one after the other in every iteration.
+// x_floor is the body's time over the floor's.
 
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
@@ -20,12 +25,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -146,10 +154,11 @@ void pasteIntoLine(benchmark::State& state, const QString& windowName, const QSt
     for (auto _ : state) {
         state.PauseTiming();
         line->clear();
-        line->setFocus();
+        box->setFocus();
         QApplication::processEvents();
         state.ResumeTiming();
-        line->paste();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(box, &paste);
         box->repaint();
     }
     state.counters["characters"] = double(line->text().size());
@@ -167,5 +176,60 @@ void BM_PasteMegabyteWithoutBlankIntoEditableList(benchmark::State& state)
     pasteIntoLine(state, QStringLiteral("frmStatoCiv"), QStringLiteral("txtCodFisc"));
 }
 BENCHMARK(BM_PasteMegabyteWithoutBlankIntoEditableList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PasteWordIntoBodyAgainstPlainBox(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Doubles doubles;
+    DeclarationWindow* window = openDeclaration(doubles, QStringLiteral("frmGenerica"));
+    auto* body = qobject_cast<QPlainTextEdit*>(window->controls()[QStringLiteral("txtCodFisc")]);
+    QPlainTextEdit plain;
+    plain.setFont(body->font());
+    plain.setVerticalScrollBarPolicy(body->verticalScrollBarPolicy());
+    plain.setHorizontalScrollBarPolicy(body->horizontalScrollBarPolicy());
+    plain.setWordWrapMode(QTextOption::WrapAnywhere);
+    plain.resize(body->size());
+    plain.show();
+    QApplication::clipboard()->setText(QString(state.range(0) * megabyte, u'x'));
+    const auto timed = [](QPlainTextEdit* box) {
+        const Clock::time_point start = Clock::now();
+        box->paste();
+        layOutAndPaint(box);
+        return std::chrono::duration<double>(Clock::now() - start);
+    };
+    std::chrono::duration<double> pasted {};
+    std::chrono::duration<double> floor {};
+    bool bodyFirst = true;
+    for (auto _ : state) {
+        body->clear();
+        plain.clear();
+        QApplication::processEvents();
+        // Which of the two goes first takes turns: the second finds memory the first has just freed.
+        std::chrono::duration<double> ours {};
+        if (bodyFirst) {
+            ours = timed(body);
+            floor += timed(&plain);
+        } else {
+            floor += timed(&plain);
+            ours = timed(body);
+        }
+        bodyFirst = !bodyFirst;
+        state.SetIterationTime(ours.count());
+        pasted += ours;
+    }
+    state.counters["characters"] = double(body->document()->characterCount() - 1);
+    if (floor.count() > 0) {
+        state.counters["floor_ms"] = floor.count() * 1000.0 / static_cast<double>(state.iterations());
+        state.counters["x_floor"] = pasted / floor;
+    }
+    window->close();
+}
+BENCHMARK(BM_PasteWordIntoBodyAgainstPlainBox)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgName("megabytes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 } // namespace

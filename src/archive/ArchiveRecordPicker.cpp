@@ -279,10 +279,10 @@ void ArchiveRecordPicker::printRecordList()
     }
     try {
         composeRecordList(services().printer, entries, services().today(), m_clock());
-    } catch (const PrinterError&) {
+    } catch (const PrinterError& failure) {
         messages.beep();
-        messages.show(QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                                     "Accertarsi che la stampante sia configurata correttamente."),
+        messages.show(printerErrorText(QStringLiteral("Si è verificato un errore durante l'operazione di stampa."),
+                          QStringLiteral("Accertarsi che la stampante sia configurata correttamente."), failure),
             MessageCode::OkExclamation, programTitle(QStringLiteral("Operazione non eseguibile")));
     }
 }

@@ -701,8 +701,10 @@ void ArchiveWindow::printPersonalDataSheet()
     }
     try {
         composeDataSheet(services().printer, texts);
-    } catch (const PrinterError&) {
-        messages.show(QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."),
+    } catch (const PrinterError& failure) {
+        messages.show(
+            printerErrorText(QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."),
+                {}, failure),
             MessageCode::OkExclamation, programTitle());
     }
 }

@@ -6,10 +6,23 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The rate as the divisor of cents: (lire x 10000) / (1936.27 x 100) = lire x 10000 / 193627.
 constexpr long long centDivisor = 193627;
+
+// A thousand euro as Italians write it, "1.000" (or "12.500", "1.000.000"): a leading group of one to
+// three digits, then groups of a point and three digits. Read as a decimal amount it is a thousand
+// times too small, and nothing tells the two apart, so it is taken for no amount at all.
+bool isGroupedInThousands(const QString& text)
+{
+    static const QRegularExpression grouped(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
+    QString compact = text;
+    compact.remove(u' ').remove(u'\t').remove(u'\n');
+    return grouped.match(compact).hasMatch();
+}
 
 } // namespace
 
@@ -49,7 +62,7 @@ ConversionOutcome convertEntry(Conversion conversion, const QString& text, const
     const LenientNumber amount = LenientNumber::read(text);
     // Only the whole text is the amount: converting the head of "1.000.000,50" would show the
     // result for 1 euro as if it were right.
-    if (!amount.isWholeText()) {
+    if (!amount.isWholeText() || (conversion == Conversion::EuroToLire && isGroupedInThousands(text))) {
         return { Refusal::NotANumber, {} };
     }
     // The sign first: a negative amount is below 0 however many digits it has, and is never

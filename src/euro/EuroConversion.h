@@ -35,7 +35,9 @@ enum class Refusal {
     Empty, // nothing but blanks in the entry box
     TooLarge, // above the entry limit, or too large to read at all
     Negative, // below 0
-    NotANumber, // no number, or more after it than blanks ("1.000,50", "0,52", "1.2.3", letters)
+    // no number, more after it than blanks ("1.000,50", "0,52", "1.2.3", letters), or euro grouped
+    // in thousands ("1.000", "12.500")
+    NotANumber,
 };
 
 struct ConversionOutcome {

@@ -6,6 +6,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "windowing/IconAboveCaption.h"
+#include "windowing/InputGuard.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/PictureButton.h"
@@ -166,48 +167,54 @@ void showCaption(QLabel* label, const QString& text)
     showFitted(label, text, resultPoints, label->parentWidget()->height());
 }
 
+// What an entry box does with a character: takes it, converts (Enter), or refuses it with a message.
+struct KeyVerdict {
+    enum class Action { Take, Convert, Refuse };
+    Action action = Action::Take;
+    QString message;
+    QString subject;
+};
+
+const KeyVerdict taken {};
+const KeyVerdict converting { KeyVerdict::Action::Convert };
+const KeyVerdict notNumeric { KeyVerdict::Action::Refuse, QStringLiteral("Digitare solo caratteri numerici."),
+    QStringLiteral("Dati non validi") };
+
+bool isDigit(int code)
+{
+    return code >= '0' && code <= '9';
+}
+
 // The euro box takes digits and the point: decimals of a euro are typed as on a calculator.
-int euroKey(
-    int code, const std::function<void(const QString&, const QString&)>& inform, const std::function<void()>& enter)
+KeyVerdict euroKey(int code)
 {
     if (code == ',') {
-        inform(QStringLiteral("Utilizzare il punto (e NON la virgola) per separare i centesimi di Euro, come in "
-                              "una comune calcolatrice."),
-            QStringLiteral("Attenzione!"));
-        return 0;
+        return { KeyVerdict::Action::Refuse,
+            QStringLiteral("Utilizzare il punto (e NON la virgola) per separare i centesimi di Euro, come in una "
+                           "comune calcolatrice."),
+            QStringLiteral("Attenzione!") };
     }
     if (code == '.' || code == 8) {
-        return code;
+        return taken;
     }
     if (code == 13) {
-        enter();
-        return code;
+        return converting;
     }
-    if (code >= '0' && code <= '9') {
-        return code;
-    }
-    inform(QStringLiteral("Digitare solo caratteri numerici."), QStringLiteral("Dati non validi"));
-    return 0;
+    return isDigit(code) ? taken : notNumeric;
 }
 
 // The lire box takes whole numbers only.
-int lireKey(
-    int code, const std::function<void(const QString&, const QString&)>& inform, const std::function<void()>& enter)
+KeyVerdict lireKey(int code)
 {
     if (code == ',' || code == '.') {
-        inform(QStringLiteral("Digitare solo caratteri numerici e utilizzare unicamente numeri interi."),
-            QStringLiteral("Attenzione!"));
-        return 0;
+        return { KeyVerdict::Action::Refuse,
+            QStringLiteral("Digitare solo caratteri numerici e utilizzare unicamente numeri interi."),
+            QStringLiteral("Attenzione!") };
     }
     if (code == 13) {
-        enter();
-        return code;
+        return converting;
     }
-    if (code == 8 || (code >= '0' && code <= '9')) {
-        return code;
-    }
-    inform(QStringLiteral("Digitare solo caratteri numerici."), QStringLiteral("Dati non validi"));
-    return 0;
+    return code == 8 || isDigit(code) ? taken : notNumeric;
 }
 
 } // namespace
@@ -271,11 +278,34 @@ void frmEuro::buildPanels()
                                      "in Euro non è stato copiato."),
     };
 
-    const auto informer = [this](const QString& text, const QString& subject) { inform(text, subject); };
-    onKeyPress(
-        m_toLire.entry, [this, informer](int code) { return euroKey(code, informer, [this] { Command1_Click(); }); });
-    onKeyPress(
-        m_toEuro.entry, [this, informer](int code) { return lireKey(code, informer, [this] { Command2_Click(); }); });
+    for (const ConverterPanel* side : { &m_toLire, &m_toEuro }) {
+        const auto verdictOf = side->conversion == Conversion::EuroToLire ? euroKey : lireKey;
+        onKeyPress(side->entry, [this, side, verdictOf](int code) {
+            const KeyVerdict verdict = verdictOf(code);
+            if (verdict.action == KeyVerdict::Action::Refuse) {
+                inform(verdict.message, verdict.subject);
+                return 0;
+            }
+            if (verdict.action == KeyVerdict::Action::Convert) {
+                convert(*side);
+            }
+            return code;
+        });
+        // A pasted text goes through the same rules, character by character, and is refused whole at
+        // the first character a key could not type: pasted, "1.000" would be one lira, not a thousand.
+        // A line break or any other control character is no key that types, and is refused as one.
+        onPaste(side->entry, [this, verdictOf](const QString& pasted) {
+            for (const QChar c : pasted) {
+                const int code = characterCode(c);
+                const KeyVerdict verdict = code < ' ' ? notNumeric : verdictOf(code);
+                if (verdict.action != KeyVerdict::Action::Take) {
+                    inform(verdict.message, verdict.subject);
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
 
     auto* command1 = m_controls.get<QPushButton>(QStringLiteral("Command1"));
     auto* command2 = m_controls.get<QPushButton>(QStringLiteral("Command2"));

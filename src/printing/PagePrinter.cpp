@@ -17,11 +17,6 @@ void PagePrinter::setStartOfJob(int)
     beginJob();
 }
 
-void PagePrinter::setScaleMode(int)
-{
-    check();
-}
-
 void PagePrinter::setLeftOffset(double twips)
 {
     check();

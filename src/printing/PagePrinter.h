@@ -19,7 +19,6 @@ public:
     };
 
     void setStartOfJob(int value) override;
-    void setScaleMode(int mode) override;
     void setLeftOffset(double twips) override;
     double leftOffset() const override { return m_leftOffset; }
     double pageWidth() override;

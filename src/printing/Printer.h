@@ -1,15 +1,8 @@
 #pragma once
 
+#include "printing/PrinterError.h"
+
 #include <QString>
-
-#include <stdexcept>
-
-// Any failure of a printer operation. It ends the page where it happens; the command that started
-// the print catches it and shows its printer-error message.
-class PrinterError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The page-description printer every printed page goes through. Positions and widths are in
 // twips, font sizes in points. A job starts with setStartOfJob(1), which also clears whatever a
@@ -20,8 +13,6 @@ public:
     virtual ~Printer() = default;
 
     virtual void setStartOfJob(int value) = 0;
-    // 1: twips with the origin at the top-left corner of the printable area; 0: keep units/origin.
-    virtual void setScaleMode(int mode) = 0;
     virtual void setLeftOffset(double twips) = 0;
     virtual double leftOffset() const = 0;
     virtual double pageWidth() = 0;

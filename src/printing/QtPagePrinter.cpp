@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,8 +36,9 @@ using Clock = std::chrono::steady_clock;
 // The functions used, each a member of the same name.
 #define VERNUBO_CUPS_FUNCTIONS(F)                                                                                      \
     F(httpConnect2)                                                                                                    \
-    F(httpSetTimeout) F(httpClose) F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests)     \
-        F(cupsAddOption) F(cupsFreeOptions) F(cupsPrintFile2) F(cupsLastError) F(cupsLastErrorString)
+    F(httpSetTimeout)                                                                                                  \
+    F(httpClose) F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests) F(cupsAddOption)      \
+        F(cupsFreeOptions) F(cupsPrintFile2) F(cupsLastError) F(cupsLastErrorString)
 
 struct CupsLibrary {
 #define VERNUBO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
@@ -45,32 +47,52 @@ struct CupsLibrary {
     bool loaded = false;
 };
 
-const CupsLibrary& cups()
+CupsLibrary load(const std::string& file)
 {
-    static const CupsLibrary library = [] {
-        CupsLibrary found;
-        void* handle = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            return found;
-        }
-        bool all = true;
-        const auto bind = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
-            all = all && function != nullptr;
-        };
-#define VERNUBO_CUPS_BIND(name) bind(found.name, #name);
-        VERNUBO_CUPS_FUNCTIONS(VERNUBO_CUPS_BIND)
-#undef VERNUBO_CUPS_BIND
-        found.loaded = all;
+    CupsLibrary found;
+    void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
         return found;
-    }();
-    return library;
+    }
+    bool all = true;
+    const auto bind = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+        all = all && function != nullptr;
+    };
+#define VERNUBO_CUPS_BIND(name) bind(found.name, #name);
+    VERNUBO_CUPS_FUNCTIONS(VERNUBO_CUPS_BIND)
+#undef VERNUBO_CUPS_BIND
+    found.loaded = all;
+    return found;
+}
+
+// Each library is loaded once, and stays loaded: a thread that outlived its wait may still use it.
+const CupsLibrary& cups(const std::string& file)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<const CupsLibrary>> libraries;
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<const CupsLibrary>& library = libraries[file];
+    if (!library) {
+        library = std::make_unique<const CupsLibrary>(load(file));
+    }
+    return *library;
+}
+
+// What the user is told when the library cannot be used: printing needs it, and nothing else will
+// do, so the message names it.
+QString missingLibrary(const std::string& file)
+{
+    return QStringLiteral("La libreria di stampa %1 (CUPS) non è installata o non può essere caricata: senza di "
+                          "essa non è possibile stampare.")
+        .arg(QString::fromStdString(file));
 }
 
 // What the window thread and the thread that talks to the print server share. The server's
 // thread may outlive the wait for it (a host name that takes long to resolve), so it holds its
 // own share.
 struct Submission {
+    const CupsLibrary* cups = nullptr;
     QByteArray file;
     Clock::time_point deadline;
     std::atomic<bool> abandoned { false };
@@ -94,9 +116,9 @@ int keepWaiting(http_t*, void* data)
     return timeLeft(*static_cast<const Submission*>(data)) ? 1 : 0;
 }
 
-std::string lastCupsError()
+std::string lastCupsError(const CupsLibrary& cups)
 {
-    const char* reason = cups().cupsLastErrorString();
+    const char* reason = cups.cupsLastErrorString();
     return reason ? reason : "";
 }
 
@@ -109,10 +131,7 @@ std::string sendToServer(Submission& submission)
     if (left.count() <= 0 || submission.abandoned) {
         return "the print server did not answer in time";
     }
-    const CupsLibrary& cups = ::cups();
-    if (!cups.loaded) {
-        return "the print system's client library is missing";
-    }
+    const CupsLibrary& cups = *submission.cups;
     http_t* http = cups.httpConnect2(
         cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1, int(left.count()), nullptr);
     if (http == nullptr) {
@@ -123,7 +142,7 @@ std::string sendToServer(Submission& submission)
     // The default destination as the print system sees it now (the user's own choice first).
     cups_dest_t* dest = timeLeft(submission) ? cups.cupsGetNamedDest(http, nullptr, nullptr) : nullptr;
     if (dest == nullptr || !timeLeft(submission)) {
-        failure = "no default printer: " + lastCupsError();
+        failure = "no default printer: " + lastCupsError(cups);
     } else {
         cups_option_t* options = nullptr;
         const int optionCount = cups.cupsAddOption("media", "A4", 0, &options);
@@ -133,7 +152,7 @@ std::string sendToServer(Submission& submission)
         // answer in time: the job has not been taken, and the caller must say so. A stopped
         // queue that holds the job has taken it.
         if (id <= 0 || cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            failure = "the print system did not accept the job: " + lastCupsError();
+            failure = "the print system did not accept the job: " + lastCupsError(cups);
         }
         cups.cupsFreeOptions(optionCount, options);
     }
@@ -209,9 +228,10 @@ bool onWindowThread()
 // Hands the finished file to the default printer's queue away from the calling thread, and waits
 // for the answer no longer than the server's time limit (and a little more for the thread to
 // notice it). The empty string when the job was taken, else why not.
-std::string submit(const QString& file)
+std::string submit(const CupsLibrary& cups, const QString& file)
 {
     auto submission = std::make_shared<Submission>();
+    submission->cups = &cups;
     submission->file = QFile::encodeName(file);
     submission->deadline = Clock::now() + QtPagePrinter::ServerLimit;
     std::thread server([submission] {
@@ -269,8 +289,9 @@ std::string submit(const QString& file)
 
 } // namespace
 
-QtPagePrinter::QtPagePrinter()
-    : m_paper(PaperMetrics::a4())
+QtPagePrinter::QtPagePrinter(std::string clientLibrary)
+    : m_clientLibrary(std::move(clientLibrary))
+    , m_paper(PaperMetrics::a4())
 {
 }
 
@@ -334,13 +355,17 @@ void QtPagePrinter::finishJob()
     // Qt's print engine says nothing when the queue refuses the job, and the job is simply lost;
     // it also asks the print server without a time limit. So the pages are written to a file
     // here and handed to the print system by us, where its answer can be read in time.
+    const CupsLibrary& cups = ::cups(m_clientLibrary);
+    if (!cups.loaded) {
+        throw PrinterError("the print system's client library is missing", missingLibrary(m_clientLibrary));
+    }
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         throw PrinterError("no room to compose the job");
     }
     const QString file = folder.filePath(QStringLiteral("Vernubo.pdf"));
     render(job, pages, file);
-    const std::string failure = submit(file);
+    const std::string failure = submit(cups, file);
     if (!failure.empty()) {
         throw PrinterError(failure);
     }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 // The page printer on the machine's default printer, A4 portrait. A job is composed in memory as
 // a PDF page at 1200 dpi and reaches the print system only at the end of the document; a job that
@@ -19,7 +20,11 @@
 // exchange with it at the end of a job has a time limit.
 class QtPagePrinter : public PagePrinter {
 public:
-    QtPagePrinter();
+    // The print system's client library, by the file name it is loaded under.
+    static constexpr const char* ClientLibrary = "libcups.so.2";
+
+    // clientLibrary: the client library to hand jobs over with (a test names one that is missing).
+    explicit QtPagePrinter(std::string clientLibrary = ClientLibrary);
     ~QtPagePrinter() override;
 
     // Every later job is written as a PDF file at path instead of going to the printer.
@@ -51,6 +56,7 @@ private:
     // Draws the job as a PDF file at path; a failure leaves no file there.
     void render(const QList<Drawn>& job, int pages, const QString& path);
 
+    std::string m_clientLibrary;
     QString m_pdfPath;
     std::unique_ptr<PaperMetrics> m_paper; // the page every text is measured on
     QList<Drawn> m_job;

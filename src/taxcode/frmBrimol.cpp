@@ -36,8 +36,8 @@ const FontSpec timesTwelve { QStringLiteral("Times New Roman"), 12 };
 const QString panel = QStringLiteral("picBrimol");
 
 // The inputs' captions are printed on the card picture, so each names itself for screen readers.
-ControlRow input(const char* name, ControlKind kind, QRect twips, const QString& accessibleName,
-    const QString& caption = {})
+ControlRow input(
+    const char* name, ControlKind kind, QRect twips, const QString& accessibleName, const QString& caption = {})
 {
     return { .name = QString::fromLatin1(name),
         .kind = kind,
@@ -407,9 +407,10 @@ void frmBrimol::cmdStampa_Click()
     };
     try {
         PrintTaxCodeSheet(services.printer, sheet);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         services.messages.show(
-            QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."),
+            printerErrorText(QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."),
+                {}, failure),
             MessageCode::OkExclamation, programTitle());
     }
 }

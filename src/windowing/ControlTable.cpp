@@ -1,12 +1,17 @@
 #include "windowing/ControlTable.h"
 
+#include "platform/MessageBoxes.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/AccessibleInterfaces.h"
+#include "windowing/InputGuard.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/Pictures.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,9 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -95,12 +102,11 @@ protected:
 // and short enough that even a megabyte of such runs shows in well under a second.
 constexpr qsizetype longestWord = 1024;
 
-bool holdsLongerRunThan(const QTextDocument* document, qsizetype longest)
+bool holdsLongerRunThan(QStringView text, qsizetype longest)
 {
-    const QString text = document->toRawText();
     qsizetype run = 0;
     for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
             run = 0;
         } else if (++run > longest) {
             return true;
@@ -114,27 +120,50 @@ bool holdsLongerRunThan(const QTextDocument* document, qsizetype longest)
 // with the square of its length: a pasted megabyte without a blank would freeze the window for most
 // of a minute. While the box holds a run without a blank longer than `longestWord`, it breaks its
 // lines anywhere instead, which takes time in proportion to the text; ordinary text never gets
-// there, and the box goes back to word boundaries as soon as the run is gone. The choice is made
-// as the text changes, before the change is laid out.
-void wrapInLinearTime(QPlainTextEdit* edit)
+// there, and the box goes back to word boundaries as soon as the run is gone.
+void wrapFor(QPlainTextEdit* edit, QStringView text)
 {
-    const auto choose = [edit] {
-        const QTextOption::WrapMode mode = holdsLongerRunThan(edit->document(), longestWord)
-            ? QTextOption::WrapAnywhere
-            : QTextOption::WrapAtWordBoundaryOrAnywhere;
-        if (edit->wordWrapMode() != mode) {
-            edit->setWordWrapMode(mode);
-        }
-    };
-    choose();
-    QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, choose);
+    const QTextOption::WrapMode mode
+        = holdsLongerRunThan(text, longestWord) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (edit->wordWrapMode() != mode) {
+        edit->setWordWrapMode(mode);
+    }
 }
 
-// Qt cuts what a line box holds at 32,767 characters, silently: a longer paste would lose its end
-// without a word. A box has no limit of its own unless its window gives it one.
-void holdAnyLength(QLineEdit* edit)
+// Qt lays a change out as soon as it is made, and a new way of wrapping lays the whole text out
+// again: the wrap is chosen before a pasted or dropped text goes in, so that a pasted megabyte is
+// laid out once. Any other change (typing, an undo, a text set by the window) is followed.
+class MultiLineBox : public QPlainTextEdit {
+public:
+    MultiLineBox(const QString& text, QWidget* parent)
+        : QPlainTextEdit(text, parent)
+    {
+        wrapFor(this, document()->toRawText());
+        connect(document(), &QTextDocument::contentsChange, this, [this] { wrapFor(this, document()->toRawText()); });
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source->hasText()) {
+            const QTextCursor cursor = textCursor();
+            const QString now = document()->toRawText();
+            wrapFor(this, QString(now.left(cursor.selectionStart()) + source->text() + now.mid(cursor.selectionEnd())));
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
+// Refuses a paste too long for its line box, with the window's beep.
+void guardLength(QWidget* input)
 {
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    guardPastes(input, [input] {
+        if (auto* window = qobject_cast<VernuboWindow*>(input->window())) {
+            window->services().messages.beep();
+        } else {
+            QApplication::beep();
+        }
+    });
 }
 
 void setColours(QWidget* widget, const ControlRow& row)
@@ -158,7 +187,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new CaptionLabel(row.caption, parent);
+        auto* label = new QLabel(row.caption, parent);
         label->setAlignment(row.alignment);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -169,15 +198,14 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::TextBox: {
         auto* edit = new QLineEdit(row.caption, parent);
-        holdAnyLength(edit);
+        guardLength(edit);
         // A design text longer than its box shows its beginning, not its end.
         edit->setCursorPosition(0);
         return edit;
     }
     case ControlKind::MultiLineTextBox: {
-        auto* edit = new QPlainTextEdit(row.caption, parent);
+        auto* edit = new MultiLineBox(row.caption, parent);
         edit->setTabChangesFocus(true);
-        wrapInLinearTime(edit);
         return edit;
     }
     case ControlKind::ComboBox:
@@ -187,7 +215,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
             combo->setEditable(true);
             combo->setCompleter(nullptr);
             combo->setInsertPolicy(QComboBox::NoInsert);
-            holdAnyLength(combo->lineEdit());
+            guardLength(combo);
         }
         // Qt chooses the first entry added; a list opens with none chosen and its design text.
         combo->addItems(row.items);

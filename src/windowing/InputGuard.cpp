@@ -1,13 +1,29 @@
 #include "windowing/InputGuard.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+
+bool isPasteAction(const QAction* action)
+{
+    const QString paste = QLineEdit::tr("&Paste");
+    return action->objectName() == QLatin1String("edit-paste") || action->text() == paste
+        || action->text().startsWith(paste + u'\t');
+}
 
 QString typedText(const QPlainTextEdit* plain)
 {
@@ -138,7 +154,143 @@ void goBackTo(QWidget* input, const QString& accepted)
     }
 }
 
+// What judges the pastes into one line box: its limit and the rule a window adds. A child of the
+// line box, watching its events (and the keys of the editable list it belongs to, which hands the
+// paste keys to its text with a direct call).
+class PasteGuard : public QObject {
+public:
+    PasteGuard(QLineEdit* edit, std::function<void()> tooLong)
+        : QObject(edit)
+        , m_edit(edit)
+        , m_tooLong(std::move(tooLong))
+    {
+        setObjectName(QStringLiteral("pasteGuard"));
+        edit->installEventFilter(this);
+    }
+
+    void watchKeysOf(QComboBox* list) { list->installEventFilter(this); }
+
+    std::function<bool(const QString&)> rule;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Only the events that paste are looked at: others come also while the box is being
+        // destroyed, when it is no longer a line box.
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::ContextMenu && type != QEvent::MouseButtonRelease
+                && type != QEvent::Drop)
+            || m_edit->isReadOnly()) {
+            return false;
+        }
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        switch (type) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
+                || admits(clipboard->text(QClipboard::Clipboard), true)) {
+                return false;
+            }
+            event->accept();
+            return true;
+        case QEvent::ContextMenu:
+            if (watched != m_edit) {
+                return false;
+            }
+            showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        case QEvent::MouseButtonRelease:
+            // The selection goes in where the pointer is, beside the box's own selection.
+            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && clipboard->supportsSelection()
+                && !admits(clipboard->text(QClipboard::Selection), false);
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const bool moved = drop->source() == m_edit && drop->dropAction() == Qt::MoveAction;
+            if (!drop->mimeData()->hasText() || admits(drop->mimeData()->text(), moved)) {
+                return false;
+            }
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool admits(const QString& pasted, bool replacesSelection) const
+    {
+        const qsizetype kept = m_edit->text().size() - (replacesSelection ? m_edit->selectedText().size() : 0);
+        if (kept + pasted.size() > m_edit->maxLength()) {
+            m_tooLong();
+            return false;
+        }
+        return !rule || rule(pasted);
+    }
+
+    // The box's own menu, whose paste asks first.
+    void showContextMenu(const QPoint& at)
+    {
+        QMenu* menu = m_edit->createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            if (isPasteAction(action)) {
+                QObject::disconnect(action, &QAction::triggered, m_edit, nullptr);
+                QObject::connect(action, &QAction::triggered, this, [this] {
+                    if (admits(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true)) {
+                        m_edit->paste();
+                    }
+                });
+            }
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
+    QLineEdit* m_edit;
+    std::function<void()> m_tooLong;
+};
+
+QLineEdit* lineOf(QWidget* input)
+{
+    if (auto* list = qobject_cast<QComboBox*>(input)) {
+        return list->isEditable() ? list->lineEdit() : nullptr;
+    }
+    return qobject_cast<QLineEdit*>(input);
+}
+
+PasteGuard* pasteGuardOf(QWidget* input)
+{
+    QLineEdit* edit = lineOf(input);
+    if (!edit) {
+        return nullptr;
+    }
+    for (QObject* child : edit->findChildren<QObject*>(QStringLiteral("pasteGuard"), Qt::FindDirectChildrenOnly)) {
+        if (auto* guard = dynamic_cast<PasteGuard*>(child)) {
+            return guard;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void guardPastes(QWidget* input, std::function<void()> tooLong)
+{
+    QLineEdit* edit = lineOf(input);
+    if (!edit || pasteGuardOf(input)) {
+        return;
+    }
+    auto* guard = new PasteGuard(edit, std::move(tooLong));
+    if (auto* list = qobject_cast<QComboBox*>(input)) {
+        guard->watchKeysOf(list);
+    }
+}
+
+void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts)
+{
+    if (PasteGuard* guard = pasteGuardOf(input)) {
+        guard->rule = std::move(accepts);
+    }
+}
 
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused)
 {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAction;
 class QPlainTextEdit;
 
 // Refuses a text an input may not hold, whether typed, pasted or set: the input goes back to the
@@ -24,6 +25,23 @@ void acceptWrittenText(QWidget* input);
 // no-break space into a blank: a blank separates words on a printed page, and a text put back
 // after a refusal would no longer be the one typed.
 QString typedText(const QPlainTextEdit* plain);
+
+// Judges every paste into a one-line box or an editable list's text before the box takes it, however
+// it comes (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop). A text that would
+// take the box past its limit is refused whole and tooLong() runs, to beep: Qt would silently cut it
+// to the limit, and a box holding a megabyte slows every paint of its window. The limit is the
+// box's maximum length: 32,767 characters unless the window gives it another. A refused paste
+// leaves the box as it was. The control table guards every such box it builds; any other control
+// is left alone.
+void guardPastes(QWidget* input, std::function<void()> tooLong);
+
+// Whether an action is the paste of a line box's standard context menu: found by its text as the
+// box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.
+bool isPasteAction(const QAction* action);
+
+// A rule a pasted text must also pass, for a box that filters what is typed into it: it gets the
+// whole text and says why when it refuses it. The box must be guarded already.
+void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts);
 
 // After a text was shown in the input from stored data: that text, whatever the guard would make of
 // it, becomes the one a refusal goes back to. The guard judges what the user types and pastes, not

@@ -35,7 +35,11 @@ int keyCodeOf(const QKeyEvent& event)
     if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127) {
         return 0;
     }
-    const QChar c = text.at(0);
+    return characterCode(text.at(0));
+}
+
+int characterCode(QChar c)
+{
     if (c.unicode() < 128) {
         return c.unicode();
     }

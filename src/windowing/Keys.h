@@ -13,6 +13,10 @@ class QComboBox;
 // Delete, Home, End, function keys).
 int keyCodeOf(const QKeyEvent& event);
 
+// The code a character has for the key rules, as the key that types it: its Windows-1252 code, or
+// 256 and up (its Unicode value) outside Windows-1252.
+int characterCode(QChar c);
+
 // A key rule of an input: gets the code of each key press and returns the code to let through
 // (the same one), another character to insert instead, or 0 to drop the key.
 using KeyRule = std::function<int(int code)>;

@@ -1,7 +1,6 @@
 #include "windowing/LabelFit.h"
 
-#include <QPainter>
-#include <QStyle>
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -31,12 +30,7 @@ QSizeF laidOut(const QString& text, const QFont& font, qreal width, QTextOption:
 
 QTextOption::WrapMode wrappingOf(const QLabel* label)
 {
-    if (!label->wordWrap()) {
-        return QTextOption::NoWrap;
-    }
-    const auto* caption = dynamic_cast<const CaptionLabel*>(label);
-    return caption && caption->breaksLongWords() ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                                 : QTextOption::WordWrap;
+    return label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap;
 }
 
 bool fitsIn(const QLabel* label, const QFont& font, QTextOption::WrapMode wrapping)
@@ -46,30 +40,21 @@ bool fitsIn(const QLabel* label, const QFont& font, QTextOption::WrapMode wrappi
     return size.width() <= room.width() && size.height() <= room.height();
 }
 
-const char* const builtHeight = "vernuboBuiltHeight";
+// The widest of the words a text is made of, between its blanks.
+qreal widestWord(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
+
+const char* const builtPlace = "vernuboBuiltPlace";
 const char* const builtWrap = "vernuboBuiltWrap";
 
 } // namespace
-
-void CaptionLabel::setBreakLongWords(bool breakLongWords)
-{
-    m_breakLongWords = breakLongWords;
-    update();
-}
-
-void CaptionLabel::paintEvent(QPaintEvent* event)
-{
-    if (!m_breakLongWords || !wordWrap()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter painter(this);
-    drawFrame(&painter);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    QTextOption option(alignment());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    painter.drawText(QRectF(contentsRect()), text(), option);
-}
 
 bool fitLabelFont(QLabel* label, double largest, double smallest)
 {
@@ -92,28 +77,31 @@ bool fitLabelFont(QLabel* label, double largest, double smallest)
 
 void showFitted(QLabel* label, const QString& text, double largest, int lowestBottom)
 {
-    if (!label->property(builtHeight).isValid()) {
-        label->setProperty(builtHeight, label->height());
+    if (!label->property(builtPlace).isValid()) {
+        label->setProperty(builtPlace, label->geometry());
         label->setProperty(builtWrap, label->wordWrap());
     }
-    label->resize(label->width(), label->property(builtHeight).toInt());
+    const QRect built = label->property(builtPlace).toRect();
+    label->setGeometry(built);
     label->setWordWrap(label->property(builtWrap).toBool());
-    if (auto* caption = dynamic_cast<CaptionLabel*>(label)) {
-        caption->setBreakLongWords(false);
-    }
     label->setText(text);
     if (fitLabelFont(label, largest)) {
         return;
     }
+    // Lines break at blanks only; a word wider than the label widens it, about its middle.
     label->setWordWrap(true);
-    if (auto* caption = dynamic_cast<CaptionLabel*>(label)) {
-        caption->setBreakLongWords(true);
-    }
+    const int frame = label->width() - label->contentsRect().width();
+    const int parentWidth = label->parentWidget() ? label->parentWidget()->width() : built.width();
+    const int wordWidth = static_cast<int>(std::ceil(widestWord(text, label->font()))) + frame;
+    const int width = std::clamp(wordWidth, built.width(), std::max(built.width(), parentWidth));
+    const int left = std::clamp(built.x() - (width - built.width()) / 2, 0, std::max(0, parentWidth - width));
+    label->setGeometry(width > built.width() ? left : built.x(), built.y(), width, built.height());
+
     const QRect room = label->contentsRect();
-    const QSizeF needed = laidOut(text, label->font(), room.width(), wrappingOf(label));
-    const int frame = label->height() - room.height();
-    const int height = static_cast<int>(std::ceil(needed.height())) + frame;
-    label->resize(label->width(), std::clamp(height, label->height(), std::max(label->height(), lowestBottom - label->y())));
+    const QSizeF needed = laidOut(text, label->font(), room.width(), QTextOption::WordWrap);
+    const int height = static_cast<int>(std::ceil(needed.height())) + (label->height() - room.height());
+    label->resize(
+        label->width(), std::clamp(height, label->height(), std::max(label->height(), lowestBottom - label->y())));
 }
 
 int wholeRowsHeight(const QListWidget* list, int height)

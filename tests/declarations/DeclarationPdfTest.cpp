@@ -83,3 +83,19 @@ TEST(DeclarationPdf, TheTitleIsBoldAndEverythingIsInTheSerifFace)
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif-Bold"))) << fonts.join(u' ').toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.join(u' ').toStdString();
 }
+
+TEST(DeclarationPdf, WithoutThePrintSystemsLibraryThePrinterErrorNamesIt)
+{
+    QtPagePrinter printer("libcups-assente.so.2");
+    TestServices t(&printer);
+    std::unique_ptr<DeclarationWindow> window(declarationForms().first().build(t.windows));
+    window->lblStampa_Click(); // nothing typed: the blank model, once confirmed
+    ASSERT_EQ(t.messages.asked().size(), 2);
+    const QString said = t.messages.asked().last().text;
+    EXPECT_EQ(t.messages.asked().last().title, QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa"));
+    // The window's own message first, then the cause instead of the general advice about the printer.
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\n")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("libcups-assente.so.2"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("configurata"))) << said.toStdString();
+}

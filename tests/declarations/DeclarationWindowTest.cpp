@@ -2,6 +2,7 @@
 #include "PageChecks.h"
 
 #include "common/TestServices.h"
+#include "common/UserPaste.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/picker/FindCity.h"
 #include "declarations/picker/PickerWindows.h"
@@ -600,26 +601,36 @@ TEST_F(DeclarationWindowTest, TheBodyWrapsAnUnbrokenPasteAnywhereAndOrdinaryText
     EXPECT_EQ(body->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-TEST_F(DeclarationWindowTest, ALongPasteIntoALineOrAnEditableListIsKeptWhole)
+TEST_F(DeclarationWindowTest, APasteTooLongForALineOrAnEditableListIsRefusedWholeWithABeep)
 {
-    // Qt's own limit for a line box is 32,767 characters: past it a paste would lose its end
-    // without a word. The declarations' boxes have no limit but the province's two letters.
+    // A line box holds 32,767 characters (the province two): a longer paste is neither cut to the
+    // limit without a word nor kept as a megabyte that slows every paint of the window.
     const QString pasted = QStringLiteral("Rossi Bianchi ").repeated(5000);
     const struct {
         const char* window;
         const char* box;
-    } boxes[] = { { "frmGenerica", "txtCognome" }, { "frmStatoCiv", "txtCodFisc" } };
-    for (const auto& [windowName, boxName] : boxes) {
-        DeclarationWindow* window = open(QString::fromLatin1(windowName));
-        QWidget* box = window->controls()[QString::fromLatin1(boxName)];
-        auto* line = qobject_cast<QLineEdit*>(box);
-        if (auto* combo = qobject_cast<QComboBox*>(box)) {
-            line = combo->lineEdit();
+        QString fitting;
+        QString tooLong;
+    } boxes[] = {
+        { "frmGenerica", "txtCognome", pasted.left(32767), pasted },
+        { "frmStatoCiv", "txtCodFisc", pasted.left(32767), pasted.left(32768) },
+        { "frmGenerica", "txtProv", QStringLiteral("RM"), QStringLiteral("ROMA") },
+    };
+    for (const auto& [windowName, boxName, fitting, tooLong] : boxes) {
+        for (const PasteWay way : { PasteWay::Keys, PasteWay::Menu }) {
+            SCOPED_TRACE(std::string(windowName) + " " + boxName + " " + nameOf(way));
+            DeclarationWindow* window = open(QString::fromLatin1(windowName));
+            QWidget* box = window->controls()[QString::fromLatin1(boxName)];
+            QLineEdit* line = lineBoxOf(box);
+            ASSERT_NE(line, nullptr);
+            t.messages.clear();
+            userPaste(box, tooLong, way);
+            EXPECT_EQ(line->text(), QString());
+            EXPECT_EQ(t.messages.beeps(), 1);
+            userPaste(box, fitting, way);
+            EXPECT_EQ(line->text(), fitting);
+            EXPECT_EQ(t.messages.beeps(), 1);
+            window->close();
         }
-        ASSERT_NE(line, nullptr) << windowName << " " << boxName;
-        line->setFocus();
-        QApplication::clipboard()->setText(pasted);
-        line->paste();
-        EXPECT_EQ(line->text(), pasted) << windowName << " " << boxName;
     }
 }

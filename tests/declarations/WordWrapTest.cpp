@@ -17,7 +17,6 @@ RecordingPrinter::Document wrap(const QString& text)
     RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     printer.setStartOfJob(1);
     printer.setFontSize(10);
-    printer.setScaleMode(0);
     printer.setLeftOffset(0);
     PrintWrappedParagraph(printer, text);
     printer.endDocument();

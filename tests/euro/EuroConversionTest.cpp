@@ -92,7 +92,19 @@ TEST(EuroConversion, EntriesGiveTheirResultOrRefusal)
         // result of another amount as if it were right.
         { E, "1.000.000,50", "refusal 4" },
         { E, "1,5", "refusal 4" },
-        { E, "1.000", "1936,27 Lire." }, // one point is the decimal point
+        // A thousand euro written the Italian way cannot be told from one euro: refused, not read a
+        // thousand times too small. A point that cannot group thousands is the decimal point.
+        { E, "1.000", "refusal 4" },
+        { E, "12.500", "refusal 4" },
+        { E, "999.999", "refusal 4" },
+        { E, "1.000.000", "refusal 4" },
+        { E, " 1.000 ", "refusal 4" },
+        { E, "1000", "1936270 Lire." },
+        { E, "12.5", "24203,375 Lire." },
+        { E, "1.0005", "1937,238135 Lire." },
+        { E, "1.00", "1936,27 Lire." },
+        { E, "0.125", "242,03375 Lire." },
+        { E, "1234.567", "2390455,04509 Lire." },
         { L, "1.000.000", "refusal 4" },
         { E, "1.2.3", "refusal 4" },
         { E, "0,52", "refusal 4" },

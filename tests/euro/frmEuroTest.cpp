@@ -1,19 +1,22 @@
 #include "EuroWindowTest.h"
 #include "QStringPrinting.h"
 
+#include "common/UserPaste.h"
+
 #include "euro/frmInfoEuro.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "windowing/LabelFit.h"
 #include "windowing/Pictures.h"
 
 #include <QTextLayout>
 
+#include <cmath>
 
 namespace {
 
@@ -21,28 +24,36 @@ const QString attention = QStringLiteral("Vernubo 3.0 - Attenzione!");
 const QString invalidData = QStringLiteral("Vernubo 3.0 - Dati non validi");
 const QString numericOnly = QStringLiteral("Digitare solo caratteri numerici.");
 
-// A result label shows its whole text, in no less than 8 points: laid out as the label lays it out
-// (breaking long words only where it has to), every line lies inside the label.
-void expectWholeAndReadable(const QLabel* label)
+// A result label shows its whole text, in no less than 8 points: laid out as the label lays it out,
+// every line lies inside the label, and no word is broken (a number stays whole; only its unit may
+// go to the next line). Returns the lines.
+QStringList expectWholeAndReadable(const QLabel* label)
 {
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_GE(label->font().pointSizeF(), 8);
-    QTextLayout layout(label->text(), label->font());
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
     QTextOption option;
-    const auto* caption = dynamic_cast<const CaptionLabel*>(label);
-    option.setWrapMode(!label->wordWrap()   ? QTextOption::NoWrap
-            : caption && caption->breaksLongWords() ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                                   : QTextOption::WordWrap);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     qreal height = 0;
+    QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(label->contentsRect().width());
         EXPECT_LE(line.naturalTextWidth(), label->contentsRect().width());
         height += line.height();
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
     EXPECT_LE(height, label->contentsRect().height());
+    EXPECT_EQ(lines.join(u' '), text);
+    // Words in a line as wide as the label are no excuse: each word fits the label's width whole.
+    const QFontMetricsF metrics(label->font());
+    for (const QString& word : text.split(u' ')) {
+        EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width()) << word.toStdString();
+    }
+    return lines;
 }
 
 class ConverterTest : public EuroWindowTest {
@@ -212,12 +223,16 @@ TEST_F(ConverterTest, TheLargestResultStaysReadableAndWholeInsideItsPanel)
     euroBox()->setText(QStringLiteral("922337203685000"));
     QTest::keyClick(euroBox(), Qt::Key_Return);
     ASSERT_EQ(lireResult(), QStringLiteral("1,78589385737915E+18 Lire."));
-    expectWholeAndReadable(label1);
+    // The number stays whole on its line, the unit goes to the next.
+    EXPECT_EQ(expectWholeAndReadable(label1),
+        QStringList({ QStringLiteral("1,78589385737915E+18"), QStringLiteral("Lire.") }));
     EXPECT_EQ(label1->font().pointSizeF(), 8);
-    // It grows downwards only, and stays inside its panel.
-    EXPECT_EQ(label1->x(), built.x());
+    // It grows downwards, and sideways about its middle as far as the number needs, inside its panel.
     EXPECT_EQ(label1->y(), built.y());
-    EXPECT_EQ(label1->width(), built.width());
+    EXPECT_GE(label1->width(), built.width());
+    EXPECT_LE(std::abs((label1->x() + label1->width() / 2) - (built.x() + built.width() / 2)), 1);
+    EXPECT_GE(label1->x(), 0);
+    EXPECT_LE(label1->geometry().right(), label1->parentWidget()->width() - 1);
     EXPECT_LE(label1->geometry().bottom(), label1->parentWidget()->height() - 1);
 
     // A result that fits keeps the entry boxes' size, and the label its place.
@@ -344,6 +359,96 @@ TEST_F(ConverterTest, KeyFiltersLetThroughOnlyWhatEachBoxTakes)
     EXPECT_EQ(lireResult(), QStringLiteral("Risultato in Lire"));
     ASSERT_EQ(t.messages.asked().size(), 1);
     EXPECT_TRUE(lastMessage()->text.startsWith(QStringLiteral("Il valore immesso non è un numero valido.")));
+}
+
+TEST_F(ConverterTest, PastedTextsGoThroughTheKeyRulesAndGroupedEuroAreRefused)
+{
+    enum class Way { Typed, Keys, Menu, Drop };
+    struct Row {
+        const char* box;
+        Way way;
+        QString text;
+        QString message; // at the input; empty: none
+        QString boxAfter;
+        QString outcome; // the result on Enter, or the refusal it shows
+    };
+    const QString comma = QStringLiteral(
+        "Utilizzare il punto (e NON la virgola) per separare i centesimi di Euro, come in una comune calcolatrice.");
+    const QString wholeNumbers
+        = QStringLiteral("Digitare solo caratteri numerici e utilizzare unicamente numeri interi.");
+    const QString grouped = QStringLiteral("Il valore immesso non è un numero valido. Utilizzare il punto per "
+                                           "separare i decimali e non separare le migliaia (ad esempio "
+                                           "1000000.50).");
+    const QString empty = QStringLiteral(
+        "E' necessario immettere un valore in Lire nella casella di testo prima di premere questo pulsante.");
+    const QString emptyEuro = QStringLiteral(
+        "E' necessario immettere un valore in Euro nella casella di testo prima di premere questo pulsante.");
+    const Row rows[] = {
+        // The lire box: a point is refused however it comes, and a refused paste leaves the box empty.
+        { "Text2", Way::Menu, QStringLiteral("1.000"), wholeNumbers, QString(), empty },
+        { "Text2", Way::Keys, QStringLiteral("1.000"), wholeNumbers, QString(), empty },
+        { "Text2", Way::Drop, QStringLiteral("1.000"), wholeNumbers, QString(), empty },
+        { "Text2", Way::Typed, QStringLiteral("1.000"), wholeNumbers, QStringLiteral("1000"),
+            QStringLiteral("0,52 Euro.") },
+        { "Text2", Way::Menu, QStringLiteral("1000"), QString(), QStringLiteral("1000"), QStringLiteral("0,52 Euro.") },
+        { "Text2", Way::Menu, QStringLiteral("-5"), numericOnly, QString(), empty },
+        { "Text2", Way::Menu, QStringLiteral("mille"), numericOnly, QString(), empty },
+        { "Text2", Way::Menu, QStringLiteral("1000\n"), numericOnly, QString(), empty },
+        { "Text2", Way::Keys, QStringLiteral("1 000"), numericOnly, QString(), empty },
+        // The euro box: the point passes, but a point before exactly three digits groups thousands.
+        { "Text1", Way::Menu, QStringLiteral("1.000"), QString(), QStringLiteral("1.000"), grouped },
+        { "Text1", Way::Typed, QStringLiteral("1.000"), QString(), QStringLiteral("1.000"), grouped },
+        { "Text1", Way::Typed, QStringLiteral("12.500"), QString(), QStringLiteral("12.500"), grouped },
+        { "Text1", Way::Keys, QStringLiteral("1.000.000"), QString(), QStringLiteral("1.000.000"), grouped },
+        { "Text1", Way::Typed, QStringLiteral("12.5"), QString(), QStringLiteral("12.5"),
+            QStringLiteral("24203,375 Lire.") },
+        { "Text1", Way::Menu, QStringLiteral("12.50"), QString(), QStringLiteral("12.50"),
+            QStringLiteral("24203,375 Lire.") },
+        { "Text1", Way::Drop, QStringLiteral("1000"), QString(), QStringLiteral("1000"),
+            QStringLiteral("1936270 Lire.") },
+        { "Text1", Way::Menu, QStringLiteral("0,52"), comma, QString(), emptyEuro },
+        { "Text1", Way::Keys, QStringLiteral("1e3"), numericOnly, QString(), emptyEuro },
+        { "Text1", Way::Menu, QStringLiteral("-5"), numericOnly, QString(), emptyEuro },
+    };
+    for (const Row& row : rows) {
+        const char* way = row.way == Way::Typed ? "typed" : nameOf(PasteWay(int(row.way) - 1));
+        SCOPED_TRACE(std::string(row.box) + " " + way + " " + row.text.toStdString());
+        auto* box = control<QLineEdit>(row.box);
+        auto* label = control<QLabel>(row.box == QByteArray("Text1") ? "Label1" : "Label2");
+        box->clear();
+        t.messages.clear();
+        if (row.way == Way::Typed) {
+            box->setFocus();
+            QTest::keyClicks(box, row.text);
+        } else {
+            userPaste(box, row.text, PasteWay(int(row.way) - 1));
+        }
+        EXPECT_EQ(box->text(), row.boxAfter);
+        if (row.message.isEmpty()) {
+            EXPECT_TRUE(t.messages.asked().isEmpty());
+        } else {
+            // One message for the whole paste; typed, one for each refused key.
+            ASSERT_EQ(t.messages.asked().size(), 1);
+            EXPECT_EQ(lastMessage()->text, row.message);
+        }
+        t.messages.clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        if (t.messages.asked().isEmpty()) {
+            EXPECT_EQ(label->text(), row.outcome);
+        } else {
+            EXPECT_EQ(lastMessage()->text, row.outcome);
+        }
+    }
+
+    // A refused paste changes nothing: the result stays current.
+    lireBox()->setText(QStringLiteral("1000"));
+    QTest::keyClick(lireBox(), Qt::Key_Return);
+    ASSERT_EQ(euroResult(), QStringLiteral("0,52 Euro."));
+    t.messages.clear();
+    userPaste(lireBox(), QStringLiteral("1.000"), PasteWay::Menu);
+    EXPECT_EQ(lireBox()->text(), QStringLiteral("1000"));
+    EXPECT_EQ(euroResult(), QStringLiteral("0,52 Euro."));
+    EXPECT_EQ(t.messages.asked().size(), 1);
 }
 
 TEST_F(ConverterTest, AChangedEntryMakesItsResultStaleAndUncopyable)

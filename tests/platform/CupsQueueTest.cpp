@@ -337,7 +337,6 @@ protected:
     void printPage(const QString& line)
     {
         m_printer.setStartOfJob(1);
-        m_printer.setScaleMode(1);
         m_printer.setFontName(QStringLiteral("Times New Roman"));
         m_printer.setFontSize(12);
         m_printer.printLine(line);

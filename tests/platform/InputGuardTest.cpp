@@ -1,5 +1,7 @@
 #include "windowing/InputGuard.h"
 
+#include "common/UserPaste.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -153,5 +155,112 @@ TEST(InputGuard, ARefusedTextWrittenByTheProgramGoesBackToTheAcceptedOne)
         }
         EXPECT_EQ(box->refusals, 1);
         EXPECT_EQ(box->text(), QStringLiteral("uno"));
+    }
+}
+
+namespace {
+
+// A line box and an editable list, each with Qt's own limit or one of its own, their pastes
+// guarded, counting beeps; a list's text starts with "ab" typed.
+struct PasteGuardedBox {
+    std::unique_ptr<QWidget> widget;
+    int beeps = 0;
+
+    QLineEdit* line() const { return lineBoxOf(widget.get()); }
+};
+
+std::unique_ptr<PasteGuardedBox> pasteGuardedBox(bool list, int limit)
+{
+    auto box = std::make_unique<PasteGuardedBox>();
+    if (list) {
+        auto* combo = new QComboBox;
+        combo->setEditable(true);
+        combo->setCompleter(nullptr);
+        box->widget.reset(combo);
+    } else {
+        box->widget = std::make_unique<QLineEdit>();
+    }
+    if (limit > 0) {
+        box->line()->setMaxLength(limit);
+    }
+    PasteGuardedBox* counted = box.get();
+    guardPastes(box->widget.get(), [counted] { ++counted->beeps; });
+    box->widget->show();
+    box->widget->setFocus();
+    QTest::keyClicks(box->widget.get(), QStringLiteral("ab"));
+    return box;
+}
+
+const PasteWay ways[] = { PasteWay::Keys, PasteWay::Menu, PasteWay::Drop };
+
+} // namespace
+
+TEST(InputGuard, APasteLongerThanTheBoxsLimitIsRefusedWholeWithABeep)
+{
+    for (const bool list : { false, true }) {
+        for (const int limit : { 0, 6 }) { // 0: Qt's own 32,767 characters
+            for (const PasteWay way : ways) {
+                SCOPED_TRACE(std::string(list ? "editable list" : "line edit") + ", limit " + std::to_string(limit)
+                    + ", " + nameOf(way));
+                const auto box = pasteGuardedBox(list, limit);
+                ASSERT_EQ(box->line()->text(), QStringLiteral("ab"));
+                const qsizetype room = box->line()->maxLength() - 2;
+                ASSERT_EQ(room, limit > 0 ? 4 : 32765);
+
+                // One character too many: Qt would keep its head and drop the rest without a word.
+                userPaste(box->widget.get(), QString(room + 1, u'x'), way);
+                EXPECT_EQ(box->beeps, 1);
+                EXPECT_EQ(box->line()->text(), QStringLiteral("ab"));
+
+                // A megabyte, the same.
+                userPaste(box->widget.get(), QString(1 << 20, u'x'), way);
+                EXPECT_EQ(box->beeps, 2);
+                EXPECT_EQ(box->line()->text(), QStringLiteral("ab"));
+
+                // Exactly as much as the box holds goes in whole.
+                userPaste(box->widget.get(), QString(room, u'y'), way);
+                EXPECT_EQ(box->beeps, 2);
+                EXPECT_EQ(box->line()->text().size(), box->line()->maxLength());
+            }
+        }
+    }
+}
+
+TEST(InputGuard, APastedTextThatReplacesTheSelectionNeedsOnlyTheRoomItLeaves)
+{
+    for (const bool list : { false, true }) {
+        SCOPED_TRACE(list ? "editable list" : "line edit");
+        const auto box = pasteGuardedBox(list, 6);
+        box->line()->selectAll();
+        userPaste(box->widget.get(), QStringLiteral("sei ch"), PasteWay::Keys);
+        EXPECT_EQ(box->beeps, 0);
+        EXPECT_EQ(box->line()->text(), QStringLiteral("sei ch"));
+    }
+}
+
+TEST(InputGuard, APasteRuleRefusesThePasteWholeAndNothingElse)
+{
+    for (const bool list : { false, true }) {
+        for (const PasteWay way : ways) {
+            SCOPED_TRACE(std::string(list ? "editable list" : "line edit") + ", " + nameOf(way));
+            const auto box = pasteGuardedBox(list, 0);
+            QStringList judged;
+            onPaste(box->widget.get(), [&judged](const QString& pasted) {
+                judged.append(pasted);
+                return !pasted.contains(QChar(0x3A9));
+            });
+            userPaste(box->widget.get(), QStringLiteral("cd Ω ef"), way);
+            EXPECT_EQ(box->line()->text(), QStringLiteral("ab"));
+            userPaste(box->widget.get(), QStringLiteral("cd"), way);
+            EXPECT_EQ(box->line()->text().size(), 4);
+            EXPECT_EQ(judged, QStringList({ QStringLiteral("cd Ω ef"), QStringLiteral("cd") }));
+            EXPECT_EQ(box->beeps, 0); // the rule says why itself
+
+            // What the program writes, and what is typed, is no paste.
+            box->line()->setText(QStringLiteral("Ω"));
+            QTest::keyClicks(box->widget.get(), QStringLiteral("x"));
+            EXPECT_EQ(box->line()->text(), QStringLiteral("Ωx"));
+            EXPECT_EQ(judged.size(), 2);
+        }
     }
 }

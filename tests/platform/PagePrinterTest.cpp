@@ -7,7 +7,6 @@ namespace {
 void fixedSetUp(Printer& printer, double size)
 {
     printer.setStartOfJob(1);
-    printer.setScaleMode(1);
     printer.setLeftOffset(-600);
     printer.setFontName(QStringLiteral("Times New Roman"));
     printer.setFontSize(size);
@@ -111,7 +110,6 @@ TEST(PagePrinter, AnOverWideWordInTheWrappedSetUpGoesOnAtTheMargin)
 {
     RecordingPrinter printer { RecordingPrinter::Metric::Fixed };
     fixedSetUp(printer, 10);
-    printer.setScaleMode(0);
     printer.setLeftOffset(0);
     printer.setCurrentX(600);
     const QString word(150, u'x'); // 15,000 twips: wider than the page
@@ -191,5 +189,32 @@ TEST(PagePrinter, WhatWouldPassTheRightEdgeGoesOnAtTheMargin)
             }
         }
         EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}
+
+TEST(PrinterError, AWindowsMessageGivesTheCauseWhenThereIsOneElseItsAdvice)
+{
+    const QString message = QStringLiteral("Impossibile stampare.");
+    const QString advice = QStringLiteral("La stampante potrebbe non essere configurata correttamente.");
+    const QString cause = QStringLiteral("La libreria di stampa libcups.so.2 non è installata.");
+    const PrinterError withCause("library missing", cause);
+    const PrinterError withoutCause("queue refused the job");
+    const std::runtime_error other("anything else");
+    struct Row {
+        const char* name;
+        const std::exception& failure;
+        QString advice;
+        QString expected;
+    };
+    const Row rows[] = {
+        { "cause, advice", withCause, advice, message + QStringLiteral("\r\n\r\n") + cause },
+        { "cause, no advice", withCause, QString(), message + QStringLiteral("\r\n\r\n") + cause },
+        { "no cause, advice", withoutCause, advice, message + QStringLiteral("\r\n\r\n") + advice },
+        { "no cause, no advice", withoutCause, QString(), message },
+        { "not a printer error", other, advice, message + QStringLiteral("\r\n\r\n") + advice },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(printerErrorText(message, row.advice, row.failure), row.expected);
     }
 }

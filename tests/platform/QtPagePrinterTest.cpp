@@ -1,5 +1,5 @@
-#include "printing/PaperMetrics.h"
 #include "printing/QtPagePrinter.h"
+#include "printing/PaperMetrics.h"
 #include "support/RecordingPrinter.h"
 
 #include "common/PdfText.h"
@@ -23,7 +23,6 @@ namespace {
 void startPage(Printer& printer)
 {
     printer.setStartOfJob(1);
-    printer.setScaleMode(1);
     printer.setLeftOffset(-600);
     printer.setFontName(QStringLiteral("Times New Roman"));
     printer.setFontSize(12);
@@ -284,4 +283,21 @@ TEST(PaperMetrics, ALineMeasuresAsTheWholeShapedLine)
                 paper->measure(font, text), shaped.horizontalAdvance(text) * 1440.0 / writer.logicalDpiX(), 0.01);
         }
     }
+}
+
+TEST(QtPagePrinter, WithoutThePrintSystemsLibraryAJobFailsNamingIt)
+{
+    QtPagePrinter printer("libcups-assente.so.2");
+    startPage(printer);
+    printer.printLine(QStringLiteral("una riga"));
+    try {
+        printer.endDocument();
+        FAIL() << "the job was reported as sent";
+    } catch (const PrinterError& failure) {
+        EXPECT_TRUE(failure.cause().contains(QStringLiteral("libcups-assente.so.2"))) << failure.cause().toStdString();
+    }
+    // The next job starts clean and fails the same way: nothing was half sent.
+    startPage(printer);
+    printer.printLine(QStringLiteral("un'altra riga"));
+    EXPECT_THROW(printer.endDocument(), PrinterError);
 }

@@ -7,6 +7,12 @@
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 
+#include "common/UserPaste.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -319,6 +325,71 @@ TEST(ControlTable, ATextBoxShowsTheBeginningOfADesignTextLongerThanItself)
     auto* box = qobject_cast<QLineEdit*>(controls[QStringLiteral("txtDataAtto")]);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+TEST(ControlTable, EveryLineBoxAndEditableListRefusesAPasteTooLongForItWithTheWindowsBeep)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    const ControlRow rows[] = {
+        { QStringLiteral("txtRiga"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
+        { QStringLiteral("txtElenco"), ControlKind::ComboBox, QRect(0, 300, 1500, 300) },
+        { QStringLiteral("txtTesto"), ControlKind::MultiLineTextBox, QRect(0, 600, 1500, 600) },
+    };
+    const Controls controls = buildControls(window.panel(), rows);
+    window.show();
+    const QString megabyte(1 << 20, u'x');
+    for (const char* name : { "txtRiga", "txtElenco" }) {
+        SCOPED_TRACE(name);
+        QWidget* input = controls[QString::fromLatin1(name)];
+        QLineEdit* line = lineBoxOf(input);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->maxLength(), 32767);
+        t.messages.clear();
+        userPaste(input, megabyte, PasteWay::Menu);
+        EXPECT_EQ(line->text(), QString());
+        EXPECT_EQ(t.messages.beeps(), 1);
+    }
+    // The multi-line box keeps any length.
+    auto* body = qobject_cast<QPlainTextEdit*>(controls[QStringLiteral("txtTesto")]);
+    body->setFocus();
+    QApplication::clipboard()->setText(megabyte);
+    QTest::keyClick(body, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(body->document()->characterCount() - 1, megabyte.size());
+}
+
+TEST(ControlTable, AMultiLineBoxLaysOutAPastedRunWithoutABlankOnce)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
+    const ControlRow rows[] = {
+        { QStringLiteral("txtTesto"), ControlKind::MultiLineTextBox, QRect(0, 0, 3000, 1200) },
+    };
+    const Controls controls = buildControls(window.panel(), rows);
+    window.show();
+    auto* body = qobject_cast<QPlainTextEdit*>(controls[QStringLiteral("txtTesto")]);
+    const QString unbroken(20000, u'x');
+
+    // Each time the layout has gone through the text, it asks for a repaint: while the text is in,
+    // that happens once, not a second time when the box changes how it wraps.
+    int layoutsOfTheText = 0;
+    QObject::connect(body->document()->documentLayout(), &QAbstractTextDocumentLayout::update, body,
+        [&] { layoutsOfTheText += body->document()->characterCount() > unbroken.size() ? 1 : 0; });
+    for (const PasteWay way : { PasteWay::Keys, PasteWay::Menu }) {
+        SCOPED_TRACE(nameOf(way));
+        body->clear();
+        layoutsOfTheText = 0;
+        QApplication::clipboard()->setText(unbroken);
+        body->setFocus();
+        if (way == PasteWay::Keys) {
+            QTest::keyClick(body, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            body->paste();
+        }
+        ASSERT_EQ(body->document()->characterCount() - 1, unbroken.size());
+        EXPECT_EQ(body->wordWrapMode(), QTextOption::WrapAnywhere);
+        EXPECT_EQ(layoutsOfTheText, 1);
+    }
 }
 
 TEST(Keys, EnterPressesOnlyTheFocusedCommandButton)

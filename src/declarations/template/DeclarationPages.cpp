@@ -57,13 +57,11 @@ void startJob(Printer& printer)
 
 void setFixedLines(Printer& printer)
 {
-    printer.setScaleMode(1);
     printer.setLeftOffset(-600);
 }
 
 void printWrapped(Printer& printer, const QString& text)
 {
-    printer.setScaleMode(0);
     printer.setLeftOffset(0);
     PrintWrappedParagraph(printer, text);
     setFixedLines(printer);

@@ -17,7 +17,7 @@ void PrintBlankModel(Printer& printer, const DeclarationPage& page);
 // Opens a print job: a clean start, the fixed-lines set-up and Times New Roman, before any size.
 void startJob(Printer& printer);
 
-// The fixed-lines set-up (scale mode 1, the 600-twip left margin) and the wrapped set-up used around
+// The fixed-lines set-up (the 600-twip left margin) and the wrapped set-up used around
 // each word-wrapped paragraph.
 void setFixedLines(Printer& printer);
 void printWrapped(Printer& printer, const QString& text);

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
+#include "printing/PrinterError.h"
 #include "windowing/InputGuard.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
@@ -387,11 +388,11 @@ void DeclarationWindow::lblStampa_Click()
         if (answer == MessageAnswer::Ok) {
             PrintFilledDeclaration();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // The job was never ended, so nothing of it reaches the printer; every input keeps its text.
         messages.beep();
-        messages.show(texts.printerErrorFirst + Separator + texts.printerErrorSecond, MessageCode::OkExclamation,
-            programTitle(QStringLiteral("Errore nella periferica di stampa")));
+        messages.show(printerErrorText(texts.printerErrorFirst, texts.printerErrorSecond, failure),
+            MessageCode::OkExclamation, programTitle(QStringLiteral("Errore nella periferica di stampa")));
     }
 }
 

@@ -16,6 +16,6 @@ QString PopFirstWord(QString& line);
 // left offset up to 900 twips short of the page width. A word wider than the line stands alone on
 // its own line. Every piece and every word is printed, however long the text.
 //
-// The caller sets the wrapped set-up (scale mode 0, left offset 0, the paragraph's font size)
+// The caller sets the wrapped set-up (left offset 0, the paragraph's font size)
 // before the call and restores the fixed-lines set-up after it.
 void PrintWrappedParagraph(Printer& printer, const QString& text);
