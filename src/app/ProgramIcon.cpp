@@ -1,10 +1,14 @@
 #include "app/ProgramIcon.h"
 
+#include "platform/DrawnPictures.h"
+
+#include <QPixmap>
+
 QIcon programIcon()
 {
     QIcon icon;
     for (const int size : { VERNUBO_WINDOW_ICON_SIZES }) {
-        icon.addFile(QStringLiteral(":/drawn/icon/vernubo-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(drawn::read(QStringLiteral(":/drawn/icon/vernubo-%1.argb").arg(size))));
     }
     return icon;
 }

@@ -3,9 +3,11 @@
 //   draw_pictures <output folder> <picture.svg>...
 //     each picture at its own size into raw premultiplied ARGB pixels (DrawnPictures.h), for the
 //     pictures a window shows on its first paint;
+//   draw_pictures --sizes <output folder> <picture.svg> <size>...
+//     the picture as a square of each size into raw pixels, <name>-<size>.argb: the program's icon
+//     for its windows;
 //   draw_pictures --png <output folder> <picture.svg> <size>...
-//     the picture as a square PNG of each size, <name>-<size>.png: the program's icon, for the
-//     desktop's icon theme and for the program's windows.
+//     the same as PNGs, <name>-<size>.png: the program's icon for the desktop's icon theme.
 
 #include "platform/DrawnPictures.h"
 #include "platform/FontSubstitutions.h"
@@ -54,31 +56,33 @@ int main(int argc, char** argv)
     installFontSubstitutions();
     QStringList arguments = QCoreApplication::arguments();
     const bool png = arguments.size() > 1 && arguments.at(1) == QLatin1String("--png");
-    if (png) {
+    const bool squares = png || (arguments.size() > 1 && arguments.at(1) == QLatin1String("--sizes"));
+    if (squares) {
         arguments.removeAt(1);
     }
-    if (arguments.size() < (png ? 4 : 3)) {
+    if (arguments.size() < (squares ? 4 : 3)) {
         std::fputs("usage: draw_pictures <output folder> <picture.svg>...\n"
-                   "       draw_pictures --png <output folder> <picture.svg> <size>...\n",
+                   "       draw_pictures --sizes|--png <output folder> <picture.svg> <size>...\n",
             stderr);
         return 2;
     }
-    const QString folder = arguments.at(1);
-    if (png) {
+    const QString folder = arguments.at(1) + QLatin1Char('/');
+    if (squares) {
         const QString svg = arguments.at(2);
         QSvgRenderer renderer(svg);
         if (!renderer.isValid()) {
             return fail("read", svg);
         }
-        const QString base = QFileInfo(svg).completeBaseName();
+        const QString base = folder + QFileInfo(svg).completeBaseName() + QLatin1Char('-');
         for (const QString& side : arguments.mid(3)) {
             bool number = false;
             const int pixels = side.toInt(&number);
             if (!number || pixels <= 0) {
                 return fail("draw at the size", side);
             }
-            const QString path = folder + QLatin1Char('/') + base + QLatin1Char('-') + side + QLatin1String(".png");
-            if (!draw(renderer, QSize(pixels, pixels)).save(path, "PNG")) {
+            const QImage image = draw(renderer, QSize(pixels, pixels));
+            const QString path = base + side + (png ? QLatin1String(".png") : QLatin1String(".argb"));
+            if (!(png ? image.save(path, "PNG") : writeRaw(image, path))) {
                 return fail("write", path);
             }
         }
@@ -89,7 +93,7 @@ int main(int argc, char** argv)
         if (!renderer.isValid()) {
             return fail("read", svg);
         }
-        const QString path = folder + QLatin1Char('/') + drawn::fileName(QFileInfo(svg).fileName());
+        const QString path = folder + drawn::fileName(QFileInfo(svg).fileName());
         if (!writeRaw(draw(renderer, renderer.defaultSize()), path)) {
             return fail("write", path);
         }
