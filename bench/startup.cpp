@@ -1,11 +1,13 @@
-// Starts the program as a user would, on the offscreen platform, and measures the time from the
-// spawn of the process until the program reports that its start screen has been painted, the CPU
-// time and the peak resident memory of that process. VERNUBO_EXIT_WHEN_SHOWN makes the program
-// report and quit right after the first paint of its start screen.
+// Starts the program as a user would, and measures the time from the spawn of the process until the
+// program reports that its start screen has been painted, the CPU time and the peak resident
+// memory of that process. VERNUBO_EXIT_WHEN_SHOWN makes the program report and quit right after
+// the first paint of its start screen.
 //
 // Each start is paired with one of the floor, the smallest Qt Widgets program showing one label,
 // run right after it on the same machine; the counters give the program's figures as ratios to
-// the floor's (shared machines slow both alike).
+// the floor's (shared machines slow both alike). The pair runs on the offscreen platform and on an
+// X server (xcb), where creating a window also hands the window system its icon; the X server is
+// the one DISPLAY names, for example Xvfb's: xvfb-run -a bench/bench_startup.
 
 #include <benchmark/benchmark.h>
 
@@ -37,13 +39,13 @@ double seconds(const timeval& time)
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
-Run startOnce(const char* executable)
+Run startOnce(const char* executable, const std::string& platform)
 {
     int out[2];
     if (pipe(out) != 0) {
         return {};
     }
-    std::vector<std::string> settings { "VERNUBO_EXIT_WHEN_SHOWN=1", "QT_QPA_PLATFORM=offscreen" };
+    std::vector<std::string> settings { "VERNUBO_EXIT_WHEN_SHOWN=1", "QT_QPA_PLATFORM=" + platform };
     std::vector<char*> env;
     for (std::string& setting : settings) {
         env.push_back(setting.data());
@@ -91,15 +93,19 @@ Run startOnce(const char* executable)
     return run;
 }
 
-void StartScreenShown(benchmark::State& state)
+void StartScreenShown(benchmark::State& state, const std::string& platform)
 {
+    if (platform == "xcb" && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no X server: DISPLAY is not set (run under xvfb-run -a)");
+        return;
+    }
     Run program;
     Run floor;
     long peak = 0;
     long floorPeak = 0;
     for (auto _ : state) {
-        const Run run = startOnce(VERNUBO_EXECUTABLE);
-        const Run bare = startOnce(FLOOR_EXECUTABLE);
+        const Run run = startOnce(VERNUBO_EXECUTABLE, platform);
+        const Run bare = startOnce(FLOOR_EXECUTABLE, platform);
         if (!run.shown || !bare.shown) {
             state.SkipWithError("the program or the floor did not report its window");
             break;
@@ -123,6 +129,13 @@ void StartScreenShown(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(StartScreenShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(StartScreenShown, offscreen, std::string("offscreen"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(StartScreenShown, xcb, std::string("xcb"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
 #include "app/AllWindows.h"
+#include "app/ProgramIcon.h"
 #include "platform/ArchiveLocation.h"
 #include "platform/Services.h"
 #include "printing/QtPagePrinter.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,9 +52,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No organization name: the archive folder would otherwise gain one more level.
     QApplication::setApplicationName(QStringLiteral("Vernubo"));
-    // The menu entry vernubo.desktop and the logo it shows, for task bars and Wayland compositors.
+    // The menu entry vernubo.desktop, whose icon Wayland compositors show, and the same icon for
+    // the windows, which X11 task bars show.
     QApplication::setDesktopFileName(QStringLiteral("vernubo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/logo.svg")));
+    QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
     installItalianTranslation(app);
 

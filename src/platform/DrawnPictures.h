@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // Pictures that are always shown at their own size are drawn once when the program is built, so a
@@ -9,6 +10,7 @@
 //
 // A drawn picture is its width and height (two 32-bit integers) followed by its pixels, rows of
 // premultiplied ARGB words, in the byte order of the machine that builds and runs the program.
+// Reading one takes no image decoder, so no image format plugin is loaded for it.
 namespace drawn {
 
 inline constexpr int headerBytes = 8;
@@ -32,5 +34,8 @@ inline QString resourcePath(const QString& svgResource)
     const qsizetype slash = svgResource.lastIndexOf(QLatin1Char('/'));
     return QLatin1String(":/drawn/") + svgResource.mid(2, slash - 1) + fileName(svgResource.mid(slash + 1));
 }
+
+// The drawn picture held in a resource (resourcePath's answer), or a null image if there is none.
+QImage read(const QString& drawnResource);
 
 } // namespace drawn

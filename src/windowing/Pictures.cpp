@@ -8,10 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QResource>
 #include <QSvgRenderer>
-
-#include <cstring>
 
 namespace {
 
@@ -36,18 +33,7 @@ const QImage& drawnPicture(const QString& path)
     if (found != cache.constEnd()) {
         return *found;
     }
-    QImage image;
-    const QString drawnPath = drawn::resourcePath(path);
-    const QByteArray bytes = drawnPath.isEmpty() ? QByteArray() : QResource(drawnPath).uncompressedData();
-    qint32 size[2] = { 0, 0 };
-    if (bytes.size() >= drawn::headerBytes) {
-        std::memcpy(size, bytes.constData(), drawn::headerBytes);
-    }
-    if (size[0] > 0 && size[1] > 0 && bytes.size() == drawn::headerBytes + qsizetype(size[0]) * size[1] * 4) {
-        // A copy, as the resource's bytes need not be aligned to whole pixels.
-        image = QImage(size[0], size[1], QImage::Format_ARGB32_Premultiplied);
-        std::memcpy(image.bits(), bytes.constData() + drawn::headerBytes, image.sizeInBytes());
-    }
+    const QImage image = drawn::read(drawn::resourcePath(path));
     return *cache.insert(path, image);
 }
 

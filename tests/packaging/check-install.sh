@@ -18,8 +18,21 @@ fi
 
 [ -x "$root/usr/bin/vernubo" ] || { echo "The program is not executable" >&2; exit 1; }
 cmp "$source/resources/Vernubo.html" "$root/usr/share/vernubo/Vernubo.html"
-cmp "$source/resources/shell/logo.svg" "$root/usr/share/icons/hicolor/scalable/apps/vernubo.svg"
+cmp "$source/resources/icon/vernubo.svg" "$root/usr/share/icons/hicolor/scalable/apps/vernubo.svg"
 cmp "$source/packaging/vernubo.desktop" "$root/usr/share/applications/vernubo.desktop"
+cmp "$source/packaging/copyright" "$root/usr/share/doc/vernubo/copyright"
+cmp "$source/packaging/changelog" <(gzip -dc "$root/usr/share/doc/vernubo/changelog.gz")
+cmp "$source/packaging/vernubo.1" <(gzip -dc "$root/usr/share/man/man1/vernubo.1.gz")
+
+# Each PNG of the icon theme is a square picture of the size its folder names.
+for png in "$root"/usr/share/icons/hicolor/*x*/apps/vernubo.png; do
+    side="$(basename "$(dirname "$(dirname "$png")")")"
+    side="${side%%x*}"
+    if ! file -b "$png" | grep -q "^PNG image data, $side x $side,"; then
+        echo "$png is not a PNG of $side x $side: $(file -b "$png")" >&2
+        exit 1
+    fi
+done
 
 # The installed program starts and paints its start screen, with a home of its own.
 home="$(mktemp -d)"
