@@ -88,7 +88,7 @@ TEST(DeclarationPdf, WithoutThePrintSystemsLibraryThePrinterErrorNamesIt)
 {
     QtPagePrinter printer("libcups-assente.so.2");
     TestServices t(&printer);
-    std::unique_ptr<DeclarationWindow> window(declarationForms().first().build(t.windows));
+    std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, declarationIndex().first()));
     window->lblStampa_Click(); // nothing typed: the blank model, once confirmed
     ASSERT_EQ(t.messages.asked().size(), 2);
     const QString said = t.messages.asked().last().text;
