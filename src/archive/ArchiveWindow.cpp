@@ -13,6 +13,7 @@
 #include "printing/Printer.h"
 #include "windowing/AccessibleInterfaces.h"
 #include "windowing/InputGuard.h"
+#include "windowing/InputText.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
@@ -472,17 +473,7 @@ void ArchiveWindow::buildMenus()
 QString ArchiveWindow::controlText(RubricaRecord::Field field) const
 {
     const DataControl* data = controlOf(field);
-    QWidget* input = data ? m_controls[QString::fromLatin1(data->control)] : nullptr;
-    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-        return edit->text();
-    }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-        return toCrLf(plain->toPlainText());
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(input)) {
-        return combo->currentText();
-    }
-    return QString();
+    return inputText(data ? m_controls[QString::fromLatin1(data->control)] : nullptr, LineBreaks::CrLf);
 }
 
 void ArchiveWindow::setControlText(RubricaRecord::Field field, const QString& text)
@@ -495,13 +486,7 @@ void ArchiveWindow::setControlText(RubricaRecord::Field field, const QString& te
     // A text from the archive is shown as it is stored, even one the keyboard could not have made.
     {
         const QSignalBlocker hold(input);
-        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-            edit->setText(text);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            plain->setPlainText(fromCrLf(text));
-        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-            combo->setEditText(text);
-        }
+        setInputText(input, text, LineBreaks::CrLf);
     }
     acceptShownText(input);
 }

@@ -25,14 +25,6 @@ bool isPasteAction(const QAction* action)
         || action->text().startsWith(paste + u'\t');
 }
 
-QString typedText(const QPlainTextEdit* plain)
-{
-    return plain->document()
-        ->toRawText()
-        .replace(QChar::ParagraphSeparator, u'\n')
-        .replace(QChar::LineSeparator, u'\n');
-}
-
 namespace {
 
 // What a guard keeps beside its input: the judge, the refusal and the text to go back to. A child
@@ -52,20 +44,6 @@ public:
     std::function<void()> refused;
     QString accepted;
 };
-
-QString currentText(const QWidget* input)
-{
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(input)) {
-        return typedText(plain);
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(input)) {
-        return edit->text();
-    }
-    if (const auto* combo = qobject_cast<const QComboBox*>(input)) {
-        return combo->currentText();
-    }
-    return {};
-}
 
 InputGuardState* stateOf(const QWidget* input)
 {
@@ -299,7 +277,7 @@ void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts
         return;
     }
     auto* state = new InputGuardState(input, std::move(accepts), std::move(refused));
-    state->accepted = currentText(input);
+    state->accepted = inputText(input);
     const auto check = [input, state](const QString& text) {
         if (state->accepts(text)) {
             state->accepted = text;
@@ -323,7 +301,7 @@ void acceptWrittenText(QWidget* input)
     if (!state) {
         return;
     }
-    const QString text = currentText(input);
+    const QString text = inputText(input);
     if (state->accepts(text)) {
         state->accepted = text;
     }
@@ -332,6 +310,6 @@ void acceptWrittenText(QWidget* input)
 void acceptShownText(QWidget* input)
 {
     if (InputGuardState* state = stateOf(input)) {
-        state->accepted = currentText(input);
+        state->accepted = inputText(input);
     }
 }

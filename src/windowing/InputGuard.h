@@ -1,30 +1,26 @@
 #pragma once
 
+#include "windowing/InputText.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
 class QAction;
-class QPlainTextEdit;
 
 // Refuses a text an input may not hold, whether typed, pasted or set: the input goes back to the
 // last text it accepted through its own undo, so that Ctrl+Z still steps back through what was
 // typed (a text written by the program, which clears that history, is set back outright), and
-// refused() runs, to beep. accepts() judges the input's whole text after each change;
-// a multi-line box hands it over with its line breaks as LF. Works on line edits, multi-line
-// boxes and editable lists; any other control is left alone.
+// refused() runs, to beep. accepts() judges the input's whole text after each change, as
+// inputText reads it (a multi-line box's line breaks as LF). Works on line edits, multi-line boxes
+// and editable lists; any other control is left alone.
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused);
 
 // After a write made while the input's signals were held, which the guard did not see: the text now
 // in the input becomes the one a refusal goes back to, if the input may hold it. Without this, a
 // character refused later would take the input back to the text from before the write.
 void acceptWrittenText(QWidget* input);
-
-// A multi-line box's text exactly as typed, line breaks as LF. Not toPlainText(), which turns a
-// no-break space into a blank: a blank separates words on a printed page, and a text put back
-// after a refusal would no longer be the one typed.
-QString typedText(const QPlainTextEdit* plain);
 
 // Judges every paste into a one-line box or an editable list's text before the box takes it, however
 // it comes (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop). A text that would

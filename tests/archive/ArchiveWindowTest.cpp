@@ -1007,6 +1007,33 @@ TEST_F(ArchiveWindowTest, RecordsTheKeyboardWouldRefuseShowAsStoredAndSaveUnchan
     EXPECT_EQ(readAllOf(edb()), expected);
 }
 
+TEST_F(ArchiveWindowTest, ANoBreakSpaceInAFreeTextFieldIsSavedAsItStandsInTheBox)
+{
+    // Windows-1252 holds the no-break space (0xA0): a free-text box gives it back, not a blank,
+    // whether it came from the archive or from the keyboard.
+    const QString noBreak(QChar(0x00A0));
+    RubricaRecord stored = person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
+    stored.setField(RubricaRecord::Famiglia, QStringLiteral("Moglie:") + noBreak + QStringLiteral("Anna\r\nFiglio"));
+    store({ stored });
+    window->showFirstRecord();
+
+    QTest::mouseClick(control("lblCallFatti"), Qt::LeftButton);
+    auto* family = control<QPlainTextEdit>("txtFamiglia");
+    family->setFocus();
+    family->moveCursor(QTextCursor::End);
+    typeText(family, QStringLiteral(": Luca"));
+    auto* studies = control<QPlainTextEdit>("txtStudio");
+    studies->setFocus();
+    typeText(studies, QStringLiteral("Laurea") + noBreak + QStringLiteral("triennale"));
+    EXPECT_EQ(t.messages.beeps(), 0);
+    window->saveRecord();
+
+    const RubricaRecord saved = RubricaRecord::fromBytes(readAllOf(edb()).constData());
+    EXPECT_EQ(saved.trimmed(RubricaRecord::Famiglia),
+        QStringLiteral("Moglie:") + noBreak + QStringLiteral("Anna\r\nFiglio: Luca"));
+    EXPECT_EQ(saved.trimmed(RubricaRecord::Studio), QStringLiteral("Laurea") + noBreak + QStringLiteral("triennale"));
+}
+
 TEST_F(ArchiveWindowTest, AFailedRewriteKeepsTheWindowSoItSavesAsANewRecord)
 {
     const std::pair<const char*, std::function<void()>> damages[] = {

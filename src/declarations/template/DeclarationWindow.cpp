@@ -11,6 +11,7 @@
 #include "platform/Windows1252.h"
 #include "printing/PrinterError.h"
 #include "windowing/InputGuard.h"
+#include "windowing/InputText.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/MouseHandlers.h"
@@ -285,19 +286,10 @@ void DeclarationWindow::focusSurname()
 QString DeclarationWindow::controlText(const QString& name) const
 {
     QWidget* control = m_controls[name];
-    if (auto* line = qobject_cast<QLineEdit*>(control)) {
-        return line->text();
-    }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        return typedText(plain);
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        return combo->currentText();
-    }
     if (auto* label = qobject_cast<QLabel*>(control)) {
         return label->text();
     }
-    return QString();
+    return inputText(control);
 }
 
 FieldValues DeclarationWindow::fieldValues() const
@@ -308,8 +300,7 @@ FieldValues DeclarationWindow::fieldValues() const
     FieldValues values;
     for (auto it = m_controls.all().cbegin(); it != m_controls.all().cend(); ++it) {
         QWidget* widget = it.value();
-        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
-            || qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget)) {
+        if (isTextInput(widget) || qobject_cast<QLabel*>(widget)) {
             values.insert(it.key(), controlText(it.key()));
         } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
             values.insert(it.key(), box->isChecked() ? QStringLiteral("1") : QString());
@@ -409,14 +400,7 @@ void DeclarationWindow::PrintBlankModel()
 void DeclarationWindow::picVuota_Click()
 {
     for (const QString& name : m_description.resetList) {
-        QWidget* input = m_controls[name];
-        if (auto* line = qobject_cast<QLineEdit*>(input)) {
-            line->clear();
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            plain->clear();
-        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-            combo->setEditText(QString());
-        }
+        clearInput(m_controls[name]);
     }
     focusSurname();
     cleared();

@@ -1,11 +1,10 @@
 #include "declarations/template/ImportedTexts.h"
 
-#include "platform/BlankTrim.h"
 #include "windowing/InputGuard.h"
+#include "windowing/InputText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 bool writeImportedTexts(const ImportedTexts& texts, const std::function<QWidget*(const QString&)>& inputNamed)
@@ -13,8 +12,7 @@ bool writeImportedTexts(const ImportedTexts& texts, const std::function<QWidget*
     QList<QWidget*> inputs;
     for (const auto& [name, value] : texts) {
         QWidget* input = inputNamed(name);
-        if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QComboBox*>(input)
-            && !qobject_cast<QPlainTextEdit*>(input)) {
+        if (!isTextInput(input)) {
             return false;
         }
         inputs.append(input);
@@ -24,14 +22,10 @@ bool writeImportedTexts(const ImportedTexts& texts, const std::function<QWidget*
         QWidget* input = inputs.at(i);
         const QString& value = texts.at(i).second;
         const QSignalBlocker hold(input);
-        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-            edit->setText(value);
-        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-            const QSignalBlocker holdEdit(combo->lineEdit());
-            combo->setEditText(value);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            plain->setPlainText(fromCrLf(value));
-        }
+        // An editable list's line box is held as well, so that nothing watching it sees the import.
+        auto* list = qobject_cast<QComboBox*>(input);
+        const QSignalBlocker holdLine(list ? list->lineEdit() : nullptr);
+        setInputText(input, value, LineBreaks::CrLf);
         // The input's guard against characters the code page cannot hold did not see the write:
         // a refusal must come back to the imported text.
         acceptWrittenText(input);
