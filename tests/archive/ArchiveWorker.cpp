@@ -15,14 +15,25 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: archive_worker FOLDER append FIRST COUNT | FOLDER delete COUNT | FOLDER hold\n");
+        return 2;
+    };
+    if (argc < 3) {
+        return usage();
+    }
+    FixedArchiveLocation location(QString::fromLocal8Bit(argv[1]));
+    // Two programs working at once on a loaded machine may wait for each other longer than a
+    // user would; the tests count records, not seconds.
+    location.setLockWait(std::chrono::minutes(1));
     if (argc == 3 && std::strcmp(argv[2], "hold") == 0) {
-        const FixedArchiveLocation location(QString::fromLocal8Bit(argv[1]));
         const std::unique_ptr<FileLock> held = ArchiveFile(location).lock();
         if (!held) {
             std::fprintf(stderr, "lock failed\n");
@@ -36,10 +47,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: archive_worker FOLDER append FIRST COUNT | FOLDER delete COUNT | FOLDER hold\n");
-        return 2;
+        return usage();
     }
-    const FixedArchiveLocation location(QString::fromLocal8Bit(argv[1]));
     ArchiveEditor editor(location);
     if (std::strcmp(argv[2], "append") == 0 && argc == 5) {
         const int first = std::atoi(argv[3]);
@@ -65,5 +74,5 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    return 2;
+    return usage();
 }
