@@ -1,7 +1,7 @@
 // The archive's figures for 1,000, 10,000 and 100,000 records: filling the record list, one
 // type-ahead search, finding a listed record again, appending a record and deleting the first one,
 // with a copy of the same file by /bin/cp measured in the same run for comparison; and an append
-// and a rewrite with the archive's lock against the same without it.
+// and a rewrite with the archive's lock against the same without it, alternated pair by pair.
 
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -147,34 +148,51 @@ void AppendRecord(benchmark::State& state)
 // The archive's file steps with a lock that holds nothing: what an operation costs without it.
 class UnlockedFiles : public FileOperations {
 public:
-    std::unique_ptr<FileLock> lock(const QString&) override { return std::make_unique<FileLock>(); }
+    std::unique_ptr<FileLock> tryLock(const QString&, LockRefusal& refusal) override
+    {
+        refusal = LockRefusal::None;
+        return std::make_unique<FileLock>();
+    }
 };
 
-// range(1): 1 with the lock, 0 without.
-FileOperations& filesFor(const benchmark::State& state)
-{
-    static UnlockedFiles unlocked;
-    return state.range(1) != 0 ? FileOperations::real() : unlocked;
-}
-
-// An append (the archive put back after each) or a rewrite of record 1.
+// An append (the archive put back after each) or a rewrite of record 1, without the archive's lock
+// and with it, pair by pair: the two of a pair run one right after the other, each first in turn,
+// so that the disk's sync, which drifts over a run, weighs on both alike. The counters give the
+// mean time of each and their ratio.
 void WriteRecordLock(benchmark::State& state, bool append)
 {
+    using Clock = std::chrono::steady_clock;
     Archive& archive = archiveOf(int(state.range(0)));
-    const ArchiveFile file(archive.location, filesFor(state));
+    static UnlockedFiles unlocked;
+    const ArchiveFile files[2] = { ArchiveFile(archive.location, unlocked), ArchiveFile(archive.location) };
     RubricaRecord record;
     record.setField(RubricaRecord::Cognome, QStringLiteral("NUOVO"));
+    std::chrono::duration<double> spent[2] {};
+    qint64 pairs = 0;
     for (auto _ : state) {
-        auto session = file.open();
-        benchmark::DoNotOptimize(append ? session->append(record).has_value() : session->rewrite(1, record));
-        session.reset();
-        if (append) {
-            state.PauseTiming();
-            QFile::resize(archive.path(), archive.bytes.size());
-            state.ResumeTiming();
+        std::chrono::duration<double> pair {};
+        for (int turn = 0; turn < 2; ++turn) {
+            const int locked = int((pairs + turn) % 2);
+            const Clock::time_point start = Clock::now();
+            auto session = files[locked].open();
+            benchmark::DoNotOptimize(append ? session->append(record).has_value() : session->rewrite(1, record));
+            session.reset();
+            const std::chrono::duration<double> took = Clock::now() - start;
+            spent[locked] += took;
+            pair += took;
+            if (append) {
+                QFile::resize(archive.path(), archive.bytes.size());
+            }
         }
+        state.SetIterationTime(pair.count());
+        ++pairs;
     }
     archive.restore();
+    if (pairs > 0) {
+        state.counters["unlocked_us"] = spent[0].count() / double(pairs) * 1e6;
+        state.counters["locked_us"] = spent[1].count() / double(pairs) * 1e6;
+        state.counters["locked_ratio"] = spent[1].count() / spent[0].count();
+    }
 }
 
 void DeleteFirstRecord(benchmark::State& state)
@@ -206,10 +224,9 @@ BENCHMARK(OpenListedRecord)->ARCHIVE_SIZES;
 BENCHMARK(AppendRecord)->ARCHIVE_SIZES;
 BENCHMARK(DeleteFirstRecord)->ARCHIVE_SIZES;
 BENCHMARK(CopyWithCp)->ARCHIVE_SIZES;
-#define WITH_AND_WITHOUT_LOCK                                                                                          \
-    ArgNames({ "records", "lock" })->ArgsProduct({ { 1000 }, { 0, 1 } })->Unit(benchmark::kMicrosecond)
-BENCHMARK_CAPTURE(WriteRecordLock, append, true)->WITH_AND_WITHOUT_LOCK;
-BENCHMARK_CAPTURE(WriteRecordLock, rewrite, false)->WITH_AND_WITHOUT_LOCK;
+#define LOCK_PAIRS ArgName("records")->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond)
+BENCHMARK_CAPTURE(WriteRecordLock, append, true)->LOCK_PAIRS;
+BENCHMARK_CAPTURE(WriteRecordLock, rewrite, false)->LOCK_PAIRS;
 
 } // namespace
 

@@ -57,10 +57,14 @@ void ArchiveEditor::clear()
 
 // --- Navigation -------------------------------------------------------------------------------
 
-bool ArchiveEditor::navigate(double target, bool bounded, bool last)
+ArchiveEditor::Navigated ArchiveEditor::navigate(double target, bool bounded, bool last)
 {
     RubricaRecord record;
-    std::unique_ptr<ArchiveSession> session = archive().open();
+    bool busy = false;
+    std::unique_ptr<ArchiveSession> session = archive().open(&busy);
+    if (busy) {
+        return Navigated::InUse;
+    }
     if (session) {
         if (last) {
             target = session->count();
@@ -74,29 +78,29 @@ bool ArchiveEditor::navigate(double target, bool bounded, bool last)
             m_marker = recordMarker::text(target);
             m_shown = record;
             m_shownAs = shownTexts();
-            return true;
+            return Navigated::Record;
         }
     }
     clear();
-    return false;
+    return Navigated::NewRecord;
 }
 
-bool ArchiveEditor::showFirst()
+ArchiveEditor::Navigated ArchiveEditor::showFirst()
 {
     return navigate(1, false, false);
 }
 
-bool ArchiveEditor::showPrevious()
+ArchiveEditor::Navigated ArchiveEditor::showPrevious()
 {
     return navigate(recordMarker::value(m_marker) - 1, true, false);
 }
 
-bool ArchiveEditor::showNext()
+ArchiveEditor::Navigated ArchiveEditor::showNext()
 {
     return navigate(recordMarker::value(m_marker) + 1, true, false);
 }
 
-bool ArchiveEditor::showLast()
+ArchiveEditor::Navigated ArchiveEditor::showLast()
 {
     return navigate(0, false, true);
 }
@@ -153,32 +157,40 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
             { QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
                 programTitle(QStringLiteral("Salvataggio non applicabile")) } };
     }
-    std::unique_ptr<ArchiveSession> session = archive().open();
+    bool busy = false;
+    std::unique_ptr<ArchiveSession> session = archive().open(&busy);
+    if (busy) {
+        return { Saved::InUse, ArchiveNotice::archiveInUse() };
+    }
     if (!session) {
         return { Saved::Failed, saveFailure() };
     }
 
     if (!m_marker.isEmpty()) {
-        const double number = recordMarker::value(m_marker);
-        const qint64 whole = wholeRecordNumber(number);
-        if (number < 1 || number > session->count() || whole < 1 || whole > session->wholeRecords()) {
-            // What was typed stays in the window, which can now save it as a new record.
+        if (session->created()) {
+            // The archive was deleted: what was typed stays in the window, which can now save it
+            // as a new record.
             clear();
-            return { Saved::Gone,
-                { QStringLiteral("Impossibile salvare le modifiche."), MessageCode::OkExclamation,
-                    programTitle(QStringLiteral("Messaggio di Errore")), true } };
-        }
-        const std::optional<QByteArray> stored = session->readBytes(number);
-        if (!stored) {
-            return { Saved::Failed, saveFailure() };
+            return { Saved::Gone, ArchiveNotice::error(QStringLiteral("Impossibile salvare le modifiche.")) };
         }
         // Another program deleted or changed records since this one was shown: the number now
-        // names somebody else, who must not be written over.
-        if (!m_shown || !(RubricaRecord::fromBytes(stored->constData()) == *m_shown)) {
+        // names somebody else, who must not be written over, or nobody, because the records moved
+        // down (a deletion replaces the archive by a shorter one). The person shown may well be
+        // in the archive under another number, and saving the texts as a new record would store
+        // them twice; only an archive that no longer exists surely holds nobody.
+        const double number = recordMarker::value(m_marker);
+        const qint64 whole = wholeRecordNumber(number);
+        const bool inArchive
+            = number >= 1 && number <= session->count() && whole >= 1 && whole <= session->wholeRecords();
+        const std::optional<QByteArray> stored = inArchive ? session->readBytes(number) : std::nullopt;
+        if (inArchive && !stored) {
+            return { Saved::Failed, saveFailure() };
+        }
+        if (!stored || !m_shown || !(RubricaRecord::fromBytes(stored->constData()) == *m_shown)) {
             return { Saved::Changed,
-                { QStringLiteral("L'archivio è stato modificato da un'altra finestra: le modifiche non sono state "
-                                 "salvate.\r\n\r\nCercare di nuovo il Record e ripetere le modifiche."),
-                    MessageCode::OkExclamation, programTitle(QStringLiteral("Messaggio di Errore")), true } };
+                ArchiveNotice::error(
+                    QStringLiteral("L'archivio è stato modificato da un'altra finestra: le modifiche non sono state "
+                                   "salvate.\r\n\r\nCercare di nuovo il Record e ripetere le modifiche.")) };
         }
         // The record keeps its own reserved fields and every field the user did not change, byte
         // for byte.
@@ -236,6 +248,9 @@ ArchiveEditor::DeleteResult ArchiveEditor::deleteCurrent()
 {
     const ArchiveFile::DeleteResult result
         = archive().deleteRecord(recordMarker::value(m_marker), m_shown ? &*m_shown : nullptr);
+    if (result == ArchiveFile::DeleteResult::InUse) {
+        return { false, ArchiveNotice::archiveInUse() };
+    }
     if (result == ArchiveFile::DeleteResult::Changed) {
         return { false,
             { QStringLiteral("L'archivio è stato modificato da un'altra finestra: il Record non è stato "
@@ -247,7 +262,11 @@ ArchiveEditor::DeleteResult ArchiveEditor::deleteCurrent()
             { QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che ") + whereabouts(),
                 MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
     }
-    showPrevious();
+    // Another program may take the archive between the deletion and the reading of the record
+    // before: the record shown is deleted all the same, so the window shows none.
+    if (showPrevious() == Navigated::InUse) {
+        clear();
+    }
     return { true,
         { QStringLiteral("La cancellazione è terminata con successo."), MessageCode::OkInformation,
             programTitle(QStringLiteral("Record eliminato")) } };
@@ -262,7 +281,12 @@ ArchiveNotice ArchiveEditor::archiveRemovalQuestion() const
 
 ArchiveEditor::DeleteResult ArchiveEditor::removeArchive()
 {
-    if (!archive().removeArchive()) {
+    bool busy = false;
+    const bool removed = archive().removeArchive(&busy);
+    if (busy) {
+        return { false, ArchiveNotice::archiveInUse() };
+    }
+    if (!removed) {
         return { false,
             { QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\nIl file potrebbe non esistere o "
                              "essere protetto."),
@@ -277,8 +301,12 @@ ArchiveEditor::DeleteResult ArchiveEditor::removeArchive()
 ArchiveNotice ArchiveEditor::archiveSize() const
 {
     const ArchiveFile file = archive();
-    const std::optional<qint64> size = file.sizeInBytes();
-    std::unique_ptr<ArchiveSession> session = size ? file.open() : nullptr;
+    bool busy = false;
+    const std::optional<qint64> size = file.sizeInBytes(&busy);
+    std::unique_ptr<ArchiveSession> session = size ? file.open(&busy) : nullptr;
+    if (busy) {
+        return ArchiveNotice::archiveInUse();
+    }
     if (!session) {
         return { QStringLiteral("Impossibile misurare il file di archivio."), MessageCode::OkExclamation,
             programTitle(QStringLiteral("Accesso negato")) };

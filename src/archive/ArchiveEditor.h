@@ -1,10 +1,10 @@
 #pragma once
 
 #include "archive/ArchiveFile.h"
+#include "archive/ArchiveNotice.h"
 #include "archive/DataSheetPage.h"
 #include "archive/FileOperations.h"
 #include "archive/RubricaRecord.h"
-#include "platform/MessageBoxes.h"
 
 #include <QString>
 
@@ -12,24 +12,19 @@
 
 class ArchiveLocation;
 
-// What the archive window must say: a message box, after the system beep when `beep` is set.
-struct ArchiveNotice {
-    QString text;
-    MessageCode code = MessageCode::Ok;
-    QString title;
-    bool beep = false;
-};
-
-// The record rules of the archive window, without the window: which record is current (the marker),
-// the bounded navigation, saving as an append or a rewrite, deletion and the archive as a whole.
-// The window hands in the texts of its 25 data controls and shows what comes back.
+// The record rules of the archive window, without the window: which record is current (the marker,
+// which the editor alone holds and the window shows), the bounded navigation, saving as an append
+// or a rewrite, deletion and the archive as a whole. The window hands in the texts of its 25 data
+// controls and shows what comes back.
 //
 // Every operation holds the archive's lock for its whole length, so two programs on one archive
 // never lose each other's records; and a record is rewritten or deleted only while it is still the
-// one the window showed.
+// one the window showed. An operation that finds the archive in use by another program all through
+// the wait changes nothing, the marker included (InUse).
 class ArchiveEditor {
 public:
-    enum class Saved { NothingToSave, Appended, Rewritten, Gone, Changed, Failed };
+    enum class Navigated { Record, NewRecord, InUse };
+    enum class Saved { NothingToSave, Appended, Rewritten, Gone, Changed, InUse, Failed };
 
     struct SaveResult {
         Saved outcome = Saved::Failed;
@@ -48,9 +43,6 @@ public:
 
     // Empty in new-record mode, otherwise one blank and the number of the current record.
     const QString& marker() const { return m_marker; }
-    // The marker as the window's label now holds it; the record shown stays what it was, so a
-    // number that no longer names it saves and deletes nothing.
-    void setMarker(const QString& marker) { m_marker = marker; }
     // The trimmed texts of the current record, as its controls show them; empty texts in
     // new-record mode.
     PersonTexts shownTexts() const;
@@ -61,18 +53,21 @@ public:
     // New-record mode.
     void clear();
 
-    // The navigation. True when a record is shown; false leaves new-record mode.
-    bool showFirst();
-    bool showPrevious();
-    bool showNext();
-    bool showLast();
+    // The navigation: a record is shown, or new-record mode when none can be (an empty or
+    // unreadable archive), or nothing changes when the archive is in use.
+    Navigated showFirst();
+    Navigated showPrevious();
+    Navigated showNext();
+    Navigated showLast();
     // A record found in the record list becomes the current record.
     void showListed(const RubricaRecord& record, qint64 number);
 
     // Appends in new-record mode, otherwise rewrites the current record. Changed: the record on
-    // disk is no longer the one shown, and nothing was written. Gone: the current record is no
-    // longer in the archive; the editor is then in new-record mode, so the texts can be saved as a
-    // new record. After every failure the window keeps what was typed.
+    // disk under the current number is no longer the one shown, or the archive no longer reaches
+    // that number (another program's deletion moved the records down), and nothing was written;
+    // the marker stays. Gone: the archive file itself no longer exists; the editor is then in
+    // new-record mode, so the texts can be saved as a new record. After every failure the window
+    // keeps what was typed.
     SaveResult save(const PersonTexts& typed);
 
     // The notice that refuses a deletion in new-record mode; nothing when a record is current.
@@ -89,7 +84,7 @@ public:
 
 private:
     ArchiveFile archive() const { return ArchiveFile(m_location, m_files); }
-    bool navigate(double target, bool bounded, bool last);
+    Navigated navigate(double target, bool bounded, bool last);
     QString whereabouts() const;
     ArchiveNotice saveFailure() const;
     // The shown record with the fields the user changed taken from `typed`; nothing when a changed

@@ -2,11 +2,15 @@
 
 #include "platform/ArchiveLocation.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 qint64 wholeRecordNumber(double number)
 {
@@ -26,6 +30,7 @@ ArchiveSession::ArchiveSession(std::unique_ptr<FileLock> lock, std::unique_ptr<Q
     , m_files(files)
     , m_size(m_file->size())
     , m_writable(writable)
+    , m_created(!createdFolder.isEmpty())
     , m_createdFolder(std::move(createdFolder))
 {
 }
@@ -167,23 +172,82 @@ QString ArchiveFile::temporaryPath() const
     return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("Rubrica.tmp"));
 }
 
-std::unique_ptr<FileLock> ArchiveFile::lock() const
+namespace {
+
+// The pointer shows that the program waits, from the first refusal to the end of the wait; a
+// program without windows has no pointer to show.
+class WaitCursor {
+public:
+    WaitCursor() = default;
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor()
+    {
+        if (m_shown) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    void show()
+    {
+        if (!m_shown && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            m_shown = true;
+        }
+    }
+
+private:
+    bool m_shown = false;
+};
+
+} // namespace
+
+std::unique_ptr<FileLock> ArchiveFile::lock(bool* busy) const
 {
+    if (busy) {
+        *busy = false;
+    }
     const QString dir = folder();
     if (dir.isEmpty()) {
         return nullptr;
     }
-    std::unique_ptr<FileLock> held = m_files.lock(QDir(dir).filePath(QStringLiteral("Rubrica.lck")));
-    return held ? std::move(held) : m_files.lock(dir);
+    const QString lockFile = QDir(dir).filePath(QStringLiteral("Rubrica.lck"));
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + m_location.lockWait();
+    WaitCursor cursor;
+    for (;;) {
+        LockRefusal refusal = LockRefusal::None;
+        std::unique_ptr<FileLock> held = m_files.tryLock(lockFile, refusal);
+        if (refusal == LockRefusal::CannotOpen) {
+            held = m_files.tryLockFolder(dir, refusal);
+        }
+        if (held) {
+            return held;
+        }
+        if (refusal != LockRefusal::Busy) {
+            return nullptr;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= end) {
+            if (busy) {
+                *busy = true;
+            }
+            return nullptr;
+        }
+        cursor.show();
+        std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(20), end - now));
+    }
 }
 
-std::unique_ptr<ArchiveSession> ArchiveFile::open() const
+std::unique_ptr<ArchiveSession> ArchiveFile::open(bool* busy) const
 {
+    if (busy) {
+        *busy = false;
+    }
     const QString archive = path();
     if (archive.isEmpty()) {
         return nullptr;
     }
-    std::unique_ptr<FileLock> held = lock();
+    std::unique_ptr<FileLock> held = lock(busy);
     if (!held) {
         return nullptr;
     }
@@ -210,9 +274,10 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number, const Rubrica
     }
     // Held until the new archive has replaced the old one: no other program's append can fall in
     // between the copy and the replacement and be thrown away with the old file.
-    const std::unique_ptr<FileLock> held = lock();
+    bool busy = false;
+    const std::unique_ptr<FileLock> held = lock(&busy);
     if (!held) {
-        return DeleteResult::Failed;
+        return busy ? DeleteResult::InUse : DeleteResult::Failed;
     }
     std::unique_ptr<QFile> archive = m_files.open(archivePath, QIODevice::ReadWrite);
     if (!archive) {
@@ -275,20 +340,26 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number, const Rubrica
     return DeleteResult::Deleted;
 }
 
-bool ArchiveFile::removeArchive() const
+bool ArchiveFile::removeArchive(bool* busy) const
 {
+    if (busy) {
+        *busy = false;
+    }
     const QString archive = path();
-    const std::unique_ptr<FileLock> held = archive.isEmpty() ? nullptr : lock();
+    const std::unique_ptr<FileLock> held = archive.isEmpty() ? nullptr : lock(busy);
     if (!held || !m_files.exists(archive)) {
         return false;
     }
     return m_files.remove(archive);
 }
 
-std::optional<qint64> ArchiveFile::sizeInBytes() const
+std::optional<qint64> ArchiveFile::sizeInBytes(bool* busy) const
 {
+    if (busy) {
+        *busy = false;
+    }
     const QString archive = path();
-    const std::unique_ptr<FileLock> held = archive.isEmpty() ? nullptr : lock();
+    const std::unique_ptr<FileLock> held = archive.isEmpty() ? nullptr : lock(busy);
     if (!held || !m_files.exists(archive)) {
         return std::nullopt;
     }

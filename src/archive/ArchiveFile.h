@@ -33,6 +33,9 @@ public:
     ArchiveSession(std::unique_ptr<FileLock> lock, std::unique_ptr<QFile> file, FileOperations& files,
         bool writable = true, QString createdFolder = {});
 
+    // The archive did not exist: this opening made it, empty.
+    bool created() const { return m_created; }
+
     // The file's length divided by 1442, not rounded.
     double count() const { return double(m_size) / RubricaRecord::Size; }
     qint64 wholeRecords() const { return m_size / RubricaRecord::Size; }
@@ -71,15 +74,21 @@ private:
     FileOperations& m_files;
     qint64 m_size = 0;
     bool m_writable = true;
+    bool m_created = false;
     QString m_createdFolder;
 };
 
 // The archive file Rubrica.edb in the archive folder, and the operations on the file as a whole.
 // Every operation builds the path afresh and opens the file for itself.
+//
+// Every operation first takes the archive's lock. While another program holds it, the operation
+// tries again for the location's lockWait(), with the wait cursor; past that it gives up without
+// reading or writing anything and says that the archive is busy (`busy`, or InUse).
 class ArchiveFile {
 public:
-    // Changed: the record is no longer the one the caller expected there.
-    enum class DeleteResult { Deleted, OutOfRange, Changed, Failed };
+    // Changed: the record is no longer the one the caller expected there. InUse: another program
+    // held the archive all through the wait.
+    enum class DeleteResult { Deleted, OutOfRange, Changed, InUse, Failed };
 
     explicit ArchiveFile(const ArchiveLocation& location, FileOperations& files = FileOperations::real());
 
@@ -88,12 +97,14 @@ public:
     QString temporaryPath() const;
 
     // Opens the archive for reading and writing, creating it empty when it is missing; for reading
-    // only when it may not be written. nullptr when it cannot be opened at all.
-    std::unique_ptr<ArchiveSession> open() const;
+    // only when it may not be written. nullptr when it cannot be opened at all, or with *busy set
+    // when another program held it all through the wait.
+    std::unique_ptr<ArchiveSession> open(bool* busy = nullptr) const;
 
     // The lock every operation on the archive holds for its whole length: on Rubrica.lck beside
-    // it, or on the folder itself when no lock file can be made there.
-    std::unique_ptr<FileLock> lock() const;
+    // it, or on the folder itself only when no lock file can be opened or made there. A lock file
+    // that another program holds is waited for, never passed by through the folder.
+    std::unique_ptr<FileLock> lock(bool* busy = nullptr) const;
 
     // Removes record `number` and closes the gap. The shorter archive is written whole to
     // Rubrica.tmp, synced, and then replaces Rubrica.edb in one step, so a failure before that
@@ -103,11 +114,11 @@ public:
     // left alone (Changed).
     DeleteResult deleteRecord(double number, const RubricaRecord* expected = nullptr) const;
 
-    // Deletes Rubrica.edb. False when it does not exist or cannot be deleted.
-    bool removeArchive() const;
+    // Deletes Rubrica.edb. False when it does not exist or cannot be deleted, or is busy.
+    bool removeArchive(bool* busy = nullptr) const;
 
     // The file's length in bytes, without creating a missing file.
-    std::optional<qint64> sizeInBytes() const;
+    std::optional<qint64> sizeInBytes(bool* busy = nullptr) const;
 
 private:
     QString folder() const;

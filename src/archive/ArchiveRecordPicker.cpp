@@ -1,5 +1,6 @@
 #include "archive/ArchiveRecordPicker.h"
 
+#include "archive/ArchiveNotice.h"
 #include "archive/RecordListPage.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"
@@ -49,8 +50,23 @@ ArchiveRecordPicker::ArchiveRecordPicker(Windows& windows, PickerDesign design, 
     , m_design(std::move(design))
 {
     buildCommonControls();
-    fillList(ShownList::Names);
+    m_archiveInUse = !fillList(ShownList::Names);
     list1()->setFocus();
+}
+
+void ArchiveRecordPicker::showWindow()
+{
+    if (m_archiveInUse) {
+        tellArchiveInUse();
+        close();
+        return;
+    }
+    VernuboWindow::showWindow();
+}
+
+void ArchiveRecordPicker::tellArchiveInUse()
+{
+    ArchiveNotice::archiveInUse().tell(services().messages);
 }
 
 QListWidget* ArchiveRecordPicker::list1() const
@@ -213,15 +229,20 @@ void ArchiveRecordPicker::backgroundMove()
     }
 }
 
-void ArchiveRecordPicker::fillList(ShownList list)
+bool ArchiveRecordPicker::fillList(ShownList list)
 {
     // A list that cannot be read stays empty or partial, without a message.
-    m_list.fill(archive(), list);
+    bool busy = false;
+    m_list.fill(archive(), list, &busy);
+    if (busy) {
+        return false;
+    }
     QListWidget* view = list1();
     view->setUpdatesEnabled(false);
     view->clear();
     view->addItems(m_list.entries());
     view->setUpdatesEnabled(true);
+    return true;
 }
 
 void ArchiveRecordPicker::searchBySurnamePrefix()
@@ -252,12 +273,16 @@ void ArchiveRecordPicker::openSelectedEntry()
     if (entry.isEmpty() || !acceptsChoice()) {
         return;
     }
-    const std::optional<RecordList::Located> found = RecordList::locate(archive(), entry, shownList());
+    bool busy = false;
+    const std::optional<RecordList::Located> found = RecordList::locate(archive(), entry, shownList(), nullptr, &busy);
+    if (busy) {
+        tellArchiveInUse();
+        return;
+    }
     if (!found) {
         // The archive could not be read, or no record makes this entry any more (the file was
-        // changed from outside): the list stays open, and a picker that reports reading failures
-        // says so.
-        archiveUnreadable();
+        // changed from outside): the list stays open.
+        ArchiveNotice::error(QStringLiteral("Impossibile aprire l'archivio.")).tell(services().messages);
         return;
     }
     if (copyToTarget(found->record, found->number)) {

@@ -59,12 +59,15 @@ struct PickerDesign {
 // Picture3 (pressed close), Label1. The list is filled from the archive when the window is made,
 // so a caller may write into the window (a caller tag) before showing it.
 //
+// An archive that cannot be read, or no longer holds the chosen entry's record, is reported on the
+// double click and the picker stays open. An archive that another program holds all through the
+// wait is reported too, and nothing is read: when the window is made, the picker then closes as
+// soon as it is shown, so no empty list passes for an empty archive.
+//
 // A picker subclass gives the target: copyToTarget() receives the whole record that was found and
 // writes it where it belongs; the picker closes when it returns true. Everything else is optional:
 // acceptsChoice() may refuse a double click before the archive is read (a caller tag that names
-// no form), archiveUnreadable() tells the user that the archive could not be read or no longer
-// holds the chosen entry's record, and
-// shownList() / backgroundMoved() serve a picker with more than the name list.
+// no form), and shownList() / backgroundMoved() serve a picker with more than the name list.
 class ArchiveRecordPicker : public VernuboWindow {
     Q_OBJECT
 
@@ -75,8 +78,9 @@ public:
     QListWidget* list1() const;
     QLineEdit* text1() const;
 
-    // Fills List1 from the archive with the entries of one list; the archive is read afresh.
-    void fillList(ShownList list);
+    // Fills List1 from the archive with the entries of one list; the archive is read afresh. False
+    // when the archive was in use all through the wait: List1 then stays as it was.
+    bool fillList(ShownList list);
     // The type-ahead (runs on every change of Text1).
     void searchBySurnamePrefix();
     // The double click on List1 or on lblClick.
@@ -90,15 +94,18 @@ public:
     // The clock of the list print's time line (tests fix it).
     void setClock(std::function<QTime()> clock) { m_clock = std::move(clock); }
 
+    void showWindow() override;
+
 protected:
     virtual ShownList shownList() const { return m_list.shownList(); }
     virtual bool acceptsChoice() { return true; }
     virtual bool copyToTarget(const RubricaRecord& record, qint64 number) = 0;
-    virtual void archiveUnreadable() { }
     // After the common rule of a pointer move over the window background.
     virtual void backgroundMoved() { }
 
     ArchiveFile archive() const;
+    // Says that the archive is in use by another program.
+    void tellArchiveInUse();
     // Adds a picker's own controls to the common ones.
     void addControlRows(std::span<const ControlRow> rows) { addControls(m_controls, panel(), rows); }
     // Makes a picture of the controls a picture button, in its place and under its name.
@@ -113,5 +120,6 @@ private:
     Controls m_controls;
     PictureButton* m_door = nullptr;
     RecordList m_list;
+    bool m_archiveInUse = false; // when the window was made
     std::function<QTime()> m_clock = [] { return QTime::currentTime(); };
 };

@@ -2,7 +2,6 @@
 
 #include "archive/ProvinceCompletion.h"
 #include "archive/ProvinceList.h"
-#include "archive/RecordMarker.h"
 #include "platform/ArchiveLocation.h"
 #include "platform/BlankTrim.h"
 #include "platform/MessageBoxes.h"
@@ -500,15 +499,10 @@ PersonTexts ArchiveWindow::controlTexts() const
     return texts;
 }
 
-QString ArchiveWindow::marker() const
-{
-    return label("lblPosizione")->text();
-}
-
-void ArchiveWindow::setMarker(const QString& text)
+void ArchiveWindow::showMarker()
 {
     QLabel* position = label("lblPosizione");
-    position->setText(text);
+    position->setText(m_editor.marker());
     position->adjustSize();
 }
 
@@ -530,31 +524,28 @@ void ArchiveWindow::showCurrentRecord(const QString& captionPrefix)
         setControlText(data.field, texts[data.field]);
     }
     m_editor.shownAs(controlTexts());
-    setMarker(m_editor.marker());
+    showMarker();
     setCurrentCaption(captionPrefix, true);
 }
 
-void ArchiveWindow::navigated(bool shown)
+void ArchiveWindow::navigated(ArchiveEditor::Navigated result)
 {
-    if (shown) {
+    switch (result) {
+    case ArchiveEditor::Navigated::Record:
         showCurrentRecord(QStringLiteral("Record corrente: "));
-    } else {
+        break;
+    case ArchiveEditor::Navigated::NewRecord:
         clearForNewRecord();
+        break;
+    case ArchiveEditor::Navigated::InUse:
+        tell(ArchiveNotice::archiveInUse());
+        break;
     }
-}
-
-ArchiveEditor& ArchiveWindow::editor()
-{
-    m_editor.setMarker(marker());
-    return m_editor;
 }
 
 MessageAnswer ArchiveWindow::tell(const ArchiveNotice& notice)
 {
-    if (notice.beep) {
-        services().messages.beep();
-    }
-    return services().messages.show(notice.text, notice.code, notice.title);
+    return notice.tell(services().messages);
 }
 
 // --- New record and saving --------------------------------------------------------------------
@@ -565,7 +556,7 @@ void ArchiveWindow::clearForNewRecord()
     for (F::Field field : clearingOrder) {
         setControlText(field, QString());
     }
-    setMarker(QString());
+    showMarker();
     setWindowTitle(programTitle(QStringLiteral("Inserimento Nuovo Record")));
     m_controls[QStringLiteral("picAnagrafe")]->show();
     m_controls[QStringLiteral("picFatti")]->hide();
@@ -574,10 +565,10 @@ void ArchiveWindow::clearForNewRecord()
 
 void ArchiveWindow::saveRecord()
 {
-    const ArchiveEditor::SaveResult result = editor().save(controlTexts());
+    const ArchiveEditor::SaveResult result = m_editor.save(controlTexts());
     using Saved = ArchiveEditor::Saved;
     if (result.outcome == Saved::Appended) {
-        setMarker(m_editor.marker());
+        showMarker();
     }
     tell(result.notice);
     switch (result.outcome) {
@@ -587,11 +578,12 @@ void ArchiveWindow::saveRecord()
         break;
     case Saved::Gone:
         // Everything typed stays; the next save stores it as a new record.
-        setMarker(QString());
+        showMarker();
         setWindowTitle(programTitle(QStringLiteral("Inserimento Nuovo Record")));
         break;
     case Saved::NothingToSave:
     case Saved::Changed:
+    case Saved::InUse:
     case Saved::Failed:
         break;
     }
@@ -601,12 +593,12 @@ void ArchiveWindow::saveRecord()
 
 void ArchiveWindow::showNextRecord()
 {
-    navigated(editor().showNext());
+    navigated(m_editor.showNext());
 }
 
 void ArchiveWindow::showPreviousRecord()
 {
-    navigated(editor().showPrevious());
+    navigated(m_editor.showPrevious());
 }
 
 void ArchiveWindow::showFirstRecord()
@@ -629,7 +621,7 @@ void ArchiveWindow::showListedRecord(const RubricaRecord& record, qint64 number)
 
 void ArchiveWindow::deleteCurrentRecord()
 {
-    if (const std::optional<ArchiveNotice> refused = editor().deletionRefused()) {
+    if (const std::optional<ArchiveNotice> refused = m_editor.deletionRefused()) {
         tell(*refused);
         return;
     }
@@ -641,7 +633,7 @@ void ArchiveWindow::deleteCurrentRecord()
         tell(result.notice);
         return;
     }
-    navigated(!m_editor.marker().isEmpty());
+    navigated(m_editor.marker().isEmpty() ? ArchiveEditor::Navigated::NewRecord : ArchiveEditor::Navigated::Record);
     QWidget* empty = m_controls[QStringLiteral("imgVuoto")];
     QWidget* full = m_controls[QStringLiteral("imgPieno")];
     empty->hide();
@@ -665,7 +657,7 @@ void ArchiveWindow::deleteArchiveFile()
 
 void ArchiveWindow::showArchiveSize()
 {
-    tell(editor().archiveSize());
+    tell(m_editor.archiveSize());
 }
 
 // --- Data sheet, record list, information -------------------------------------------------------

@@ -14,8 +14,8 @@ class QTimer;
 
 // The archive window frmArchivio: one person at a time on two pages of fields, browsed, saved,
 // deleted and printed through the picture buttons on the right, the arrows, the menus and their
-// shortcuts. The record rules are the ArchiveEditor's; the window shows its records, its marker
-// lblPosizione and what it has to say.
+// shortcuts. The record rules are the ArchiveEditor's, and so is the current-record marker; the
+// window shows the editor's records, its marker in lblPosizione and what it has to say.
 class ArchiveWindow : public VernuboWindow {
     Q_OBJECT
 
@@ -46,7 +46,8 @@ public:
     void timer1Tick();
     void timer2Tick();
 
-    QString marker() const;
+    // The current-record marker, as lblPosizione shows it.
+    QString marker() const { return m_editor.marker(); }
     // The text of the control that shows a field, as saving takes it (line breaks as CR LF).
     QString controlText(RubricaRecord::Field field) const;
     void setControlText(RubricaRecord::Field field, const QString& text);
@@ -58,14 +59,13 @@ private:
     void guardInput(QWidget* input, int width);
 
     PersonTexts controlTexts() const;
-    void setMarker(const QString& text);
+    // Writes the editor's marker into lblPosizione.
+    void showMarker();
     void setCurrentCaption(const QString& prefix, bool trimmed);
     // Writes the editor's current record into the controls, its marker and the caption.
     void showCurrentRecord(const QString& captionPrefix);
-    void navigated(bool shown);
+    void navigated(ArchiveEditor::Navigated result);
     MessageAnswer tell(const ArchiveNotice& notice);
-    // The editor, following the marker the window shows.
-    ArchiveEditor& editor();
 
     // Feedback.
     QLabel* label(const char* name) const;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 std::unique_ptr<QFile> FileOperations::open(const QString& path, QIODevice::OpenMode mode)
@@ -78,28 +79,82 @@ private:
     int m_descriptor;
 };
 
-} // namespace
-
-std::unique_ptr<FileLock> FileOperations::lock(const QString& path)
+// Takes the lock on an open descriptor, which it closes unless the lock is held. False with
+// `retry` set when `name` no longer names the descriptor's file: a lock on a file that has been
+// deleted or replaced keeps nobody else out.
+std::unique_ptr<FileLock> lockDescriptor(int descriptor, const QByteArray& name, LockRefusal& refusal, bool& retry)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        // A folder, or a lock file in a folder this user may only read.
-        descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    }
-    if (descriptor < 0) {
-        return nullptr;
-    }
+    retry = false;
     int locked = -1;
     do {
-        locked = ::flock(descriptor, LOCK_EX);
+        locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+        refusal = errno == EWOULDBLOCK ? LockRefusal::Busy : LockRefusal::Failed;
         ::close(descriptor);
         return nullptr;
     }
+    struct stat held { };
+    struct stat named { };
+    if (::fstat(descriptor, &held) != 0 || ::stat(name.constData(), &named) != 0 || held.st_dev != named.st_dev
+        || held.st_ino != named.st_ino) {
+        ::close(descriptor);
+        retry = true;
+        return nullptr;
+    }
+    refusal = LockRefusal::None;
     return std::make_unique<DescriptorLock>(descriptor);
+}
+
+// Opens `path` with `open` (a descriptor, or -1) and locks it, opening it again while the name
+// passes to another file under the lock; a name that keeps being replaced is in use by whatever
+// replaces it.
+std::unique_ptr<FileLock> lockNamed(const QString& path, const std::function<int()>& open, LockRefusal& refusal)
+{
+    constexpr int attempts = 16;
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const int descriptor = open();
+        if (descriptor < 0) {
+            refusal = LockRefusal::CannotOpen;
+            return nullptr;
+        }
+        bool retry = false;
+        std::unique_ptr<FileLock> held = lockDescriptor(descriptor, name, refusal, retry);
+        if (!retry) {
+            return held;
+        }
+    }
+    refusal = LockRefusal::Busy;
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<FileLock> FileOperations::tryLock(const QString& path, LockRefusal& refusal)
+{
+    return lockNamed(
+        path, [&] { return openLockFile(path); }, refusal);
+}
+
+int FileOperations::openLockFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // A symbolic link in the lock file's place would make the program create and lock a file
+    // wherever it points.
+    const int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+        return descriptor;
+    }
+    // A lock file in a folder this user may only read.
+    return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+std::unique_ptr<FileLock> FileOperations::tryLockFolder(const QString& folder, LockRefusal& refusal)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    return lockNamed(
+        folder, [&] { return ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }, refusal);
 }
 
 FileOperations& FileOperations::real()

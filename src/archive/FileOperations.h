@@ -12,6 +12,11 @@ public:
     virtual ~FileLock() = default;
 };
 
+// Why a lock was not taken. Busy: another holder has it, now. CannotOpen: the file to lock cannot
+// be opened or made at all (a folder this user may not write, a symbolic link in its place).
+// Failed: the system would not lock it.
+enum class LockRefusal { None, Busy, CannotOpen, Failed };
+
 // The file operations the archive is made of. The program uses the real ones; tests hand in a
 // subclass that fails at a chosen step, to show that no failure leaves a half-done archive.
 class FileOperations {
@@ -36,10 +41,19 @@ public:
     // length. Only for a file opened unbuffered: a buffer would write its bytes back later.
     virtual bool truncate(QFile& file, qint64 size);
 
-    // Waits until this program alone holds the lock on `path` (flock, exclusive), creating the file
-    // when it is missing; a folder can be locked too. nullptr when it cannot be opened or locked.
-    // A second lock on the same path, even in this program, waits for the first to go.
-    virtual std::unique_ptr<FileLock> lock(const QString& path);
+    // One attempt, without waiting, to hold the lock on the file `path` alone (flock, exclusive),
+    // creating the file when it is missing. A symbolic link at `path` is never followed. The lock
+    // held is always on the file that `path` names: a file deleted or replaced between its opening
+    // and its locking is opened and locked again. A second lock on the same path, even in this
+    // program, is refused as Busy while the first lives. nullptr, with the reason, when not held.
+    virtual std::unique_ptr<FileLock> tryLock(const QString& path, LockRefusal& refusal);
+    // The same on a folder, which is neither created nor written.
+    virtual std::unique_ptr<FileLock> tryLockFolder(const QString& folder, LockRefusal& refusal);
 
     static FileOperations& real();
+
+protected:
+    // Opens the lock file for tryLock, never through a symbolic link, creating it when it is
+    // missing: the descriptor, or -1 when it cannot be opened or made.
+    virtual int openLockFile(const QString& path);
 };

@@ -31,11 +31,18 @@ void RecordList::sortEntries(QStringList& entries)
     entries = std::move(sorted);
 }
 
-bool RecordList::fill(const ArchiveFile& archive, ShownList list)
+bool RecordList::fill(const ArchiveFile& archive, ShownList list, bool* busy)
 {
+    bool inUse = false;
+    std::unique_ptr<ArchiveSession> session = archive.open(&inUse);
+    if (busy) {
+        *busy = inUse;
+    }
+    if (inUse) {
+        return false;
+    }
     m_list = list;
     m_entries.clear();
-    std::unique_ptr<ArchiveSession> session = archive.open();
     if (!session) {
         return false;
     }
@@ -61,12 +68,12 @@ int RecordList::findPrefix(const QString& prefix) const
 }
 
 std::optional<RecordList::Located> RecordList::locate(
-    const ArchiveFile& archive, const QString& entry, ShownList list, bool* failed)
+    const ArchiveFile& archive, const QString& entry, ShownList list, bool* failed, bool* busy)
 {
     if (failed) {
         *failed = false;
     }
-    std::unique_ptr<ArchiveSession> session = archive.open();
+    std::unique_ptr<ArchiveSession> session = archive.open(busy);
     if (!session) {
         if (failed) {
             *failed = true;

@@ -19,8 +19,9 @@ public:
 
     // Reads the archive (creating an empty one when it is missing) and keeps the entries of the
     // given list, sorted. False when the archive could not be opened or read; the list then holds
-    // what was read before the failure.
-    bool fill(const ArchiveFile& archive, ShownList list);
+    // what was read before the failure. An archive that another program held all through the
+    // wait is not read at all: *busy is set and the list stays what it was.
+    bool fill(const ArchiveFile& archive, ShownList list, bool* busy = nullptr);
 
     const QStringList& entries() const { return m_entries; }
     ShownList shownList() const { return m_list; }
@@ -34,9 +35,10 @@ public:
 
     // Scans the whole records from number 1 and returns the first whose entry in `list` equals
     // `entry` exactly. nullopt with *failed = false when no record makes that entry; with
-    // *failed = true when the archive could not be opened or read.
+    // *failed = true when the archive could not be opened or read; with *busy = true (and *failed)
+    // when another program held it all through the wait.
     static std::optional<Located> locate(
-        const ArchiveFile& archive, const QString& entry, ShownList list, bool* failed = nullptr);
+        const ArchiveFile& archive, const QString& entry, ShownList list, bool* failed = nullptr, bool* busy = nullptr);
 
 private:
     QStringList m_entries;

@@ -1,9 +1,7 @@
 #include "archive/RecordListWindow.h"
 
 #include "archive/ArchiveWindow.h"
-#include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
@@ -109,6 +107,10 @@ void RecordListWindow::showHoverFrame(int index)
 
 void RecordListWindow::fillPhoneList(ShownList list)
 {
+    if (!fillList(list)) {
+        tellArchiveInUse();
+        return;
+    }
     for (const PhoneIcon& icon : phoneIcons) {
         auto* frame = controls().get<ShapeOutline>(QString::fromLatin1(icon.frame));
         frame->setVisible(icon.list == list);
@@ -117,7 +119,6 @@ void RecordListWindow::fillPhoneList(ShownList list)
         }
     }
     m_shown = list;
-    fillList(list);
     text1()->setText(QString());
     searchBySurnamePrefix();
     text1()->setFocus();
@@ -140,11 +141,4 @@ bool RecordListWindow::copyToTarget(const RubricaRecord& record, qint64 number)
     }
     target->showListedRecord(record, number);
     return true;
-}
-
-void RecordListWindow::archiveUnreadable()
-{
-    services().messages.beep();
-    services().messages.show(QStringLiteral("Impossibile aprire l'archivio."), MessageCode::OkExclamation,
-        programTitle(QStringLiteral("Messaggio di Errore")));
 }

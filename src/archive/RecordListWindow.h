@@ -18,7 +18,6 @@ public:
 protected:
     ShownList shownList() const override { return m_shown; }
     bool copyToTarget(const RubricaRecord& record, qint64 number) override;
-    void archiveUnreadable() override;
     void backgroundMoved() override;
 
 private:

@@ -86,9 +86,9 @@ TEST(ArchiveEditorTest, ARecordAnotherProgramMovedIsNeitherRewrittenNorDeleted)
 {
     EditorFolder folder;
     folder.store(numbered(QStringLiteral("COGNOME"), 5));
-    ASSERT_TRUE(folder.editor.showFirst());
-    ASSERT_TRUE(folder.editor.showNext());
-    ASSERT_TRUE(folder.editor.showNext());
+    ASSERT_EQ(folder.editor.showFirst(), ArchiveEditor::Navigated::Record);
+    ASSERT_EQ(folder.editor.showNext(), ArchiveEditor::Navigated::Record);
+    ASSERT_EQ(folder.editor.showNext(), ArchiveEditor::Navigated::Record);
     ASSERT_EQ(folder.editor.marker(), QStringLiteral(" 3"));
     // The other program deletes record 1: record 3 is now the former record 4.
     const std::unique_ptr<QProcess> other
@@ -126,7 +126,7 @@ TEST(ArchiveEditorTest, AWriteProtectedArchiveIsReadAndEveryChangeIsRefused)
     ASSERT_EQ(::chmod(QFile::encodeName(edb).constData(), 0444), 0);
 
     ArchiveEditor editor(location, files);
-    ASSERT_TRUE(editor.showLast());
+    ASSERT_EQ(editor.showLast(), ArchiveEditor::Navigated::Record);
     EXPECT_EQ(editor.shownTexts()[F::Cognome], QStringLiteral("COGNOME2"));
     EXPECT_EQ(
         editor.archiveSize().text.left(56), QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record"));
@@ -179,7 +179,7 @@ TEST(ArchiveEditorTest, ARewriteChangesOnlyTheFieldsTheUserChanged)
     record[F::offset(F::Riserva3)] = 'R';
     folder.store({});
     writeFile(folder.edb(), record);
-    ASSERT_TRUE(folder.editor.showFirst());
+    ASSERT_EQ(folder.editor.showFirst(), ArchiveEditor::Navigated::Record);
 
     // Saved unchanged, the record stays byte for byte.
     EXPECT_EQ(folder.editor.save(folder.shown()).outcome, ArchiveEditor::Saved::Rewritten);
@@ -197,7 +197,7 @@ TEST(ArchiveEditorTest, NavigationStaysWithinTheArchive)
 {
     struct Case {
         const char* story;
-        QList<bool (ArchiveEditor::*)()> steps;
+        QList<ArchiveEditor::Navigated (ArchiveEditor::*)()> steps;
         QString marker;
     };
     using E = ArchiveEditor;
@@ -214,35 +214,76 @@ TEST(ArchiveEditorTest, NavigationStaysWithinTheArchive)
         EditorFolder folder;
         folder.store(numbered(QStringLiteral("COGNOME"), 5));
         for (const auto step : c.steps) {
-            EXPECT_TRUE((folder.editor.*step)());
+            EXPECT_EQ((folder.editor.*step)(), ArchiveEditor::Navigated::Record);
         }
         EXPECT_EQ(folder.editor.marker(), c.marker);
         EXPECT_EQ(folder.shown()[F::Cognome], QStringLiteral("COGNOME") + c.marker.trimmed());
     }
 
     EditorFolder empty;
-    EXPECT_FALSE(empty.editor.showNext());
+    EXPECT_EQ(empty.editor.showNext(), ArchiveEditor::Navigated::NewRecord);
     EXPECT_EQ(empty.editor.marker(), QString());
     EXPECT_TRUE(QFile::exists(empty.edb()));
 }
 
-TEST(ArchiveEditorTest, ARecordCutAwayLeavesNewRecordModeSoTheTextsSaveAsANewRecord)
+TEST(ArchiveEditorTest, OnlyAnArchiveThatNoLongerExistsLeavesNewRecordModeSoTheTextsSaveAsANewRecord)
 {
-    EditorFolder folder;
-    folder.store(numbered(QStringLiteral("COGNOME"), 3));
-    ASSERT_TRUE(folder.editor.showLast());
-    PersonTexts typed = folder.shown();
-    typed[F::Nome] = QStringLiteral("MODIFICATO");
-    folder.store(numbered(QStringLiteral("COGNOME"), 2));
+    const QString changed = QStringLiteral(
+        "L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
+        "Cercare di nuovo il Record e ripetere le modifiche.");
+    struct Case {
+        const char* story;
+        std::function<void(EditorFolder&)> change;
+        ArchiveEditor::Saved outcome;
+        QString text;
+    };
+    const Case cases[] = {
+        { "the archive deleted", [](EditorFolder& folder) { QFile::remove(folder.edb()); }, ArchiveEditor::Saved::Gone,
+            QStringLiteral("Impossibile salvare le modifiche.") },
+        // The person shown may stand under another number now: saved as a new record, it would
+        // be in the archive twice.
+        { "another program deleted an earlier record",
+            [](EditorFolder& folder) {
+                const std::unique_ptr<QProcess> other
+                    = startWorker(folder.dir.path(), { QStringLiteral("delete"), QStringLiteral("1") });
+                ASSERT_TRUE(finishedWell(*other));
+            },
+            ArchiveEditor::Saved::Changed, changed },
+        { "the archive cut short where it stands",
+            [](EditorFolder& folder) { folder.store(numbered(QStringLiteral("COGNOME"), 2)); },
+            ArchiveEditor::Saved::Changed, changed },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        EditorFolder folder;
+        folder.store(numbered(QStringLiteral("COGNOME"), 3));
+        ASSERT_EQ(folder.editor.showLast(), ArchiveEditor::Navigated::Record);
+        PersonTexts typed = folder.shown();
+        typed[F::Nome] = QStringLiteral("MODIFICATO");
+        c.change(folder);
+        const QByteArray before = readAllOf(folder.edb());
 
-    const ArchiveEditor::SaveResult refused = folder.editor.save(typed);
-    EXPECT_EQ(refused.outcome, ArchiveEditor::Saved::Gone);
-    EXPECT_EQ(refused.notice.text, QStringLiteral("Impossibile salvare le modifiche."));
-    EXPECT_TRUE(refused.notice.beep);
-    EXPECT_EQ(readAllOf(folder.edb()), bytesOf(numbered(QStringLiteral("COGNOME"), 2)));
-    EXPECT_EQ(folder.editor.marker(), QString());
+        for (int attempt = 0; attempt < 2 && c.outcome == ArchiveEditor::Saved::Changed; ++attempt) {
+            const ArchiveEditor::SaveResult refused = folder.editor.save(typed);
+            EXPECT_EQ(refused.outcome, c.outcome);
+            EXPECT_EQ(refused.notice.text, c.text);
+            EXPECT_EQ(refused.notice.title, QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+            EXPECT_EQ(refused.notice.code, MessageCode::OkExclamation);
+            EXPECT_TRUE(refused.notice.beep);
+            EXPECT_EQ(folder.editor.marker(), QStringLiteral(" 3"));
+            EXPECT_EQ(readAllOf(folder.edb()), before);
+        }
+        if (c.outcome == ArchiveEditor::Saved::Gone) {
+            const ArchiveEditor::SaveResult refused = folder.editor.save(typed);
+            EXPECT_EQ(refused.outcome, c.outcome);
+            EXPECT_EQ(refused.notice.text, c.text);
+            EXPECT_TRUE(refused.notice.beep);
+            EXPECT_EQ(folder.editor.marker(), QString());
+            EXPECT_EQ(readAllOf(folder.edb()), QByteArray());
 
-    const ArchiveEditor::SaveResult appended = folder.editor.save(typed);
-    EXPECT_EQ(appended.outcome, ArchiveEditor::Saved::Appended);
-    EXPECT_EQ(appended.notice.text, QStringLiteral("Il Record N.  3 è stato inserito in archivio."));
+            const ArchiveEditor::SaveResult appended = folder.editor.save(typed);
+            EXPECT_EQ(appended.outcome, ArchiveEditor::Saved::Appended);
+            EXPECT_EQ(appended.notice.text, QStringLiteral("Il Record N.  1 è stato inserito in archivio."));
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 // The archive window opened on a temporary archive folder, and the helpers its tests share.
 
+#include "ArchiveHolder.h"
 #include "ArchiveTestSupport.h"
 
 #include "archive/ArchiveWindow.h"
@@ -78,6 +79,16 @@ struct ArchiveWindowTest : ::testing::Test {
     }
     QString lastMessage() const { return t.messages.asked().isEmpty() ? QString() : t.messages.asked().last().text; }
     QString lastTitle() const { return t.messages.asked().isEmpty() ? QString() : t.messages.asked().last().title; }
+    // The last message, the only one with a beep since the messages were cleared, says that the
+    // archive is in use, with the title and icon of the archive's errors.
+    void expectArchiveInUseSaid() const
+    {
+        EXPECT_EQ(lastMessage(), archiveInUseText);
+        EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+        ASSERT_FALSE(t.messages.asked().isEmpty());
+        EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
+        EXPECT_EQ(t.messages.beeps(), 1);
+    }
     void trigger(const char* action) { window->findChild<QAction*>(QString::fromUtf8(action))->trigger(); }
 
     static QList<RubricaRecord> numbered(int count)

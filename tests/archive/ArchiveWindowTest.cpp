@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+using namespace std::chrono_literals;
+
 TEST_F(ArchiveWindowTest, OpensEmptyWithTheSortedProvinceList)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Archivio Dati"));
@@ -93,17 +97,20 @@ TEST_F(ArchiveWindowTest, ARewriteKeepsTheRecordsOwnReservedFields)
     EXPECT_EQ(rewritten.trimmed(RubricaRecord::Nome), QStringLiteral("NUOVO"));
 }
 
-TEST_F(ArchiveWindowTest, ARewriteOfARecordThatIsGoneIsRefused)
+TEST_F(ArchiveWindowTest, ARewriteOfARecordCutAwayIsRefusedAndKeepsTheWindow)
 {
     store(numbered(3));
     window->showLastRecord();
     store(numbered(2)); // cut from outside
     window->saveRecord();
-    EXPECT_EQ(lastMessage(), QStringLiteral("Impossibile salvare le modifiche."));
+    EXPECT_EQ(lastMessage(),
+        QStringLiteral(
+            "L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
+            "Cercare di nuovo il Record e ripetere le modifiche."));
     EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
     EXPECT_EQ(t.messages.beeps(), 1);
-    EXPECT_EQ(window->marker(), QString());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 3"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record corrente: NOME3 COGNOME3"));
     EXPECT_EQ(readAllOf(edb()), bytesOf(numbered(2)));
 }
 
@@ -234,10 +241,10 @@ TEST_F(ArchiveWindowTest, NavigationStaysWithinTheArchive)
     EXPECT_EQ(text("txtCognome"), QStringLiteral("ROSSI"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record corrente: Anna ROSSI"));
 
-    store(numbered(2));
-    control<QLabel>("lblPosizione")->setText(QStringLiteral(" 9"));
+    store(numbered(2)); // record 3 was cut away: the next one is the last there is
     window->showNextRecord();
     EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+    EXPECT_EQ(control<QLabel>("lblPosizione")->text(), QStringLiteral(" 2"));
 
     writeFile(edb(), bytesOf(numbered(3)).left(3605)); // 2.5 records
     window->showLastRecord();
@@ -288,13 +295,14 @@ TEST_F(ArchiveWindowTest, DeletingARecordClosesTheGapAndShowsTheOneBefore)
     EXPECT_FALSE(QFile::exists(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.tmp"))));
 
     // A record number the archive no longer has is refused, not another record deleted.
-    control<QLabel>("lblPosizione")->setText(QStringLiteral(" 7"));
+    window->showLastRecord();
+    store({ records[1] });
     t.messages.answer(MessageAnswer::Yes);
     window->deleteCurrentRecord();
     EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0 - Impossibile cancellare il Record"));
     EXPECT_EQ(t.messages.beeps(), 1);
-    EXPECT_EQ(readAllOf(edb()).size(), 2 * 1442);
-    EXPECT_EQ(window->marker(), QStringLiteral(" 7"));
+    EXPECT_EQ(readAllOf(edb()), bytesOf({ records[1] }));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
 
     store({ records[0] });
     window->showFirstRecord();
@@ -413,10 +421,10 @@ TEST_F(ArchiveWindowTest, EveryMessageCarriesItsIconButtonsTitleAndBeep)
             },
             {}, QStringLiteral("Le modifiche apportate al Record N.  1 sono state inserite in archivio."),
             MessageCode::OkInformation, QStringLiteral("Salvataggio terminato"), 0 },
-        { "save of a record that is gone",
-            [this] {
-                control<QLineEdit>("txtCognome")->setText(QStringLiteral("ROSSI"));
-                control<QLabel>("lblPosizione")->setText(QStringLiteral(" 5"));
+        { "save of a record whose archive is gone",
+            [&] {
+                showFirst();
+                QFile::remove(edb());
                 window->saveRecord();
             },
             {}, QStringLiteral("Impossibile salvare le modifiche."), MessageCode::OkExclamation,
@@ -1038,7 +1046,7 @@ TEST_F(ArchiveWindowTest, AFailedRewriteKeepsTheWindowSoItSavesAsANewRecord)
 {
     const std::pair<const char*, std::function<void()>> damages[] = {
         { "file deleted", [this] { QFile::remove(edb()); } },
-        { "file cut short", [this] { store(numbered(1)); } },
+        { "folder deleted", [this] { QDir(t.archive.folder()).removeRecursively(); } },
     };
     for (const auto& [story, damage] : damages) {
         SCOPED_TRACE(story);
@@ -1086,4 +1094,84 @@ TEST_F(ArchiveWindowTest, ARewriteAfterAnotherProgramDeletedAnEarlierRecordWrite
     EXPECT_EQ(readAllOf(edb()), before);
     EXPECT_EQ(text("txtNome"), QStringLiteral("MODIFICATO"));
     EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME3"));
+}
+
+TEST_F(ArchiveWindowTest, TheLastRecordSavedAfterAnotherProgramDeletedAnEarlierOneIsStoredOnce)
+{
+    store(numbered(4));
+    window->showLastRecord();
+    ASSERT_EQ(window->marker(), QStringLiteral(" 4"));
+    QProcess other;
+    other.start(QStringLiteral(ARCHIVE_WORKER), { t.archive.folder(), QStringLiteral("delete"), QStringLiteral("1") });
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0);
+
+    control<QLineEdit>("txtNome")->setText(QStringLiteral("MODIFICATO"));
+    window->saveRecord();
+    window->saveRecord();
+    ASSERT_EQ(t.messages.asked().size(), 2);
+    for (const auto& asked : t.messages.asked()) {
+        EXPECT_EQ(asked.text,
+            QStringLiteral(
+                "L'archivio è stato modificato da un'altra finestra: le modifiche non sono state salvate.\r\n\r\n"
+                "Cercare di nuovo il Record e ripetere le modifiche."));
+        EXPECT_EQ(asked.title, QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+        EXPECT_EQ(asked.code, MessageCode::OkExclamation);
+    }
+    EXPECT_EQ(t.messages.beeps(), 2);
+    EXPECT_EQ(readAllOf(edb()), bytesOf(numbered(4).mid(1)));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME4"));
+    EXPECT_EQ(text("txtNome"), QStringLiteral("MODIFICATO"));
+    EXPECT_EQ(window->marker(), QStringLiteral(" 4"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record corrente: NOME4 COGNOME4"));
+}
+
+TEST_F(ArchiveWindowTest, EveryCommandOnAnArchiveInUseSaysSoAndChangesNothing)
+{
+    store(numbered(3));
+    window->showFirstRecord();
+    control<QLineEdit>("txtNome")->setText(QStringLiteral("MODIFICATO"));
+    const QByteArray before = readAllOf(edb());
+    t.archive.setLockWait(200ms);
+    ArchiveHolder other(t.archive.folder());
+    ASSERT_TRUE(other.holds());
+
+    struct Command {
+        const char* action;
+        QList<MessageAnswer> answers; // to the question before the command
+    };
+    const Command commands[] = {
+        { "mnuPrimo", {} },
+        { "mnuPrecedente", {} },
+        { "mnuSuccessivo", {} },
+        { "mnuUltimo", {} },
+        { "mnuSalva", {} },
+        { "mnuElimina", { MessageAnswer::Yes } },
+        { "mnuCaput", { MessageAnswer::Yes } },
+        { "mnuDimensioni", {} },
+        { "mnuTrova", {} },
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.action);
+        t.messages.clear();
+        for (MessageAnswer answer : command.answers) {
+            t.messages.answer(answer);
+        }
+        trigger(command.action);
+        ASSERT_EQ(t.messages.asked().size(), command.answers.size() + 1);
+        expectArchiveInUseSaid();
+        EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+        EXPECT_EQ(control<QLabel>("lblPosizione")->text(), QStringLiteral(" 1"));
+        EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME1"));
+        EXPECT_EQ(text("txtNome"), QStringLiteral("MODIFICATO"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record corrente: NOME1 COGNOME1"));
+        EXPECT_EQ(t.windows.find(QStringLiteral("Elenco")), nullptr);
+        EXPECT_EQ(readAllOf(edb()), before);
+    }
+
+    ASSERT_TRUE(other.release());
+    trigger("mnuSalva");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Le modifiche apportate al Record N.  1 sono state inserite in archivio."));
+    EXPECT_EQ(RubricaRecord::fromBytes(readAllOf(edb()).constData()).trimmed(RubricaRecord::Nome),
+        QStringLiteral("MODIFICATO"));
 }

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+using namespace std::chrono_literals;
+
 // The record list opened from the archive window.
 using RecordListWindowTest = ArchiveWindowTest;
 
@@ -169,4 +173,44 @@ TEST_F(RecordListWindowTest, RecordListPrintsThePhoneListItShows)
         QStringList({ "    Vernubo 3.0 - Lista Record", "    " + QString(30, u'_'), "   ",
             "    ROSSI MARIO - Tel. Cell.: 333 1", "    " + QString(30, u'_'), "   ", "     Totale Record: 1",
             "    " + QString(30, u'_'), "      Scheda stampata in data 12/12/2026 alle ore 10:11:12." }));
+}
+
+TEST_F(RecordListWindowTest, APhoneListOrADoubleClickOnAnArchiveInUseSaysSoAndKeepsTheList)
+{
+    RubricaRecord rossi = person(QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("ROMA"));
+    rossi.setField(RubricaRecord::Fax, QStringLiteral("06 9"));
+    store({ rossi, person(QStringLiteral("BIANCHI"), QStringLiteral("ANNA"), QStringLiteral("MILANO")) });
+    window->showRecordList();
+    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    ASSERT_NE(list, nullptr);
+    list->text1()->setText(QStringLiteral("ro"));
+    const QStringList names
+        = { QStringLiteral("BIANCHI ANNA - MILANO (Rec. 2)"), QStringLiteral("ROSSI MARIO - ROMA (Rec. 1)") };
+    t.archive.setLockWait(200ms);
+    ArchiveHolder other(t.archive.folder());
+    ASSERT_TRUE(other.holds());
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        { "fax list", [&] { QTest::mouseClick(list->findChild<QWidget*>(QStringLiteral("picFax")), Qt::LeftButton); } },
+        { "double click", [&] { list->openSelectedEntry(); } },
+    };
+    for (const auto& [story, step] : steps) {
+        SCOPED_TRACE(story);
+        t.messages.clear();
+        step();
+        ASSERT_EQ(t.messages.asked().size(), 1);
+        expectArchiveInUseSaid();
+        EXPECT_FALSE(list->isHidden());
+        ASSERT_EQ(list->list1()->count(), 2);
+        EXPECT_EQ(list->list1()->item(0)->text(), names[0]);
+        EXPECT_EQ(list->list1()->item(1)->text(), names[1]);
+        EXPECT_EQ(list->selectedEntry(), names[1]);
+        EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("Shape3"))->isHidden());
+        EXPECT_EQ(window->marker(), QString());
+    }
+
+    ASSERT_TRUE(other.release());
+    list->openSelectedEntry();
+    EXPECT_EQ(window->marker(), QStringLiteral(" 1"));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("ROSSI"));
 }

@@ -1,3 +1,4 @@
+#include "archive/ArchiveHolder.h"
 #include "common/TestServices.h"
 
 #include "declarations/index/DeclarationIndex.h"
@@ -16,6 +17,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -392,4 +397,60 @@ TEST_F(PickerTest, PrintsTheListAfterTheConfirmationAndReportsAPrinterFailure)
     EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
     EXPECT_EQ(t.messages.beeps(), 1);
     EXPECT_TRUE(picker->isVisible());
+}
+
+TEST_F(PickerTest, AnEntryWhoseRecordIsGoneIsReportedAsTheRecordListReportsIt)
+{
+    auto* form = new FormDouble(QStringLiteral("frmNascita"), CodFiscKind::None);
+    FindCity* picker = openPicker(QStringLiteral("KeepNascita"), form);
+    choose(picker, QStringLiteral("ROSSI MARIO - MILANO (Rec. 2)"));
+    storeArchive(t, { namedOnly(QStringLiteral("BIANCHI")) }); // another program deleted the record
+    picker->openSelectedEntry();
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().last().text, QStringLiteral("Impossibile aprire l'archivio."));
+    EXPECT_EQ(t.messages.asked().last().title, QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(form->text(QStringLiteral("txtCognome")), QStringLiteral("vecchio"));
+    EXPECT_EQ(form->changes, 0);
+    delete form;
+}
+
+TEST_F(PickerTest, ImportaDatiOnAnArchiveInUseSaysSoAndChangesNothing)
+{
+    auto* form = new FormDouble(QStringLiteral("frmNascita"), CodFiscKind::None);
+    FindCity* open = openPicker(QStringLiteral("KeepNascita"), form);
+    choose(open, QStringLiteral("ROSSI MARIO - MILANO (Rec. 2)"));
+    t.archive.setLockWait(200ms);
+    ArchiveHolder other(t.archive.folder());
+    ASSERT_TRUE(other.holds());
+
+    // The double click in a picker already open.
+    open->openSelectedEntry();
+    ASSERT_EQ(t.messages.asked().size(), 1);
+    EXPECT_EQ(t.messages.asked().last().text, archiveInUseText);
+    EXPECT_EQ(t.messages.asked().last().title, QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+    EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
+    EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_TRUE(open->isVisible());
+    open->close();
+    QApplication::processEvents();
+
+    // "Importa Dati": no picker with a list that is not the archive's.
+    showDeclarationPicker(t.windows, QStringLiteral("KeepNascita"), *form);
+    ASSERT_EQ(t.messages.asked().size(), 2);
+    EXPECT_EQ(t.messages.asked().last().text, archiveInUseText);
+    EXPECT_EQ(t.messages.beeps(), 2);
+    QApplication::processEvents();
+    EXPECT_EQ(t.windows.find(QStringLiteral("FindCity")), nullptr);
+    EXPECT_EQ(form->text(QStringLiteral("txtCognome")), QStringLiteral("vecchio"));
+    EXPECT_EQ(form->changes, 0);
+
+    ASSERT_TRUE(other.release());
+    FindCity* picker = openPicker(QStringLiteral("KeepNascita"), form);
+    choose(picker, QStringLiteral("ROSSI MARIO - MILANO (Rec. 2)"));
+    picker->openSelectedEntry();
+    EXPECT_EQ(form->text(QStringLiteral("txtCognome")), QStringLiteral("ROSSI"));
+    delete form;
 }
