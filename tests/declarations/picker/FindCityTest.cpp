@@ -1,4 +1,4 @@
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/index/ImportTarget.h"
