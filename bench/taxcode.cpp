@@ -4,8 +4,8 @@
 // place, the three lookups one column at a time through the slices' key order, and the same by
 // testing every entry of every slice, on the same places; all must give the same answers.
 
-#include "CalculatorRoutines.h"
-#include "RegisterSlices.h"
+#include "support/CalculatorRoutines.h"
+#include "support/RegisterSlices.h"
 
 #include "platform/MessageBoxes.h"
 #include "taxcode/TaxCodeComputation.h"

@@ -1,4 +1,4 @@
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "app/AllWindows.h"
 #include "archive/ArchiveRecordPicker.h"

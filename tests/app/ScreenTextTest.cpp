@@ -1,7 +1,7 @@
 // Texts and lists read whole on the screen: an instruction keeps to its box, a list box shows no
 // half row, a sentence keeps clear of the hint above it.
 
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "app/AllWindows.h"
 #include "declarations/index/DeclarationIndex.h"

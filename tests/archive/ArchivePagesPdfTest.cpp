@@ -1,7 +1,7 @@
 #include "ArchivePageSamples.h"
 
 #include "archive/RecordListPage.h"
-#include "common/PdfText.h"
+#include "support/PdfText.h"
 #include "printing/QtPagePrinter.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "archive/RecordListPage.h"
 
 #include "ArchivePageSamples.h"
-#include "common/PageListing.h"
+#include "support/PageListing.h"
 #include "support/RecordingPrinter.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "archive/ArchiveWindow.h"
 #include "archive/ArchiveWindows.h"
 #include "archive/RecordListWindow.h"
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include <QAction>
 #include <QComboBox>

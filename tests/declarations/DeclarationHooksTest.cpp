@@ -1,5 +1,5 @@
-#include "common/TestServices.h"
-#include "common/UserClick.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "declarations/template/SheetRows.h"

@@ -3,7 +3,7 @@
 
 #include "ListingRun.h"
 
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/template/DeclarationWindow.h"

@@ -2,8 +2,8 @@
 
 #include "ListingRun.h"
 
-#include "common/PdfText.h"
-#include "common/TestServices.h"
+#include "support/PdfText.h"
+#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "printing/QtPagePrinter.h"
 

@@ -1,4 +1,4 @@
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/index/DeclarationIndex.h"

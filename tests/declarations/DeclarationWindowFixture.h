@@ -6,8 +6,8 @@
 #include "ListingRun.h"
 #include "PageChecks.h"
 
-#include "common/TestServices.h"
-#include "common/UserClick.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 

@@ -1,8 +1,8 @@
 #include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
-#include "common/TestServices.h"
-#include "common/UserPaste.h"
+#include "support/TestServices.h"
+#include "support/UserPaste.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/picker/FindCity.h"
 #include "declarations/picker/PickerWindows.h"

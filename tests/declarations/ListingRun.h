@@ -3,8 +3,8 @@
 // Runs a declaration's listing on its window: the listing's steps as a user would take them, then
 // the print command.
 
-#include "common/PageListing.h"
-#include "common/UserClick.h"
+#include "support/PageListing.h"
+#include "support/UserClick.h"
 #include "declarations/template/DeclarationWindow.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PageListing.h"
+#include "support/PageListing.h"
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/template/DeclarationPage.h"
 #include "support/RecordingPrinter.h"

@@ -3,8 +3,8 @@
 
 #include "ListingRun.h"
 
-#include "common/TestServices.h"
-#include "common/UserClick.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "declarations/index/DeclarationIndex.h"

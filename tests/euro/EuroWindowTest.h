@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 #include "euro/EuroWindows.h"
 #include "euro/frmEuro.h"
 

@@ -1,7 +1,7 @@
 #include "EuroWindowTest.h"
 #include "QStringPrinting.h"
 
-#include "common/UserPaste.h"
+#include "support/UserPaste.h"
 
 #include "euro/frmInfoEuro.h"
 

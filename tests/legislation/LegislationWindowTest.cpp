@@ -2,7 +2,7 @@
 // them, presses grab the mouse and what a control does not take climbs to its parent.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "legislation/LegislationWindow.h"
 #include "legislation/LegislationWindows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "shell/ShellWindows.h"
 

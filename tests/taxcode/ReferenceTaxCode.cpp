@@ -1,7 +1,7 @@
 #include "ReferenceTaxCode.h"
 
-#include "CalculatorRoutines.h"
-#include "RegisterSlices.h"
+#include "support/CalculatorRoutines.h"
+#include "support/RegisterSlices.h"
 
 #include "platform/BlankTrim.h"
 #include "platform/MessageBoxes.h"

@@ -1,4 +1,4 @@
-#include "CalculatorRoutines.h"
+#include "support/CalculatorRoutines.h"
 
 #include "support/ScriptedMessageBoxes.h"
 #include "taxcode/BirthDate.h"

@@ -4,7 +4,7 @@
 // born in every place of the register and for thousands of generated persons.
 
 #include "ReferenceTaxCode.h"
-#include "RegisterSlices.h"
+#include "support/RegisterSlices.h"
 
 #include "support/ScriptedMessageBoxes.h"
 #include "taxcode/BirthDate.h"

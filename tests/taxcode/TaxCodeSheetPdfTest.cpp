@@ -1,6 +1,6 @@
 #include "TaxCodeSheetSamples.h"
 
-#include "common/PdfText.h"
+#include "support/PdfText.h"
 #include "printing/QtPagePrinter.h"
 
 #include <QTemporaryDir>

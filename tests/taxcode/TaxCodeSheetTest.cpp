@@ -1,5 +1,5 @@
 #include "TaxCodeSheetSamples.h"
-#include "common/PageListing.h"
+#include "support/PageListing.h"
 #include "support/RecordingPrinter.h"
 #include "taxcode/CheckCharacter.h"
 

@@ -1,9 +1,9 @@
 #include "taxcode/frmBrimol.h"
 
-#include "RegisterSlices.h"
+#include "support/RegisterSlices.h"
 
 #include "archive/RubricaRecord.h"
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 #include "taxcode/FindCode.h"
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxcodeWindows.h"

@@ -1,5 +1,5 @@
 #include "archive/ArchiveHolder.h"
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/index/ImportTarget.h"

@@ -1,5 +1,5 @@
-#include "common/TestServices.h"
-#include "common/UserClick.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"

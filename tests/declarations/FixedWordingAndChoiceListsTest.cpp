@@ -7,7 +7,7 @@
 #include "PageChecks.h"
 
 #include "archive/RubricaRecord.h"
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "declarations/picker/FindCity.h"
@@ -87,7 +87,7 @@ QStringList lineRun(const QStringList& texts, qsizetype first)
     return lines;
 }
 
-class ServiceHouseworkBereavementWindowsTest : public DeclarationWindowFixture {
+class FixedWordingAndChoiceListsTest : public DeclarationWindowFixture {
 protected:
     void SetUp() override
     {
@@ -135,7 +135,7 @@ protected:
 
 } // namespace
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, OpenWithTheirWordingTheirListsAndTodaysDate)
+TEST_F(FixedWordingAndChoiceListsTest, OpenWithTheirWordingTheirListsAndTodaysDate)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
@@ -165,7 +165,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, OpenWithTheirWordingTheirListsAnd
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, TheBereavementWindowOpensWithNeitherSexChosen)
+TEST_F(FixedWordingAndChoiceListsTest, TheBereavementWindowOpensWithNeitherSexChosen)
 {
     DeclarationWindow* window = open(QStringLiteral("frmMorte"));
     for (const char* option : { "optMaschio", "optFemmina", "FM", "FF" }) {
@@ -180,7 +180,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, TheBereavementWindowOpensWithNeit
     EXPECT_EQ(control(window, QStringLiteral("Image1"))->parentWidget()->objectName(), QStringLiteral("Picture3"));
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, EnterWalksTheInputsAndAListNeitherCompletesNorKeepsTheText)
+TEST_F(FixedWordingAndChoiceListsTest, EnterWalksTheInputsAndAListNeitherCompletesNorKeepsTheText)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
@@ -208,7 +208,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, EnterWalksTheInputsAndAListNeithe
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, AListsTextRefusesWhatTheCodePageCannotHold)
+TEST_F(FixedWordingAndChoiceListsTest, AListsTextRefusesWhatTheCodePageCannotHold)
 {
     for (const WindowCase& c : windowCases()) {
         if (c.list.isEmpty()) {
@@ -233,7 +233,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, AListsTextRefusesWhatTheCodePageC
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, EnterOnTheDeclarantsSexMovesOnButOnTheDeceasedsDoesNothing)
+TEST_F(FixedWordingAndChoiceListsTest, EnterOnTheDeclarantsSexMovesOnButOnTheDeceasedsDoesNothing)
 {
     DeclarationWindow* window = open(QStringLiteral("frmMorte"));
     control(window, QStringLiteral("txtOggi"))->setFocus();
@@ -255,7 +255,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, EnterOnTheDeclarantsSexMovesOnBut
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, TheDeceasedsSexRefillsTheListAndTurnsTheRelativeNamed)
+TEST_F(FixedWordingAndChoiceListsTest, TheDeceasedsSexRefillsTheListAndTurnsTheRelativeNamed)
 {
     struct Case {
         const char* typed;
@@ -302,7 +302,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, TheDeceasedsSexRefillsTheListAndT
     EXPECT_EQ(relatives->currentText(), QStringLiteral("figlio"));
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, TheTwoSexesAreChosenApartAndOnlyTheDeclarantsMovesTheFocus)
+TEST_F(FixedWordingAndChoiceListsTest, TheTwoSexesAreChosenApartAndOnlyTheDeclarantsMovesTheFocus)
 {
     DeclarationWindow* window = open(QStringLiteral("frmMorte"));
     // Picking a relative chooses no sex: the deceased's wording stays neutral.
@@ -329,7 +329,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, TheTwoSexesAreChosenApartAndOnlyT
     EXPECT_EQ(window->controlText(QStringLiteral("lblChe")), QStringLiteral("che il"));
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, EachRequiredInputLeftBlankGetsThePromptAndCancelGoesToTheSurname)
+TEST_F(FixedWordingAndChoiceListsTest, EachRequiredInputLeftBlankGetsThePromptAndCancelGoesToTheSurname)
 {
     for (const WindowCase& c : windowCases()) {
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
@@ -348,7 +348,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, EachRequiredInputLeftBlankGetsThe
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, VuotaEmptiesEveryInputAndKeepsTheListsEntriesAndTheCaptions)
+TEST_F(FixedWordingAndChoiceListsTest, VuotaEmptiesEveryInputAndKeepsTheListsEntriesAndTheCaptions)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
@@ -384,7 +384,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, VuotaEmptiesEveryInputAndKeepsThe
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, TheFilledBereavementPagePrintsTheCaptionsAsTheyStand)
+TEST_F(FixedWordingAndChoiceListsTest, TheFilledBereavementPagePrintsTheCaptionsAsTheyStand)
 {
     struct Case {
         const char* name;
@@ -430,7 +430,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, TheFilledBereavementPagePrintsThe
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, APositionPrintsAsTypedAndALongOneGoesOnAtTheNextLine)
+TEST_F(FixedWordingAndChoiceListsTest, APositionPrintsAsTypedAndALongOneGoesOnAtTheNextLine)
 {
     DeclarationWindow* window = open(QStringLiteral("frmLeva"));
     fill(window, LevaOrder);
@@ -461,7 +461,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, APositionPrintsAsTypedAndALongOne
     }
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, ThePlaceAndDateLineKeepsItsBlanksAndALongPlaceGoesOn)
+TEST_F(FixedWordingAndChoiceListsTest, ThePlaceAndDateLineKeepsItsBlanksAndALongPlaceGoesOn)
 {
     DeclarationWindow* window = open(QStringLiteral("frmCasaling"));
     fill(window, CommonOrder);
@@ -480,7 +480,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, ThePlaceAndDateLineKeepsItsBlanks
     EXPECT_EQ(lines.join(u' ').toStdString(), (place + QStringLiteral(", 12/12/2026.")).toStdString());
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, TheDeceasedsBoxLeavesTheHoverAlone)
+TEST_F(FixedWordingAndChoiceListsTest, TheDeceasedsBoxLeavesTheHoverAlone)
 {
     DeclarationWindow* window = open(QStringLiteral("frmMorte"));
     const auto stampa = [window] {
@@ -497,7 +497,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, TheDeceasedsBoxLeavesTheHoverAlon
     EXPECT_EQ(stampa(), QColor(0, 0, 0));
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, ImportaDatiFillsThePositionButNoneOfTheDeceasedsData)
+TEST_F(FixedWordingAndChoiceListsTest, ImportaDatiFillsThePositionButNoneOfTheDeceasedsData)
 {
     RubricaRecord person;
     person.setField(RubricaRecord::Cognome, QStringLiteral("GALLI"));
@@ -551,7 +551,7 @@ TEST_F(ServiceHouseworkBereavementWindowsTest, ImportaDatiFillsThePositionButNon
     EXPECT_EQ(entriesOf(list(morte, QStringLiteral("cboParente"))), FemaleRelatives);
 }
 
-TEST_F(ServiceHouseworkBereavementWindowsTest, AReopenedBereavementWindowStartsFromTheFullList)
+TEST_F(FixedWordingAndChoiceListsTest, AReopenedBereavementWindowStartsFromTheFullList)
 {
     DeclarationWindow* window = open(QStringLiteral("frmMorte"));
     click(control(window, QStringLiteral("FM")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegisterSlice.h"
+#include "support/RegisterSlice.h"
 
 #include "register/MunicipalityEntry.h"
 #include "register/MunicipalityRegister.h"

@@ -1,5 +1,5 @@
-#include "common/TestServices.h"
-#include "common/UserClick.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
@@ -23,7 +23,7 @@
 // leaves there.
 namespace {
 
-class ImportIntoStudyAndStatus : public ::testing::Test {
+class ImportIntoDeclaredFact : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(ImportIntoStudyAndStatus, TheEducationReplacesTheDeclaredFactAfterDiPossedere)
+TEST_F(ImportIntoDeclaredFact, TheEducationReplacesTheDeclaredFactAfterDiPossedere)
 {
     DeclarationWindow* form = open(QStringLiteral("frmStudio"));
     const auto fact = [form] { return form->controlText(QStringLiteral("txtCodFisc")); };
@@ -97,7 +97,7 @@ TEST_F(ImportIntoStudyAndStatus, TheEducationReplacesTheDeclaredFactAfterDiPosse
     EXPECT_EQ(printed.mid(heading + 2, 2), (QStringList { QStringLiteral("di possedere"), QString() }));
 }
 
-TEST_F(ImportIntoStudyAndStatus, TheCivilStatusReplacesTheListsTextAndNothingElse)
+TEST_F(ImportIntoDeclaredFact, TheCivilStatusReplacesTheListsTextAndNothingElse)
 {
     DeclarationWindow* form = open(QStringLiteral("frmStatoCiv"));
     auto* list = qobject_cast<QComboBox*>(form->controls()[QStringLiteral("txtCodFisc")]);
@@ -122,7 +122,7 @@ TEST_F(ImportIntoStudyAndStatus, TheCivilStatusReplacesTheListsTextAndNothingEls
     EXPECT_TRUE(t.printer.documents().isEmpty());
 }
 
-TEST_F(ImportIntoStudyAndStatus, TheStudentAndIncomeDeclarationsKeepWhatWasTyped)
+TEST_F(ImportIntoDeclaredFact, TheStudentAndIncomeDeclarationsKeepWhatWasTyped)
 {
     for (const char* name : { "frmStudente", "frmReddito" }) {
         SCOPED_TRACE(name);
@@ -139,7 +139,7 @@ TEST_F(ImportIntoStudyAndStatus, TheStudentAndIncomeDeclarationsKeepWhatWasTyped
     }
 }
 
-TEST_F(ImportIntoStudyAndStatus, ACharacterRefusedAfterAnImportKeepsWhatWasImported)
+TEST_F(ImportIntoDeclaredFact, ACharacterRefusedAfterAnImportKeepsWhatWasImported)
 {
     // The import writes without running the form's rules; a character the code page cannot hold,
     // typed afterwards, must still take the input back to the imported text, not to the one before.

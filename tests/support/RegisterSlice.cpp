@@ -1,4 +1,4 @@
-#include "RegisterSlice.h"
+#include "support/RegisterSlice.h"
 
 #include "register/MunicipalityRegister.h"
 

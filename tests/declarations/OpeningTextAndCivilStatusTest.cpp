@@ -4,8 +4,8 @@
 #include "ListingRun.h"
 #include "PageChecks.h"
 
-#include "common/TestServices.h"
-#include "common/UserClick.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
 
@@ -76,7 +76,7 @@ const QStringList TabOrder = { QStringLiteral("txtCognome"), QStringLiteral("txt
     QStringLiteral("txtDataNasc"), QStringLiteral("txtCitta"), QStringLiteral("txtProv"), QStringLiteral("txtCAP"),
     QStringLiteral("txtVia"), QStringLiteral("txtNum"), Fact, QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
 
-class StudyAndStatusWindows : public ::testing::Test {
+class OpeningTextAndCivilStatus : public ::testing::Test {
 protected:
     DeclarationWindow& open(const QString& name)
     {
@@ -126,7 +126,7 @@ protected:
 
 } // namespace
 
-TEST_F(StudyAndStatusWindows, OpenWithTheirTitleTheirDeclaredFactAndTodaysDate)
+TEST_F(OpeningTextAndCivilStatus, OpenWithTheirTitleTheirDeclaredFactAndTodaysDate)
 {
     for (const WindowCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -151,7 +151,7 @@ TEST_F(StudyAndStatusWindows, OpenWithTheirTitleTheirDeclaredFactAndTodaysDate)
     EXPECT_EQ(StudenteHint.size(), 119);
 }
 
-TEST_F(StudyAndStatusWindows, TheCivilStatusListOpensNeutralWithNothingChosen)
+TEST_F(OpeningTextAndCivilStatus, TheCivilStatusListOpensNeutralWithNothingChosen)
 {
     open(StatoCiv);
     QComboBox* list = statusList();
@@ -168,7 +168,7 @@ TEST_F(StudyAndStatusWindows, TheCivilStatusListOpensNeutralWithNothingChosen)
     EXPECT_EQ(m_window->controlText(QStringLiteral("Label31")), QStringLiteral("- - - - - - - - - -  -"));
 }
 
-TEST_F(StudyAndStatusWindows, EnterWalksTheInputsInOrderAndBreaksLinesOnlyInABox)
+TEST_F(OpeningTextAndCivilStatus, EnterWalksTheInputsInOrderAndBreaksLinesOnlyInABox)
 {
     for (const WindowCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -202,7 +202,7 @@ TEST_F(StudyAndStatusWindows, EnterWalksTheInputsInOrderAndBreaksLinesOnlyInABox
     }
 }
 
-TEST_F(StudyAndStatusWindows, TheOpeningTextCountsAsTypedAndPrintsWordForWord)
+TEST_F(OpeningTextAndCivilStatus, TheOpeningTextCountsAsTypedAndPrintsWordForWord)
 {
     for (const WindowCase& c : Cases) {
         if (c.opening.isEmpty()) {
@@ -232,7 +232,7 @@ TEST_F(StudyAndStatusWindows, TheOpeningTextCountsAsTypedAndPrintsWordForWord)
     }
 }
 
-TEST_F(StudyAndStatusWindows, AFactOfBlanksOnlyIsMissingAndOkPrintsTheBlankModel)
+TEST_F(OpeningTextAndCivilStatus, AFactOfBlanksOnlyIsMissingAndOkPrintsTheBlankModel)
 {
     for (const WindowCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -260,7 +260,7 @@ TEST_F(StudyAndStatusWindows, AFactOfBlanksOnlyIsMissingAndOkPrintsTheBlankModel
     }
 }
 
-TEST_F(StudyAndStatusWindows, ABoxHoldingOnlyLineBreaksIsFilled)
+TEST_F(OpeningTextAndCivilStatus, ABoxHoldingOnlyLineBreaksIsFilled)
 {
     // Only blanks are trimmed: the line breaks are text, and each prints as an empty line.
     for (const WindowCase& c : Cases) {
@@ -279,7 +279,7 @@ TEST_F(StudyAndStatusWindows, ABoxHoldingOnlyLineBreaksIsFilled)
     }
 }
 
-TEST_F(StudyAndStatusWindows, VuotaEmptiesTheDeclaredFactForGood)
+TEST_F(OpeningTextAndCivilStatus, VuotaEmptiesTheDeclaredFactForGood)
 {
     for (const WindowCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -304,7 +304,7 @@ TEST_F(StudyAndStatusWindows, VuotaEmptiesTheDeclaredFactForGood)
     }
 }
 
-TEST_F(StudyAndStatusWindows, TheCivilStatusListFollowsTheSexAndKeepsItsText)
+TEST_F(OpeningTextAndCivilStatus, TheCivilStatusListFollowsTheSexAndKeepsItsText)
 {
     open(StatoCiv);
     QComboBox* list = statusList();
@@ -355,7 +355,7 @@ TEST_F(StudyAndStatusWindows, TheCivilStatusListFollowsTheSexAndKeepsItsText)
     EXPECT_TRUE(qobject_cast<QRadioButton*>(control(QStringLiteral("optMaschio")))->isChecked());
 }
 
-TEST_F(StudyAndStatusWindows, TheCivilStatusPrintsVerbatimOnOneFixedLine)
+TEST_F(OpeningTextAndCivilStatus, TheCivilStatusPrintsVerbatimOnOneFixedLine)
 {
     struct Row {
         const char* name;

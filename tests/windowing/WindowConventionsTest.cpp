@@ -1,4 +1,4 @@
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "platform/Centring.h"
 #include "platform/ProgramTitle.h"
@@ -7,7 +7,7 @@
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 
-#include "common/UserPaste.h"
+#include "support/UserPaste.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

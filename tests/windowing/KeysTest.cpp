@@ -1,4 +1,4 @@
-#include "common/TestServices.h"
+#include "support/TestServices.h"
 
 #include "windowing/ControlTable.h"
 #include "windowing/Keys.h"

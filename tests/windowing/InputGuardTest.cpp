@@ -1,6 +1,6 @@
 #include "windowing/InputGuard.h"
 
-#include "common/UserPaste.h"
+#include "support/UserPaste.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 
 #include "PageChecks.h"
 
-#include "common/PdfText.h"
-#include "common/TestServices.h"
+#include "support/PdfText.h"
+#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
@@ -66,7 +66,7 @@ QList<FreeTextCase> cases()
     };
 }
 
-class RegistriDisoccupGenericaCaricoTest : public ::testing::Test {
+class DeclaredFactBoxTest : public ::testing::Test {
 protected:
     void SetUp() override { registerDeclarationWindows(t.windows); }
 
@@ -125,7 +125,7 @@ protected:
 
 } // namespace
 
-TEST_F(RegistriDisoccupGenericaCaricoTest, TheSheetShowsTheTitleAndAScrollingBoxForTheFact)
+TEST_F(DeclaredFactBoxTest, TheSheetShowsTheTitleAndAScrollingBoxForTheFact)
 {
     for (const FreeTextCase& c : cases()) {
         SCOPED_TRACE(c.name);
@@ -176,7 +176,7 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, TheSheetShowsTheTitleAndAScrollingBox
     EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")).size(), 99);
 }
 
-TEST_F(RegistriDisoccupGenericaCaricoTest, AnOpeningTextLeftAsItIsIsDeclaredWordForWord)
+TEST_F(DeclaredFactBoxTest, AnOpeningTextLeftAsItIsIsDeclaredWordForWord)
 {
     // Nothing checks that the instruction was replaced: it counts as filled and prints as typed.
     for (const FreeTextCase& c : cases()) {
@@ -195,7 +195,7 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, AnOpeningTextLeftAsItIsIsDeclaredWord
     }
 }
 
-TEST_F(RegistriDisoccupGenericaCaricoTest, ABodyOfLineBreaksIsFilledAndEachBreakPrintsAnEmptyLine)
+TEST_F(DeclaredFactBoxTest, ABodyOfLineBreaksIsFilledAndEachBreakPrintsAnEmptyLine)
 {
     // Only blanks are trimmed: a box holding nothing but line breaks passes the test.
     for (const FreeTextCase& c : cases()) {
@@ -212,7 +212,7 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, ABodyOfLineBreaksIsFilledAndEachBreak
     }
 }
 
-TEST_F(RegistriDisoccupGenericaCaricoTest, VuotaDropsTheOpeningTextForGoodAndTheModelEndsWithTheFootnote)
+TEST_F(DeclaredFactBoxTest, VuotaDropsTheOpeningTextForGoodAndTheModelEndsWithTheFootnote)
 {
     for (const FreeTextCase& c : cases()) {
         SCOPED_TRACE(c.name);
@@ -234,7 +234,7 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, VuotaDropsTheOpeningTextForGoodAndThe
     }
 }
 
-TEST_F(RegistriDisoccupGenericaCaricoTest, ALongFactPrintsWholeOnAsManyPagesAsItNeeds)
+TEST_F(DeclaredFactBoxTest, ALongFactPrintsWholeOnAsManyPagesAsItNeeds)
 {
     // One hundred and fifty typed lines, each a line of the page; and forty thousand characters in
     // one paragraph, with a word longer than a whole line among them.
@@ -278,7 +278,7 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, ALongFactPrintsWholeOnAsManyPagesAsIt
     }
 }
 
-TEST_F(RegistriDisoccupGenericaCaricoTest, CharactersTheCodePageCannotHoldAreRefusedAsTheyArrive)
+TEST_F(DeclaredFactBoxTest, CharactersTheCodePageCannotHoldAreRefusedAsTheyArrive)
 {
     DeclarationWindow* window = open("frmCarico");
     auto* surname = control<QLineEdit>(window, "txtCognome");
@@ -305,7 +305,7 @@ TEST_F(RegistriDisoccupGenericaCaricoTest, CharactersTheCodePageCannotHoldAreRef
     EXPECT_TRUE(t.messages.asked().isEmpty());
 }
 
-TEST(RegistriDisoccupGenericaCaricoPdf, AFactOfHundredAndFiftyLinesReadsBackWholeFromTheRealPrinter)
+TEST(DeclaredFactBoxPdf, AFactOfHundredAndFiftyLinesReadsBackWholeFromTheRealPrinter)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("generica.pdf"));

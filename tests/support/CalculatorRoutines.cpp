@@ -1,6 +1,6 @@
-#include "CalculatorRoutines.h"
+#include "support/CalculatorRoutines.h"
 
-#include "RegisterSlices.h"
+#include "support/RegisterSlices.h"
 
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"

@@ -2,7 +2,7 @@
 #include "printing/PaperMetrics.h"
 #include "support/RecordingPrinter.h"
 
-#include "common/PdfText.h"
+#include "support/PdfText.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -5,8 +5,8 @@
 
 #include "printing/QtPagePrinter.h"
 
-#include "common/PdfText.h"
-#include "common/TestServices.h"
+#include "support/PdfText.h"
+#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 

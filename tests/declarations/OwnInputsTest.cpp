@@ -78,7 +78,7 @@ QList<WindowCase> windowCases()
     };
 }
 
-class ChildFamilyWindowsTest : public DeclarationWindowFixture {
+class OwnInputsTest : public DeclarationWindowFixture {
 protected:
     // Every required input filled.
     static void fill(DeclarationWindow* window, const WindowCase& c)
@@ -124,7 +124,7 @@ protected:
 
 } // namespace
 
-TEST_F(ChildFamilyWindowsTest, OpenWithTheirOwnTextsAndNoOptionChosen)
+TEST_F(OwnInputsTest, OpenWithTheirOwnTextsAndNoOptionChosen)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
@@ -158,7 +158,7 @@ TEST_F(ChildFamilyWindowsTest, OpenWithTheirOwnTextsAndNoOptionChosen)
     EXPECT_TRUE(child->controlText(QStringLiteral("Label40")).endsWith(u'.'));
 }
 
-TEST_F(ChildFamilyWindowsTest, EnterWalksTheInputsThenTheOptionsInTheWindowsOrder)
+TEST_F(OwnInputsTest, EnterWalksTheInputsThenTheOptionsInTheWindowsOrder)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
@@ -192,7 +192,7 @@ TEST_F(ChildFamilyWindowsTest, EnterWalksTheInputsThenTheOptionsInTheWindowsOrde
     }
 }
 
-TEST_F(ChildFamilyWindowsTest, EnterOnTheChildsOptionsStaysAndOnTheDeclarantsMovesOn)
+TEST_F(OwnInputsTest, EnterOnTheChildsOptionsStaysAndOnTheDeclarantsMovesOn)
 {
     DeclarationWindow* window = open(QStringLiteral("frmFiglio"));
     for (const auto& [option, movesOn] :
@@ -209,7 +209,7 @@ TEST_F(ChildFamilyWindowsTest, EnterOnTheChildsOptionsStaysAndOnTheDeclarantsMov
     EXPECT_EQ(window->controlText(QStringLiteral("Label14")), QStringLiteral("che il/la figlio/a di nome"));
 }
 
-TEST_F(ChildFamilyWindowsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAreEmpty)
+TEST_F(OwnInputsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAreEmpty)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
@@ -233,7 +233,7 @@ TEST_F(ChildFamilyWindowsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAre
     }
 }
 
-TEST_F(ChildFamilyWindowsTest, VuotaEmptiesTheWindowsInputsAndKeepsEveryOptionAndCaption)
+TEST_F(OwnInputsTest, VuotaEmptiesTheWindowsInputsAndKeepsEveryOptionAndCaption)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
@@ -268,7 +268,7 @@ TEST_F(ChildFamilyWindowsTest, VuotaEmptiesTheWindowsInputsAndKeepsEveryOptionAn
     }
 }
 
-TEST_F(ChildFamilyWindowsTest, TheSexOptionsSetTheDeclarantsWordsAndTheWindowsOwn)
+TEST_F(OwnInputsTest, TheSexOptionsSetTheDeclarantsWordsAndTheWindowsOwn)
 {
     const QString enrolled = QStringLiteral(" nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:");
     struct Row {
@@ -337,7 +337,7 @@ struct ChildWording {
 
 } // namespace
 
-TEST_F(ChildFamilyWindowsTest, TheChildsCaptionsAndConsentFollowEverySequenceOfClicks)
+TEST_F(OwnInputsTest, TheChildsCaptionsAndConsentFollowEverySequenceOfClicks)
 {
     // Every sequence of up to three clicks on the four options, each on a fresh window.
     const QStringList options = names({ "optMaschio", "optFemmina", "FM", "FF" });
@@ -396,7 +396,7 @@ TEST_F(ChildFamilyWindowsTest, TheChildsCaptionsAndConsentFollowEverySequenceOfC
     }
 }
 
-TEST_F(ChildFamilyWindowsTest, UntouchedBoxesPrintTheirDesignText)
+TEST_F(OwnInputsTest, UntouchedBoxesPrintTheirDesignText)
 {
     struct Row {
         const char* window;
@@ -430,7 +430,7 @@ TEST_F(ChildFamilyWindowsTest, UntouchedBoxesPrintTheirDesignText)
     }
 }
 
-TEST_F(ChildFamilyWindowsTest, TheRegistersSentenceAndBoxResetTheBarAsTheSheetDoes)
+TEST_F(OwnInputsTest, TheRegistersSentenceAndBoxResetTheBarAsTheSheetDoes)
 {
     const QColor black(0, 0, 0);
     const QColor red(255, 0, 0);
@@ -464,7 +464,7 @@ TEST_F(ChildFamilyWindowsTest, TheRegistersSentenceAndBoxResetTheBarAsTheSheetDo
     EXPECT_EQ(colourOf(window, "lblStampa"), red);
 }
 
-TEST_F(ChildFamilyWindowsTest, LongTypedTextGoesOnAtTheNextLineWithEveryWord)
+TEST_F(OwnInputsTest, LongTypedTextGoesOnAtTheNextLineWithEveryWord)
 {
     // The child's name and place in a wrapped paragraph, the place of signing in a fixed line: each
     // wider than the page, and nothing lost.
@@ -502,7 +502,7 @@ TEST_F(ChildFamilyWindowsTest, LongTypedTextGoesOnAtTheNextLineWithEveryWord)
     EXPECT_EQ(page.first().page, page.last().page);
 }
 
-TEST_F(ChildFamilyWindowsTest, AFamilyOfMoreThanAHundredLinesPrintsEveryLine)
+TEST_F(OwnInputsTest, AFamilyOfMoreThanAHundredLinesPrintsEveryLine)
 {
     // The family text has no limit of lines: every member reaches the page.
     DeclarationWindow* window = open(QStringLiteral("frmFamiglia"));
@@ -519,7 +519,7 @@ TEST_F(ChildFamilyWindowsTest, AFamilyOfMoreThanAHundredLinesPrintsEveryLine)
     EXPECT_EQ(printed.mid(first, members.size()), members);
 }
 
-TEST_F(ChildFamilyWindowsTest, ImportingAPersonLeavesTheChildAloneAndReplacesTheOwnBox)
+TEST_F(OwnInputsTest, ImportingAPersonLeavesTheChildAloneAndReplacesTheOwnBox)
 {
     registerPickerWindows(t.windows);
     RubricaRecord person;
