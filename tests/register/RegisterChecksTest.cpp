@@ -1,5 +1,5 @@
-#include "CalculatorRoutines.h"
-#include "RegisterSlices.h"
+#include "support/CalculatorRoutines.h"
+#include "support/RegisterSlices.h"
 
 #include <QFile>
 #include <QString>

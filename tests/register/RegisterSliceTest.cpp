@@ -1,4 +1,4 @@
-#include "RegisterSlices.h"
+#include "support/RegisterSlices.h"
 
 #include <gtest/gtest.h>
 

@@ -438,7 +438,7 @@ TEST_F(PickerTest, ImportaDatiOnAnArchiveInUseSaysSoAndChangesNothing)
     QApplication::processEvents();
 
     // "Importa Dati": no picker with a list that is not the archive's.
-    showDeclarationPicker(t.windows, QStringLiteral("KeepNascita"), *form);
+    showDeclarationPicker(t.windows, *findDeclaration(QStringLiteral("frmNascita")), *form);
     ASSERT_EQ(t.messages.asked().size(), 2);
     EXPECT_EQ(t.messages.asked().last().text, archiveInUseText);
     EXPECT_EQ(t.messages.beeps(), 2);
