@@ -68,7 +68,7 @@ DeclarationDescription freeTextDeclaration(const FreeTextForm& form)
     if (!form.introduction.isEmpty()) {
         page.facts.append({ QStringLiteral("{Label14}"), 0, 0, 1 });
     }
-    page.facts.append({ QStringLiteral("{txtCodFisc}"), 0, 0, 1, true });
+    page.facts.append({ QStringLiteral("{%1}").arg(ImportedInput::txtCodFisc), 0, 0, 1, true });
     page.filledSignatureGap = form.filledSignatureGap;
     page.blankHeading += form.blankMark;
     page.blankFacts = form.blankFacts;

@@ -41,7 +41,7 @@ DeclarationDescription numberDeclaration(const QString& title, const QString& st
         .guideDashes = 22,
     });
     // As typed: blanks around it kept, never in capitals, never wrapped as a paragraph.
-    description.page.facts.append({ QStringLiteral("{txtCodFisc}"), 25, 18, 1 });
+    description.page.facts.append({ QStringLiteral("{%1}").arg(ImportedInput::txtCodFisc), 25, 18, 1 });
     description.panelSize = { 9255, 6330 };
     return description;
 }

@@ -1,5 +1,6 @@
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/TypedLineForm.h"
+#include "declarations/index/ImportedInput.h"
 
 // Citizenship: the municipality whose records attest it follows the gendered sentence on one line,
 // and its mark "²" is explained on both pages.
@@ -25,7 +26,7 @@ DeclarationDescription frmCitizen()
 
     DeclarationPage& page = form.page;
     // One fixed line as typed: a municipality wider than the page goes on at the next line.
-    page.facts = { { QStringLiteral("{Label14}² {txtCodFisc}."), 0, 0, 1 } };
+    page.facts = { { QStringLiteral("{Label14}² {%1}.").arg(ImportedInput::txtCodFisc), 0, 0, 1 } };
     page.filledSignatureGap = 8;
     page.blankSignatureGap = 6;
     page.filledExtraFootnotes = marginLines(

@@ -1,6 +1,7 @@
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FixedWording.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/index/ImportedInput.h"
 #include "declarations/template/SheetRows.h"
 
 // The position as to military obligations: a man's declaration, with no sex choice. The position is
@@ -11,7 +12,7 @@ DeclarationDescription frmLeva()
     const QString declared
         = QStringLiteral("di trovarsi, agli effetti degli obblighi militari, nella seguente posizione:");
     DeclarationDescription form;
-    form.addOwnInputs({ QStringLiteral("txtCodFisc") });
+    form.addOwnInputs({ ImportedInput::txtCodFisc });
 
     form.sheet = { title(QStringLiteral("Dichiarazione sostitutiva della certificazione di posizione agli effetti "
                                         "degli obblighi militari"),
@@ -19,7 +20,7 @@ DeclarationDescription frmLeva()
     form.sheet += legalBasis(600);
     form.sheet += identityBlock({ .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000 });
     form.sheet << sanctions(3600) << heading(4050) << fact(declared, 4380)
-               << choiceList(QStringLiteral("txtCodFisc"),
+               << choiceList(ImportedInput::txtCodFisc,
                       {
                           QStringLiteral("obblighi di leva assolti senza demerito."),
                           QStringLiteral("obblighi di leva rinviati per motivi di studio."),
@@ -41,7 +42,7 @@ DeclarationDescription frmLeva()
     };
     page.identity = IdentityFull;
     // The position prints as it stands in the list, on a line of its own.
-    page.facts = marginLines({ declared, QStringLiteral("{txtCodFisc}") });
+    page.facts = marginLines({ declared, QStringLiteral("{%1}").arg(ImportedInput::txtCodFisc) });
     page.filledSignatureGap = 8;
     page.blankFacts = marginLines({ declared }) + dottedFactLines(1);
     page.blankSignatureGap = 6;

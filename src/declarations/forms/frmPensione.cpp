@@ -1,5 +1,6 @@
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/index/ImportedInput.h"
 
 // Pensioner status and pension category: the typed text follows "di essere" on the page; the blank
 // model marks it "²" and explains it in a footnote.
@@ -24,6 +25,6 @@ DeclarationDescription frmPensione()
     // "di essere" in front of the box; the pages write the words themselves.
     form.sheet << sheet::fact(QStringLiteral("di essere"), 4680);
     form.sheet.last().twips = { 240, 4680, 900, 195 };
-    form.page.facts = { { QStringLiteral("di essere {txtCodFisc}"), 0, 0, 1, true } };
+    form.page.facts = { { QStringLiteral("di essere {%1}").arg(ImportedInput::txtCodFisc), 0, 0, 1, true } };
     return form;
 }

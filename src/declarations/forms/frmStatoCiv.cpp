@@ -2,6 +2,7 @@
 
 #include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/index/ImportedInput.h"
 
 #include <QComboBox>
 
@@ -62,7 +63,7 @@ DeclarationDescription frmStatoCiv()
     });
 
     // The list takes the place of the free text: one line, its phrases neutral until a sex is chosen.
-    ControlRow& list = rowNamed(form.sheet, QStringLiteral("txtCodFisc"));
+    ControlRow& list = rowNamed(form.sheet, ImportedInput::txtCodFisc);
     list.kind = ControlKind::ComboBox;
     list.items = civilStatuses(Wording::Neutral);
     rowNamed(form.sheet, QStringLiteral("Label24")).caption = QStringLiteral("- ").repeated(28).trimmed();
@@ -70,7 +71,7 @@ DeclarationDescription frmStatoCiv()
     rowNamed(form.sheet, QStringLiteral("Label31")).caption = QStringLiteral("- - - - - - - - - -  -");
 
     DeclarationPage& page = form.page;
-    page.facts = { { QStringLiteral("di essere {txtCodFisc}"), 0, 0, 1 } };
+    page.facts = { { QStringLiteral("di essere {%1}").arg(ImportedInput::txtCodFisc), 0, 0, 1 } };
     page.filledSignatureGap = 9;
     page.blankFacts = marginLines({ QStringLiteral("di essere² ") + dots(115) + QStringLiteral(" .") });
     page.blankSignatureGap = 6;
@@ -91,7 +92,7 @@ void frmStatoCivWindow::optionChosen(const OptionGroup& group, bool masculine)
     DeclarationWindow::optionChosen(group, masculine);
     // Refilling the list empties its text: what was typed or picked comes back as it stood, in
     // whichever wording, for the user to pick again if it must follow the new choice.
-    auto* list = controls().get<QComboBox>(QStringLiteral("txtCodFisc"));
+    auto* list = controls().get<QComboBox>(ImportedInput::txtCodFisc);
     const QString kept = list->currentText();
     list->clear();
     list->addItems(civilStatuses(masculine ? Wording::Masculine : Wording::Feminine));
