@@ -288,7 +288,9 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number, const Rubrica
     const qint64 whole = size / RubricaRecord::Size;
     const qint64 n = wholeRecordNumber(number);
     if (number < 1 || number > count || n < 1 || n > whole) {
-        return DeleteResult::OutOfRange;
+        // The record the caller read stood at this number and the archive now ends before it:
+        // another program's deletion moved it, and no other record may be taken for it.
+        return expected && n >= 1 ? DeleteResult::Changed : DeleteResult::OutOfRange;
     }
     if (expected) {
         QByteArray bytes(RubricaRecord::Size, Qt::Uninitialized);

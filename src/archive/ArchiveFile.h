@@ -110,8 +110,8 @@ public:
     // Rubrica.tmp, synced, and then replaces Rubrica.edb in one step, so a failure before that
     // leaves the archive as it was and takes the temporary file away. Deleted only once the
     // folder, too, is synced after the replacement. A number outside 1 to the count is refused. A
-    // partial tail is not carried over. With `expected`, a record that is no longer that one is
-    // left alone (Changed).
+    // partial tail is not carried over. With `expected`, a record that is no longer that one, or
+    // that the archive no longer reaches, is left alone (Changed).
     DeleteResult deleteRecord(double number, const RubricaRecord* expected = nullptr) const;
 
     // Deletes Rubrica.edb. False when it does not exist or cannot be deleted, or is busy.

@@ -115,6 +115,28 @@ TEST(ArchiveEditorTest, ARecordAnotherProgramMovedIsNeitherRewrittenNorDeleted)
     EXPECT_EQ(readAllOf(folder.edb()), before);
 }
 
+// The last record shown, and another program deletes an earlier one: the archive now ends before
+// the number shown, which is no reason to blame the system, nor to delete anything.
+TEST(ArchiveEditorTest, TheLastRecordMovedByAnotherProgramsDeletionIsNotDeletedAndTheChangeIsSaid)
+{
+    EditorFolder folder;
+    folder.store(numbered(QStringLiteral("COGNOME"), 4));
+    ASSERT_EQ(folder.editor.showLast(), ArchiveEditor::Navigated::Record);
+    const std::unique_ptr<QProcess> other
+        = startWorker(folder.dir.path(), { QStringLiteral("delete"), QStringLiteral("1") });
+    ASSERT_TRUE(finishedWell(*other));
+    const QByteArray before = readAllOf(folder.edb());
+
+    const ArchiveEditor::DeleteResult deleted = folder.editor.deleteCurrent();
+    EXPECT_FALSE(deleted.deleted);
+    EXPECT_EQ(deleted.notice.text,
+        QStringLiteral("L'archivio è stato modificato da un'altra finestra: il Record non è stato cancellato.\r\n\r\n"
+                       "Cercare di nuovo il Record da cancellare."));
+    EXPECT_EQ(deleted.notice.title, QStringLiteral("Vernubo 3.0 - Impossibile cancellare il Record"));
+    EXPECT_EQ(folder.editor.marker(), QStringLiteral(" 4"));
+    EXPECT_EQ(readAllOf(folder.edb()), before);
+}
+
 TEST(ArchiveEditorTest, AWriteProtectedArchiveIsReadAndEveryChangeIsRefused)
 {
     QTemporaryDir dir;
