@@ -276,21 +276,16 @@ void LegislationWindow::wireMouse()
     onMouse(control(QStringLiteral("imgTitolo")), { .move = [this] { resetHover(titleResetOrder); } });
     onMouse(m_text, { .move = [this] { resetHover({}); } });
 
+    // A chapter's cover and its title answer as one button, named by the title: a press lights the
+    // row, and the release, wherever it happens, puts the row out and shows the chapter. A screen
+    // reader's press shows the chapter too.
     for (const ChapterRow& row : chapterRows()) {
         const ChapterRow* chapter = &row;
-        onMouse(control(row.label),
-            {
-                .down = [this, chapter] { pressChapter(*chapter); },
-                .move = [this, chapter] { hoverChapter(*chapter); },
-                .up = [this, chapter] { releaseChapter(*chapter); },
-                .click = [this, chapter] { showChapterText(chapter->chapter); },
-            });
-        onMouse(control(row.cover),
-            {
-                .down = [this, chapter] { pressChapter(*chapter); },
-                .move = [this, chapter] { hoverChapter(*chapter); },
-                .up = [this, chapter] { releaseChapter(*chapter); },
-            });
+        auto* button = PictureButton::fromPicture(m_controls, row.cover, PictureButton::ActsOn::Release);
+        button->setCaption(label(row.label));
+        button->setPressLook([this, chapter](bool down) { lightChapter(*chapter, down); });
+        connect(button, &PictureButton::hovered, this, [this, chapter] { hoverChapter(*chapter); });
+        connect(button, &QAbstractButton::clicked, this, [this, chapter] { showChapterText(chapter->chapter); });
     }
 
     // A topic's word and its empty ring answer a click alike, with no press of their own; the word
@@ -360,10 +355,10 @@ void LegislationWindow::clearDisplay()
     control(QStringLiteral("imgPrint"))->hide();
 }
 
-void LegislationWindow::pressChapter(const ChapterRow& row)
+void LegislationWindow::lightChapter(const ChapterRow& row, bool pressed)
 {
-    setTextColour(label(row.label), red);
-    control(row.pressedPicture)->show();
+    setTextColour(label(row.label), pressed ? red : white);
+    control(row.pressedPicture)->setVisible(pressed);
 }
 
 void LegislationWindow::hoverChapter(const ChapterRow& row)
@@ -374,13 +369,6 @@ void LegislationWindow::hoverChapter(const ChapterRow& row)
     for (const QString& name : hoverOrder) {
         setUnderline(label(name), name == row.label);
     }
-}
-
-void LegislationWindow::releaseChapter(const ChapterRow& row)
-{
-    setTextColour(label(row.label), white);
-    control(row.pressedPicture)->hide();
-    showChapterText(row.chapter);
 }
 
 void LegislationWindow::resetHover(const QStringList& underlinedLabels)

@@ -13,8 +13,9 @@ class PictureButton;
 class QPlainTextEdit;
 
 // frmGuida, the reader for the rules on self-certification: the four chapters of the regulation
-// as a list of labels, four guidance topics as picture buttons, one text box that shows the chosen
-// text, a copy button and a close control made of " Chiudi " and a door.
+// as a list of titles, each one picture button with the cover over its diamond, four guidance
+// topics as picture buttons, one text box that shows the chosen text, a copy button and a close
+// control made of " Chiudi " and a door.
 class LegislationWindow : public VernuboWindow {
     Q_OBJECT
 
@@ -37,9 +38,9 @@ private:
     void showText(const QString& text);
 
     // Pointer feedback of the chapter list, the close control and the copy button.
-    void pressChapter(const ChapterRow& row);
+    // The chapter's label red and its diamond lit while pressed, white and unlit once released.
+    void lightChapter(const ChapterRow& row, bool pressed);
     void hoverChapter(const ChapterRow& row);
-    void releaseChapter(const ChapterRow& row);
     void resetHover(const QStringList& underlinedLabels);
     void setChiudiHighlighted(bool highlighted);
     void closeIfDoorShut();

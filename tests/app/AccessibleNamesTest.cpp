@@ -2,6 +2,7 @@
 
 #include "app/AllWindows.h"
 #include "declarations/forms/DeclarationWindows.h"
+#include "legislation/RegulationTexts.h"
 #include "windowing/PictureButton.h"
 
 #include <QAbstractButton>
@@ -156,6 +157,10 @@ TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
         { "frmGuida", "imgQuando", "QUANDO", "" },
         { "frmGuida", "imgDove", "DOVE", "" },
         { "frmGuida", "imgCosa", "COSA", "" },
+        { "frmGuida", "cvr04", "Capo I - Disposizioni in materia di dichiarazioni sostitutive.", "" },
+        { "frmGuida", "cvr01", "Capo II - Acquisizione ed esibizione di documenti.", "" },
+        { "frmGuida", "cvr02", "Capo III - Attestazioni di soggetti privati e certificati non sostituibili.", "" },
+        { "frmGuida", "cvr03", "Capo IV - Disposizioni finali.", "" },
         { "frmNotorio", "imgFuoco", "Mostra Spazio Ufficio Ricevente", "" },
         { "frmNotorio", "Image3", "Indietro", " Indietro " },
         { "frmCommerci", "imgGoUp", "Avanti", " Avanti " },
@@ -287,12 +292,10 @@ TEST_F(AccessibleNamesTest, AFilledWindowNamesEachInputAndPictureOnceAndNoListBy
 {
     // Inputs that share a name because they hold the same thing.
     const QSet<QString> sameThing = {};
-    // The regulation viewer's pictures with a hand that are no buttons: a chapter's cover, whose
-    // chapter title beside it says its words, and the ring of the topic shown, which answers no click.
-    const QSet<QString> notButtons = { QStringLiteral("frmGuida cvr01"), QStringLiteral("frmGuida cvr02"),
-        QStringLiteral("frmGuida cvr03"), QStringLiteral("frmGuida cvr04"), QStringLiteral("frmGuida imgChiPieno"),
-        QStringLiteral("frmGuida imgDovePieno"), QStringLiteral("frmGuida imgQuandoPieno"),
-        QStringLiteral("frmGuida imgCosaPieno") };
+    // The regulation viewer's pictures with a hand that are no buttons: the ring of the topic shown,
+    // which answers no click.
+    const QSet<QString> notButtons = { QStringLiteral("frmGuida imgChiPieno"), QStringLiteral("frmGuida imgDovePieno"),
+        QStringLiteral("frmGuida imgQuandoPieno"), QStringLiteral("frmGuida imgCosaPieno") };
     QStringList offenders;
     visitEveryWindow([&](const QString& name, QWidget* window) {
         fillEveryInput(window);
@@ -455,6 +458,48 @@ TEST_F(AccessibleNamesTest, AScreenReaderTurnsTheArchivePageByItsTab)
         EXPECT_TRUE(c.hidden->isHidden());
     }
     archive->close();
+}
+
+// A screen reader opens each chapter of the regulation viewer by pressing its row, which shows the
+// chapter's text and leaves the row as the mouse leaves it after a release: title white, diamond
+// unlit.
+TEST_F(AccessibleNamesTest, AScreenReaderOpensEachChapterOfTheRegulationByItsRow)
+{
+    struct Case {
+        const char* cover;
+        const char* title;
+        const char* pressedDiamond;
+        RegulationChapter chapter;
+    };
+    const Case cases[] = {
+        { "cvr04", "lblCapo4", "imgRec04b", RegulationChapter::CapoI },
+        { "cvr01", "lblDpr", "imgRec01b", RegulationChapter::CapoII },
+        { "cvr02", "lblMia", "imgRec02b", RegulationChapter::CapoIII },
+        { "cvr03", "lblCir", "imgRec03b", RegulationChapter::CapoIV },
+    };
+    for (const Case& c : cases) {
+        checkControl("frmGuida", c.cover, [&c](QWidget* row) {
+            auto* shown = row->window()->findChild<QPlainTextEdit*>(QStringLiteral("txtExpla"));
+            auto* title = row->window()->findChild<QLabel*>(QString::fromLatin1(c.title));
+            QWidget* pressed = row->window()->findChild<QWidget*>(QString::fromLatin1(c.pressedDiamond));
+            ASSERT_NE(shown, nullptr);
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(pressed, nullptr);
+            ASSERT_TRUE(shown->isHidden());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->text(QAccessible::Name), title->text().trimmed());
+            ASSERT_NE(accessible->actionInterface(), nullptr);
+            ASSERT_TRUE(
+                accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_TRUE(QTest::qWaitFor([shown] { return !shown->isHidden(); }));
+            EXPECT_EQ(shown->toPlainText(),
+                RegulationTexts::chapterText(c.chapter).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+            EXPECT_TRUE(pressed->isHidden());
+        });
+    }
 }
 
 // The help menu's item says its name and its key apart, not the blanks that set the key aside.

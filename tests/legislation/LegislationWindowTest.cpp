@@ -220,6 +220,45 @@ TEST_F(LegislationWindowTest, PressingAChapterLightsItAndTheReleaseShowsItWherev
         text()->toPlainText(), RegulationTexts::chapterText(RegulationChapter::CapoIII).replace(u"\r\n"_s, u"\n"_s));
 }
 
+// The title and the cover of a row answer alike, to any mouse button: held, the title is red and the
+// diamond lit; released far away, the row goes out and its chapter shows. A double click on a title
+// leaves its row out too, with its chapter shown.
+TEST_F(LegislationWindowTest, EachPartOfAChapterRowAnswersAnyButtonAndADoubleClick)
+{
+    const struct {
+        QString pressed;
+        Qt::MouseButton button;
+        QString title;
+        QString diamond;
+        RegulationChapter chapter;
+    } rows[] = {
+        { u"lblDpr"_s, Qt::RightButton, u"lblDpr"_s, u"imgRec01b"_s, RegulationChapter::CapoII },
+        { u"cvr04"_s, Qt::MiddleButton, u"lblCapo4"_s, u"imgRec04b"_s, RegulationChapter::CapoI },
+        { u"lblCir"_s, Qt::LeftButton, u"lblCir"_s, u"imgRec03b"_s, RegulationChapter::CapoIV },
+    };
+    const auto expectShownAndOut = [this](const QString& title, const QString& diamond, RegulationChapter chapter) {
+        EXPECT_EQ(label(title)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        EXPECT_FALSE(w(diamond)->isVisible());
+        ASSERT_TRUE(text()->isVisible());
+        EXPECT_EQ(text()->toPlainText(), RegulationTexts::chapterText(chapter).replace(u"\r\n"_s, u"\n"_s));
+        click(panel(), background());
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pressed.toStdString());
+        QWidget* pressed = w(row.pressed);
+        QTest::mousePress(pressed, row.button, {}, pressed->rect().center());
+        EXPECT_EQ(label(row.title)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_TRUE(w(row.diamond)->isVisible());
+        EXPECT_FALSE(text()->isVisible());
+        move(w(u"imgTitolo"_s));
+        QTest::mouseRelease(pressed, row.button, {}, QPoint(-300, 400));
+        expectShownAndOut(row.title, row.diamond, row.chapter);
+
+        QTest::mouseDClick(label(row.title), Qt::LeftButton, {}, label(row.title)->rect().center());
+        expectShownAndOut(row.title, row.diamond, row.chapter);
+    }
+}
+
 TEST_F(LegislationWindowTest, EachChapterLabelShowsItsChapterOnce)
 {
     const struct {
