@@ -302,8 +302,10 @@ ArchiveNotice ArchiveEditor::archiveSize() const
 {
     const ArchiveFile file = archive();
     bool busy = false;
-    const std::optional<qint64> size = file.sizeInBytes(&busy);
-    std::unique_ptr<ArchiveSession> session = size ? file.open(&busy) : nullptr;
+    // Asked first because it creates no archive that is missing; the bytes and the records are
+    // then counted in one opening, so that another program's change cannot fall between the two.
+    const bool present = file.sizeInBytes(&busy).has_value();
+    std::unique_ptr<ArchiveSession> session = present ? file.open(&busy) : nullptr;
     if (busy) {
         return ArchiveNotice::archiveInUse();
     }
@@ -311,7 +313,7 @@ ArchiveNotice ArchiveEditor::archiveSize() const
         return { QStringLiteral("Impossibile misurare il file di archivio."), MessageCode::OkExclamation,
             programTitle(QStringLiteral("Accesso negato")) };
     }
-    return { QStringLiteral("Il file di archivio misura ") + QString::number(*size)
+    return { QStringLiteral("Il file di archivio misura ") + QString::number(session->size())
             + QStringLiteral(" byte e contiene ") + recordMarker::plainNumber(session->count())
             + QStringLiteral(" Record.\r\n\r\nIl suo percorso è ") + file.path() + u'.',
         MessageCode::OkInformation, programTitle() };

@@ -102,7 +102,8 @@ public:
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 
-    QString value() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
+    // What an editable list's text box holds, or the item chosen in one that is not.
+    QString value() const { return combo()->currentText(); }
 };
 
 // A menu item that says its spoken name, and the words its text shows after that name as its key.
