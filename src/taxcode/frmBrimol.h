@@ -29,7 +29,6 @@ public:
 
     // Withdraws the code on show (the last step of every change of an input).
     void InvalidateResult();
-    // Completes the typed province letters to the first code of the list that begins with them.
 
     // The archive import: surname, name and place of birth of the chosen person; the province,
     // the date and the result are emptied, the sex stays.
