@@ -1,12 +1,12 @@
 #include "declarations/forms/DeclarationWindows.h"
 
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/frmMorteWindow.h"
 #include "declarations/forms/frmStatoCiv.h"
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/notoriety/CommerciWindow.h"
 #include "declarations/notoriety/NotorietyWindow.h"
 #include "declarations/picker/PickerWindows.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "windowing/Windows.h"
 

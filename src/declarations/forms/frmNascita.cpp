@@ -1,4 +1,4 @@
-#include "declarations/forms/DeclarationForms.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
 // The birth certificate: the identity names the residence, and the place and date of birth are the

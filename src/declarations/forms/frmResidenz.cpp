@@ -1,4 +1,4 @@
-#include "declarations/forms/DeclarationForms.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
 // The residence certificate: the identity names the birth, and the residence is the declared fact

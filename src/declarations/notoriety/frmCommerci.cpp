@@ -1,5 +1,5 @@
 #include "declarations/notoriety/NotorietyForm.h"
-#include "declarations/notoriety/NotorietyForms.h"
+#include "declarations/template/DeclarationForms.h"
 
 #include <array>
 #include <span>
