@@ -4,9 +4,8 @@
 // the Chamber of Commerce declaration, the longest: filled for a company with share capital, the
 // blank model over two sheets and the page reserved to the receiving office.
 
-#include "declarations/forms/DeclarationForms.h"
-#include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/notoriety/NotorietyPage.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/DeclarationPages.h"
 #include "printing/PaperMetrics.h"
 #include "printing/QtPagePrinter.h"

@@ -1,6 +1,6 @@
 #include "support/TestServices.h"
 #include "support/UserClick.h"
-#include "declarations/forms/DeclarationForms.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "declarations/template/SheetRows.h"
 

@@ -173,7 +173,7 @@ TEST(DeclarationRegistry, EveryNameAFormUsesIsOneOfItsControls)
 {
     QSet<QString> seen;
     for (const DeclarationEntry& declaration : declarationIndex()) {
-        const DeclarationDescription description = describeDeclaration(declaration);
+        const DeclarationDescription description = describeDeclaration(declaration).value();
         SCOPED_TRACE(description.name.toStdString());
         EXPECT_FALSE(seen.contains(description.name)) << "registered twice";
         seen.insert(description.name);

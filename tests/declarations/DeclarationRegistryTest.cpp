@@ -39,3 +39,14 @@ TEST(DeclarationRegistry, BuildsAWindowForEveryIndexEntryUnderTheEntrysName)
     }
     EXPECT_EQ(built.size(), 30);
 }
+
+// An entry that the index does not hold has no form of its own: asking for its description or its
+// window says so, instead of building on whatever the table holds past its end.
+TEST(DeclarationRegistry, AnEntryTheIndexDoesNotHoldHasNoDescriptionAndNoWindow)
+{
+    TestServices t;
+    DeclarationEntry unknown = declarationIndex().first();
+    unknown.window = QStringLiteral("frmNuova");
+    EXPECT_FALSE(describeDeclaration(unknown).has_value());
+    EXPECT_EQ(buildDeclarationWindow(t.windows, unknown), nullptr);
+}

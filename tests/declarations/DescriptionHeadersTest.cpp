@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/template/DeclarationDescription.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
 #include <gtest/gtest.h>

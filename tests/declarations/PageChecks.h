@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/PageListing.h"
-#include "declarations/forms/DeclarationForms.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/DeclarationPage.h"
 #include "support/RecordingPrinter.h"
 

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/EnrolmentForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Enrolment in registers or lists kept by the public administration: one register a line in the
 // box, each with its date of enrolment.

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/EnrolmentForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Membership of associations: the associations typed one a line, each with its date of enrolment.
 DeclarationDescription frmAssocia()

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Contribution obligations: the blank model marks its first dotted line "di aver assolto²" and
 // explains it in a footnote.

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Living at another person's charge: the box opens on a sentence whose brackets the declarant
 // replaces with that person's name and address.

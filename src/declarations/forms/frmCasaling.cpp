@@ -1,6 +1,6 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FixedFactForm.h"
 #include "declarations/forms/FixedWording.h"
+#include "declarations/template/DeclarationForms.h"
 
 // The status of housewife: a woman's declaration, with no sex choice.
 DeclarationDescription frmCasaling()

@@ -1,6 +1,6 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/TypedLineForm.h"
 #include "declarations/index/ImportedInput.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Citizenship: the municipality whose records attest it follows the gendered sentence on one line,
 // and its mark "²" is explained on both pages.

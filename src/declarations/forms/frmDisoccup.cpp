@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Unemployment: the box opens on the instruction that the blank model's footnote gives too.
 DeclarationDescription frmDisoccup()

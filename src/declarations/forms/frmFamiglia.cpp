@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Family status: the box opens with a list to complete, one member a line; the blank model offers
 // six numbered members to write by hand, its heading marked "²" and explained in a footnote.

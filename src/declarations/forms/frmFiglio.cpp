@@ -1,4 +1,4 @@
-#include "declarations/forms/DeclarationForms.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
 namespace {

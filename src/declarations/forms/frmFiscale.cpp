@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/TypedLineForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Holding a tax code.
 DeclarationDescription frmFiscale()

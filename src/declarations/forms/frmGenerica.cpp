@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // The generic declaration: the declarant writes the whole fact, so the box opens empty and the
 // blank model offers five lines with no mark and no footnote. The title takes one line, which lets

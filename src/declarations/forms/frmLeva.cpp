@@ -1,7 +1,7 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FixedWording.h"
 #include "declarations/forms/FreeTextForm.h"
 #include "declarations/index/ImportedInput.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
 // The position as to military obligations: a man's declaration, with no sex choice. The position is

@@ -1,4 +1,4 @@
-#include "declarations/forms/DeclarationForms.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
 // The birth certificate: the identity names the residence, and the place and date of birth are the
@@ -39,7 +39,8 @@ DeclarationDescription frmNascita()
     DeclarationPage& page = form.page;
     page.titleLines = { { QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"), 10 } };
     page.identity = IdentityResidenceOnly;
-    page.facts = { { QStringLiteral("{lblNasc} {txtLuogoNasc} il {txtDataNasc}."), 0, 0, 1 } };
+    // The birth in the words an identity gives it, closed as a sentence.
+    page.facts = { { IdentityBirthOnly + u'.', 0, 0, 1 } };
     page.blankIdentity = marginLines({
         QStringLiteral("Il/La sottoscritto/a   ") + dots(45) + QStringLiteral("   ") + dots(45)
             + QStringLiteral(",  residente a"),

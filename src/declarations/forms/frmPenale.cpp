@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FixedFactForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // No criminal convictions: the long title prints at 14 points from tab 2.
 DeclarationDescription frmPenale()

@@ -1,6 +1,6 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
 #include "declarations/index/ImportedInput.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Pensioner status and pension category: the typed text follows "di essere" on the page; the blank
 // model marks it "²" and explains it in a footnote.

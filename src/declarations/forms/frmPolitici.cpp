@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FixedFactForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Political rights: the title, two lines on the sheet, prints as one line at 14 points.
 DeclarationDescription frmPolitici()

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Income or economic situation: a fixed line introduces the typed text on the sheet and on both
 // pages; the blank model has no mark and no second footnote.

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Data held in the civil-status registers: the declarant writes them in the box; the blank model
 // marks its heading "DICHIARA²" and says in a footnote what to write.

@@ -1,4 +1,4 @@
-#include "declarations/forms/DeclarationForms.h"
+#include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
 // The residence certificate: the identity names the birth, and the residence is the declared fact
@@ -38,8 +38,10 @@ DeclarationDescription frmResidenz()
     page.titleLines = { { QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza"), 9 } };
     page.identity = IdentityBirthOnly;
     page.facts = {
-        { QStringLiteral("di essere residente nel comune di {txtCitta} ({txtProv}), CAP {txtCAP},") },
-        { QStringLiteral("al seguente indirizzo: {txtVia} n. {txtNum}."), 0, 0, 1 },
+        { QStringLiteral("di essere residente nel comune di {%1} ({%2}), CAP {%3},")
+                .arg(ImportedInput::txtCitta, ImportedInput::txtProv, ImportedInput::txtCAP) },
+        { QStringLiteral("al seguente indirizzo: {%1} n. {%2}.").arg(ImportedInput::txtVia, ImportedInput::txtNum), 0,
+            0, 1 },
     };
     page.blankIdentity = DeclarationPage::standardBlankIdentity().mid(0, 1);
     page.blankIdentity += marginLines({

@@ -1,8 +1,8 @@
 #include "declarations/forms/frmStatoCiv.h"
 
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
 #include "declarations/index/ImportedInput.h"
+#include "declarations/template/DeclarationForms.h"
 
 #include <QComboBox>
 

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Student status: the box opens with the declaration's own words, "di essere studente/ssa", and
 // what to write after them. On the blank model the mark "²" stands on those words, not on

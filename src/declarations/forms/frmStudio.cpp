@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FreeTextForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Qualifications and studies: the box opens with "di possedere..." and what to write after it; the
 // archive import writes the person's education there. The blank model marks its heading

@@ -1,5 +1,5 @@
-#include "declarations/forms/DeclarationForms.h"
 #include "declarations/forms/FixedFactForm.h"
+#include "declarations/template/DeclarationForms.h"
 
 // Existence in life.
 DeclarationDescription frmVita()

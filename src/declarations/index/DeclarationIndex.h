@@ -8,7 +8,7 @@
 #include <QString>
 
 // The thirty declarations in the order the catalogue shows them, one row each: the window, whose
-// description is the function of that name (forms/DeclarationForms.h); the class of its window,
+// description is the function of that name (template/DeclarationForms.h); the class of its window,
 // DeclarationWindow or a subclass where the window really differs; the catalogue text; and what
 // the form's own field txtCodFisc receives from an imported record, if anything: a record field,
 // with a fixed text before it. The index reads the rows without the functions and the classes, so

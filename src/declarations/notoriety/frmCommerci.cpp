@@ -1,5 +1,6 @@
+#include "declarations/index/ImportedInput.h"
 #include "declarations/notoriety/NotorietyForm.h"
-#include "declarations/notoriety/NotorietyForms.h"
+#include "declarations/template/DeclarationForms.h"
 
 #include <array>
 #include <span>
@@ -141,7 +142,7 @@ QList<ControlRow> secondPage()
         standing,
     };
     // The place and date of signing and the signature line, at the foot of this page.
-    QList<ControlRow> signing = sheet::input(QStringLiteral("txtQua"), 300, 5280, 2295);
+    QList<ControlRow> signing = sheet::input(ImportedInput::txtQua, 300, 5280, 2295);
     signing += sheet::input(QStringLiteral("txtOggi"), 2760, 5280, 1395);
     ControlRow signature { QStringLiteral("Line2"), ControlKind::Line, QRect(5340, 5640, 2340, 0) };
     signature.foreground = sheet::Navy;
@@ -351,7 +352,7 @@ DeclarationDescription frmCommerci()
     page.filledRuleLength = 100;
     page.blankRuleLength = 97;
     page.filledConsent = consent(QStringLiteral("{lblIo}"), 0);
-    page.filledPlaceAndDate = { { QStringLiteral("{txtQua}, {txtOggi}."), 0, 12, 2 } };
+    page.filledPlaceAndDate = placeAndDateLines(12);
     page.blankIdentity = blankIdentity();
     page.blankConsent = consent(QStringLiteral("Il/La sottoscritto/a"), 1);
     return form;

@@ -1,6 +1,6 @@
 #include "declarations/notoriety/NotorietyForm.h"
-#include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/notoriety/NotorietyPage.h"
+#include "declarations/template/DeclarationForms.h"
 
 namespace {
 

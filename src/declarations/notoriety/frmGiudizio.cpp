@@ -1,5 +1,5 @@
 #include "declarations/notoriety/NotorietyForm.h"
-#include "declarations/notoriety/NotorietyForms.h"
+#include "declarations/template/DeclarationForms.h"
 
 // The criminal record office: one line names the city of the Procura, and the statement around it
 // is one wrapped paragraph on the filled page, three fixed lines on the blank model.

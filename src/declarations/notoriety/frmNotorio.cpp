@@ -1,6 +1,6 @@
 #include "declarations/notoriety/NotorietyForm.h"
-#include "declarations/notoriety/NotorietyForms.h"
 #include "declarations/notoriety/NotorietyPage.h"
+#include "declarations/template/DeclarationForms.h"
 
 // The generic declaration: what the declarant declares is typed freely, each typed line printed as
 // a paragraph of its own; the blank model gives seven dotted lines for it.

@@ -43,6 +43,11 @@ PageLines consentLines(const QString& subject, int firstGap, int secondGap)
     };
 }
 
+PageLines placeAndDateLines(double size)
+{
+    return { { QStringLiteral("{%1}, {txtOggi}.").arg(I::txtQua), 0, size, 2 } };
+}
+
 PageLines DeclarationPage::standardLegalBasis()
 {
     return {

@@ -38,6 +38,9 @@ PageLines marginLines(const QStringList& texts, int gap = 1);
 // subject (a pattern: "{lblIo}" on the filled page, "Il/La sottoscritto/a" on the blank model).
 PageLines consentLines(const QString& subject, int firstGap, int secondGap);
 
+// The place and date of signing on the filled page, in points, two empty lines after it.
+PageLines placeAndDateLines(double size);
+
 // Everything that tells one declaration's printed pages from another's. Every line of both pages
 // is data; the defaults are the pages of the certification declarations, and a window states only
 // where its pages differ.
@@ -59,7 +62,7 @@ struct DeclarationPage {
     QString filledHeading = QStringLiteral("DICHIARA");
     PageLines facts; // what the declarant declares, 14 points unless a line says otherwise
     PageLines filledConsent = consentLines(QStringLiteral("{lblIo}"), 0, 2);
-    PageLines filledPlaceAndDate { { QStringLiteral("{txtQua}, {txtOggi}."), 0, 14, 2 } };
+    PageLines filledPlaceAndDate = placeAndDateLines(14);
     int filledSignatureGap = 9;
     PageLines filledExtraFootnotes; // after the footnotes on the filled page
 
