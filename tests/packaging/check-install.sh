@@ -4,17 +4,15 @@
 # Usage: check-install.sh CMAKE BUILD_DIR ROOT EXPECTED_LIST SOURCE_DIR
 set -euo pipefail
 cmake="$1" build="$2" root="$3" expected="$4" source="$5"
+source "$(dirname "$0")/listing.sh"
 
 rm -rf "$root"
 DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
 
 echo "Installed tree:"
-listing="$(cd "$root" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort)"
+listing="$(tree_files "$root")"
 echo "$listing"
-if ! diff -u <(LC_ALL=C sort "$expected") <(echo "$listing"); then
-    echo "The installed files differ from $expected" >&2
-    exit 1
-fi
+same_files "$expected" "$listing" "The installed files"
 
 [ -x "$root/usr/bin/vernubo" ] || { echo "The program is not executable" >&2; exit 1; }
 cmp "$source/resources/Vernubo.html" "$root/usr/share/vernubo/Vernubo.html"

@@ -5,6 +5,7 @@
 # Usage: check-package.sh CPACK BUILD_DIR OUT_DIR EXPECTED_LIST VERSION
 set -euo pipefail
 cpack="$1" build="$2" out="$3" expected="$4" version="$5"
+source "$(dirname "$0")/listing.sh"
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -39,9 +40,5 @@ fi
 
 echo "Files:"
 dpkg-deb -c "$deb"
-files="$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\.||' | LC_ALL=C sort)"
-if ! diff -u <(LC_ALL=C sort "$expected") <(echo "$files"); then
-    echo "The package's files differ from $expected" >&2
-    status=1
-fi
+same_files "$expected" "$(package_files "$deb")" "The package's files" || status=1
 exit $status
