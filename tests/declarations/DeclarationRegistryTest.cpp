@@ -37,5 +37,5 @@ TEST(DeclarationRegistry, BuildsAWindowForEveryIndexEntryUnderTheEntrysName)
         window->close();
         QApplication::processEvents();
     }
-    EXPECT_EQ(built.size(), 30);
+    EXPECT_EQ(built.size(), declarationIndex().size());
 }
