@@ -25,7 +25,7 @@
 
 namespace {
 
-// Every window of the program: the thirty declarations and the others.
+// Every window of the program: every declaration and the others.
 QStringList everyWindow()
 {
     QStringList names;

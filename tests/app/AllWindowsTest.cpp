@@ -85,8 +85,8 @@ TEST_F(AllWindowsTest, EveryEntryOfTheCatalogueOpensItsDeclarationAndComesBack)
     ASSERT_NE(main, nullptr);
     main->ShowCatalogue();
     auto* list = main->findChild<QListWidget*>(QStringLiteral("lstCert"));
-    ASSERT_EQ(list->count(), 30);
-    for (int row = 0; row < 30; ++row) {
+    ASSERT_EQ(list->count(), declarationIndex().size());
+    for (int row = 0; row < list->count(); ++row) {
         const QString entry = list->item(row)->text();
         SCOPED_TRACE(entry.toStdString());
         ASSERT_TRUE(windowOf.contains(entry));
@@ -105,8 +105,8 @@ TEST_F(AllWindowsTest, EveryEntryOfTheCatalogueOpensItsDeclarationAndComesBack)
         main->ShowCatalogue();
         list = main->findChild<QListWidget*>(QStringLiteral("lstCert"));
     }
-    // Thirty entries, thirty different windows, each one a registered declaration.
-    EXPECT_EQ(opened.size(), 30);
+    // One entry a declaration, each opening a different window, each one a registered declaration.
+    EXPECT_EQ(opened.size(), declarationIndex().size());
     for (const DeclarationEntry& declaration : declarationIndex()) {
         EXPECT_TRUE(opened.contains(declaration.window)) << declaration.window.toStdString();
     }

@@ -52,7 +52,7 @@ TEST_F(ScreenTextTest, TheCatalogueShowsWholeRowsOnly)
     QTest::mouseClick(main->controls()[QStringLiteral("imgModuli")], Qt::LeftButton, {}, QPoint(1, 1));
     auto* lstCert = main->controls().get<QListWidget>(QStringLiteral("lstCert"));
     ASSERT_TRUE(lstCert->isVisible());
-    ASSERT_EQ(lstCert->count(), 30);
+    ASSERT_EQ(lstCert->count(), declarationIndex().size());
     expectWholeRows(lstCert, 2310);
 }
 
@@ -109,7 +109,7 @@ TEST_F(ScreenTextTest, TheSanctionsSentenceKeepsClearOfTheTextAboveIt)
         }
         window->close();
     }
-    EXPECT_EQ(sentences, 29);
+    EXPECT_EQ(sentences, declarationIndex().size() - 1);
 }
 
 } // namespace

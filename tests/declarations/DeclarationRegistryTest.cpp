@@ -37,7 +37,7 @@ TEST(DeclarationRegistry, BuildsAWindowForEveryIndexEntryUnderTheEntrysName)
         window->close();
         QApplication::processEvents();
     }
-    EXPECT_EQ(built.size(), 30);
+    EXPECT_EQ(built.size(), declarationIndex().size());
 }
 
 // An entry that the index does not hold has no form of its own: asking for its description or its

@@ -14,9 +14,59 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+
+// What a declaration's sheet shows when its window opens. Each text given is compared with its
+// control; one not given is not looked at.
+struct OpeningTexts {
+    std::optional<QString> title; // lblTitolo
+    std::optional<QString> introduction; // Label14, before the window's own box; empty where the sheet has none
+    std::optional<QString> own; // txtCodFisc, the window's own box
+    std::optional<bool> ownTakesLines; // txtCodFisc is a box of several lines
+    std::optional<QString> subject; // lblIo
+    std::optional<QString> birth; // lblNasc
+    std::optional<QString> date; // txtOggi
+};
+
+// A declaration in lieu of certification as the catalogue opens it: its caption, its help topic and
+// the texts its sheet opens with.
+inline void expectOpensAsCertification(const DeclarationWindow& window, const OpeningTexts& texts = {})
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
+    EXPECT_EQ(window.windowSpec().helpTopic, 1005);
+    if (texts.title) {
+        EXPECT_EQ(window.controlText(QStringLiteral("lblTitolo")), *texts.title);
+    }
+    if (texts.introduction) {
+        EXPECT_EQ(window.controls().contains(QStringLiteral("Label14")), !texts.introduction->isEmpty());
+        if (!texts.introduction->isEmpty()) {
+            EXPECT_EQ(window.controlText(QStringLiteral("Label14")), *texts.introduction);
+        }
+    }
+    if (texts.own || texts.ownTakesLines) {
+        EXPECT_NE(window.controls()[QStringLiteral("txtCodFisc")], nullptr);
+    }
+    if (texts.own) {
+        EXPECT_EQ(window.controlText(QStringLiteral("txtCodFisc")), *texts.own);
+    }
+    if (texts.ownTakesLines) {
+        EXPECT_EQ(window.controls().get<QPlainTextEdit>(QStringLiteral("txtCodFisc")) != nullptr, *texts.ownTakesLines);
+    }
+    if (texts.subject) {
+        EXPECT_EQ(window.controlText(QStringLiteral("lblIo")), *texts.subject);
+    }
+    if (texts.birth) {
+        EXPECT_EQ(window.controlText(QStringLiteral("lblNasc")), *texts.birth);
+    }
+    if (texts.date) {
+        EXPECT_EQ(window.controlText(QStringLiteral("txtOggi")), *texts.date);
+    }
+}
 
 class DeclarationWindowFixture : public ::testing::Test {
 protected:
@@ -41,14 +91,13 @@ protected:
         return window;
     }
 
-    // A declaration in lieu of certification as the catalogue opens it: its caption and help topic.
-    DeclarationWindow* openCertification(const char* name)
+    // A declaration in lieu of certification opened as the catalogue opens it, with its caption, help
+    // topic and the texts given compared.
+    DeclarationWindow* openCertification(const char* name, const OpeningTexts& texts = {})
     {
         DeclarationWindow* window = open(QString::fromLatin1(name));
         if (window) {
-            EXPECT_EQ(
-                window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
-            EXPECT_EQ(window->windowSpec().helpTopic, 1005);
+            expectOpensAsCertification(*window, texts);
         }
         return window;
     }

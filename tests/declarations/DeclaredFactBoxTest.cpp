@@ -1,6 +1,7 @@
 // The declarations of register data, unemployment, the generic declaration and the dependant: what
 // their windows show and do beyond what every declaration does.
 
+#include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
 #include "support/PdfText.h"
@@ -66,16 +67,8 @@ QList<FreeTextCase> cases()
     };
 }
 
-class DeclaredFactBoxTest : public ::testing::Test {
+class DeclaredFactBoxTest : public DeclarationWindowFixture {
 protected:
-    void SetUp() override { registerDeclarationWindows(t.windows); }
-
-    DeclarationWindow* open(const char* name)
-    {
-        EXPECT_TRUE(t.windows.show(QString::fromLatin1(name)));
-        return t.windows.find<DeclarationWindow>(QString::fromLatin1(name));
-    }
-
     template <typename W = QWidget> static W* control(DeclarationWindow* window, const char* name)
     {
         W* widget = qobject_cast<W*>(window->controls()[QString::fromLatin1(name)]);
@@ -119,8 +112,6 @@ protected:
         t.messages.clear();
         t.messages.answer(reply);
     }
-
-    TestServices t;
 };
 
 } // namespace
@@ -129,11 +120,10 @@ TEST_F(DeclaredFactBoxTest, TheSheetShowsTheTitleAndAScrollingBoxForTheFact)
 {
     for (const FreeTextCase& c : cases()) {
         SCOPED_TRACE(c.name);
-        DeclarationWindow* window = open(c.name);
+        // Nothing stands between "DICHIARA" and the box.
+        DeclarationWindow* window
+            = openCertification(c.name, { .title = c.title, .introduction = QString(), .own = c.opening });
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->controlText(QStringLiteral("lblTitolo")), c.title);
-        EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), c.opening);
-        EXPECT_EQ(window->controls()[QStringLiteral("Label14")], nullptr); // nothing between "DICHIARA" and the box
         ASSERT_NE(findDeclaration(window->description().name), nullptr);
         EXPECT_EQ(findDeclaration(window->description().name)->callerTag,
             QStringLiteral("Keep") + QString::fromLatin1(c.name).mid(3));

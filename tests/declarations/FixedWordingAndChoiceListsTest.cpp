@@ -139,10 +139,8 @@ TEST_F(FixedWordingAndChoiceListsTest, OpenWithTheirWordingTheirListsAndTodaysDa
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
-        DeclarationWindow* window = openCertification(c.name);
+        DeclarationWindow* window = openCertification(c.name, { .subject = c.subject, .birth = c.birth });
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->controlText(QStringLiteral("lblIo")), c.subject);
-        EXPECT_EQ(window->controlText(QStringLiteral("lblNasc")), c.birth);
         // A window for one sex only has no frame to choose it.
         EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("frmSesso")) != nullptr, c.sexChoice);
         EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("optMaschio")) != nullptr, c.sexChoice);

@@ -1,6 +1,7 @@
 // The declarations of studies, student status, civil status and income: what each window shows and
 // does beyond what every declaration window does.
 
+#include "DeclarationWindowFixture.h"
 #include "ListingRun.h"
 #include "PageChecks.h"
 
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <memory>
@@ -130,23 +130,18 @@ TEST_F(OpeningTextAndCivilStatus, OpenWithTheirTitleTheirDeclaredFactAndTodaysDa
 {
     for (const WindowCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
-        DeclarationWindow& window = open(c.name);
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
-        EXPECT_EQ(window.windowSpec().helpTopic, 1005);
-        EXPECT_EQ(window.controlText(QStringLiteral("lblTitolo")), c.title);
-        EXPECT_EQ(window.controls().contains(QStringLiteral("Label14")), !c.introduction.isEmpty());
-        if (!c.introduction.isEmpty()) {
-            EXPECT_EQ(window.controlText(QStringLiteral("Label14")), c.introduction);
-        }
-        EXPECT_EQ(window.controlText(Fact), c.opening);
-        EXPECT_EQ(window.controlText(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
-        EXPECT_EQ(window.controlText(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
-        EXPECT_EQ(window.controlText(QStringLiteral("lblNasc")), QStringLiteral("nato/a a"));
+        // Only the civil status is chosen from a list; the others are typed in a box of several lines.
+        expectOpensAsCertification(open(c.name),
+            { .title = c.title,
+                .introduction = c.introduction,
+                .own = c.opening,
+                .ownTakesLines = c.name != StatoCiv,
+                .subject = QStringLiteral("Il/La sottoscritto/a"),
+                .birth = QStringLiteral("nato/a a"),
+                .date = QStringLiteral("12/12/2026") });
+        EXPECT_EQ(qobject_cast<QComboBox*>(control(Fact)) != nullptr, c.name == StatoCiv);
         EXPECT_FALSE(qobject_cast<QRadioButton*>(control(QStringLiteral("optMaschio")))->isChecked());
         EXPECT_FALSE(qobject_cast<QRadioButton*>(control(QStringLiteral("optFemmina")))->isChecked());
-        // Only the civil status is chosen from a list; the others are typed in a box of several lines.
-        EXPECT_EQ(qobject_cast<QComboBox*>(control(Fact)) != nullptr, c.name == StatoCiv);
-        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(control(Fact)) != nullptr, c.name != StatoCiv);
     }
     EXPECT_EQ(StudenteHint.size(), 119);
 }

@@ -1,18 +1,13 @@
 // The association, citizenship, VAT-number and tax-code windows: what their listings and the tests
 // over every registered form do not show.
 
+#include "DeclarationWindowFixture.h"
 #include "ListingRun.h"
 
-#include "support/TestServices.h"
-#include "support/UserClick.h"
-#include "declarations/forms/DeclarationWindows.h"
-#include "declarations/template/DeclarationWindow.h"
 #include "declarations/index/DeclarationIndex.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -58,47 +53,14 @@ const QStringList TabOrder { QStringLiteral("txtCognome"), QStringLiteral("txtNo
     QStringLiteral("txtVia"), QStringLiteral("txtNum"), QStringLiteral("txtCodFisc"), QStringLiteral("txtQua"),
     QStringLiteral("txtOggi") };
 
-class TypedLineWindowsTest : public ::testing::Test {
+class TypedLineWindowsTest : public DeclarationWindowFixture {
 protected:
-    void SetUp() override { registerDeclarationWindows(t.windows); }
-
-    DeclarationWindow* open(const char* name)
-    {
-        EXPECT_TRUE(t.windows.show(QString::fromLatin1(name)));
-        auto* window = t.windows.find<DeclarationWindow>(QString::fromLatin1(name));
-        if (window) {
-            QApplication::setActiveWindow(window);
-        }
-        return window;
-    }
-
-    static QWidget* control(DeclarationWindow* window, const QString& name)
-    {
-        QWidget* widget = window->controls()[name];
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-
     // Every input filled, the window's own line with text.
     static void fill(DeclarationWindow* window, const QString& own)
     {
         for (const QString& name : TabOrder) {
             listing::setText(control(window, name), name == QLatin1String("txtCodFisc") ? own : QStringLiteral("x"));
         }
-    }
-
-    static void click(QWidget* widget) { userClick(widget); }
-
-    static void moveOver(QWidget* widget)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    }
-
-    static QColor colourOf(DeclarationWindow* window, const QString& caption)
-    {
-        return qobject_cast<QLabel*>(control(window, caption))->palette().color(QPalette::WindowText);
     }
 
     // The printed lines after the heading "DICHIARA" and its empty line, up to the consent.
@@ -112,8 +74,6 @@ protected:
         }
         return printed.mid(heading + 2, end - heading - 2);
     }
-
-    TestServices t;
 };
 
 } // namespace
@@ -122,14 +82,10 @@ TEST_F(TypedLineWindowsTest, OpenWithTheirSentenceAndOwnLineAndWalkTheOwnLineBef
 {
     for (const OwnLineCase& c : ownLineCases()) {
         SCOPED_TRACE(c.window);
-        DeclarationWindow* window = open(c.window);
+        DeclarationWindow* window
+            = openCertification(c.window, { .introduction = c.design, .own = c.initial, .ownTakesLines = c.multiLine });
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
-        EXPECT_EQ(window->windowSpec().helpTopic, 1005);
-        EXPECT_EQ(window->controlText(QStringLiteral("Label14")), c.design);
-        EXPECT_EQ(window->controlText(QStringLiteral("txtCodFisc")), c.initial);
         QWidget* own = control(window, QStringLiteral("txtCodFisc"));
-        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(own) != nullptr, c.multiLine);
         if (!c.multiLine) {
             EXPECT_EQ(window->controlText(QStringLiteral("Label34")), c.guide);
         }
@@ -300,7 +256,7 @@ TEST_F(TypedLineWindowsTest, TheSanctionsAndTheAssociationsResetTheBarAsTheBackg
         for (QWidget* over : { control(window, QStringLiteral("Label21")), ownSurface }) {
             moveOver(control(window, QStringLiteral("lblStampa")));
             moveOver(over);
-            EXPECT_EQ(colourOf(window, QStringLiteral("lblStampa")), resets ? QColor(0, 0, 0) : QColor(255, 0, 0))
+            EXPECT_EQ(colourOf(window, "lblStampa"), resets ? QColor(0, 0, 0) : QColor(255, 0, 0))
                 << over->objectName().toStdString();
         }
         // With the close armed, a move over them closes the window.

@@ -40,6 +40,8 @@ protected:
 
 } // namespace
 
+// The one test that names how many declarations there are and which come first and last: every
+// other test walks declarationIndex(), so a new declaration changes only this test and its listings.
 TEST_F(CatalogueTest, ModulisticaShowsTheThirtyDeclarationsInTheirOrderOnceEachTime)
 {
     frmVernubo* main = openCatalogue();
@@ -69,20 +71,20 @@ TEST_F(CatalogueTest, ModulisticaShowsTheThirtyDeclarationsInTheirOrderOnceEachT
 TEST_F(CatalogueTest, EveryEntryOpensItsOwnWindowByDoubleClickOnTheSelection)
 {
     const QList<DeclarationEntry>& catalogue = declarationIndex();
-    ASSERT_EQ(catalogue.size(), 30);
     QStringList windowNames;
     for (const DeclarationEntry& entry : catalogue) {
         registerWorkingWindow(entry.window);
         windowNames << entry.window;
     }
     windowNames.removeDuplicates();
-    EXPECT_EQ(windowNames.size(), 30);
+    EXPECT_EQ(windowNames.size(), catalogue.size());
 
-    for (int row = 0; row < 30; ++row) {
+    for (int row = 0; row < catalogue.size(); ++row) {
         const DeclarationEntry& entry = catalogue[row];
         SCOPED_TRACE(entry.catalogueText.toStdString());
         frmVernubo* main = openCatalogue();
         QListWidget* lstCert = list(main);
+        ASSERT_EQ(lstCert->count(), catalogue.size());
         ASSERT_EQ(lstCert->item(row)->text(), entry.catalogueText);
         lstCert->setCurrentRow(row);
         // The pointer is over the first row: the selection decides, not the row under it.
@@ -101,7 +103,7 @@ TEST_F(CatalogueTest, EveryEntryOpensItsOwnWindowByDoubleClickOnTheSelection)
         back->close();
         QApplication::processEvents();
     }
-    EXPECT_EQ(programEnds, 30);
+    EXPECT_EQ(programEnds, catalogue.size());
 }
 
 TEST_F(CatalogueTest, NothingOpensWithoutASelectionByEnterOrForAWindowTheProgramDoesNotHave)

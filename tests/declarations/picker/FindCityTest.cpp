@@ -184,18 +184,15 @@ CodFiscKind kindOf(const DeclarationEntry& caller)
 
 } // namespace
 
-TEST(CallerTags, ThirtyDistinctTagsEachNamingItsForm)
+TEST(CallerTags, EveryDeclarationHasADistinctTagNamingItsForm)
 {
     const QList<DeclarationEntry>& tags = declarationIndex();
-    ASSERT_EQ(tags.size(), 30);
-    EXPECT_EQ(tags.first().callerTag, QStringLiteral("KeepNascita"));
-    EXPECT_EQ(tags.last().callerTag, QStringLiteral("KeepCommerci"));
     QSet<QString> seen;
     for (const DeclarationEntry& caller : tags) {
-        EXPECT_EQ(caller.callerTag.mid(4), caller.window.mid(3));
+        EXPECT_EQ(caller.callerTag, QStringLiteral("Keep") + caller.window.mid(3));
         seen.insert(caller.callerTag);
     }
-    EXPECT_EQ(seen.size(), 30);
+    EXPECT_EQ(seen.size(), tags.size());
     for (const char* text : { "keepnascita", "KeepNascita ", "Sigla Form Chiamante", "" }) {
         EXPECT_EQ(findCallerTag(QString::fromUtf8(text)), nullptr) << text;
     }
