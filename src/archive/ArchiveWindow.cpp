@@ -356,9 +356,12 @@ void ArchiveWindow::buildControls()
     QWidget* previous = nullptr;
     for (const DataControl& data : dataControls()) {
         QWidget* input = m_controls[QString::fromLatin1(data.control)];
-        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-            edit->setMaxLength(F::width(data.field));
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+        if (data.field != F::Prov) {
+            // A paste longer than the field is refused before the box lays it out; the guard below
+            // then counts a multi-line box's line breaks as the two characters the field gives them.
+            setLengthLimit(input, F::width(data.field));
+        }
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
             plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
         guardInput(input, data.field == F::Prov ? 0 : F::width(data.field));

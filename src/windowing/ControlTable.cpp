@@ -154,7 +154,8 @@ protected:
     }
 };
 
-// Refuses a paste too long for its line box, with the window's beep.
+// Refuses a paste too long for its box, and typing past a multi-line box's limit, with the window's
+// beep.
 void guardLength(QWidget* input)
 {
     guardPastes(input, [input] {
@@ -206,6 +207,7 @@ QWidget* makeWidget(const ControlRow& row, QWidget* parent)
     case ControlKind::MultiLineTextBox: {
         auto* edit = new MultiLineBox(row.caption, parent);
         edit->setTabChangesFocus(true);
+        guardLength(edit);
         return edit;
     }
     case ControlKind::ComboBox:

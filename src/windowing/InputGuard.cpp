@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,9 +22,17 @@
 
 bool isPasteAction(const QAction* action)
 {
-    const QString paste = QLineEdit::tr("&Paste");
-    return action->objectName() == QLatin1String("edit-paste") || action->text() == paste
-        || action->text().startsWith(paste + u'\t');
+    if (action->objectName() == QLatin1String("edit-paste")) {
+        return true;
+    }
+    // A line box's menu and a multi-line box's each have the word in a translation of their own.
+    for (const QString& paste :
+        { QLineEdit::tr("&Paste"), QCoreApplication::translate("QWidgetTextControl", "&Paste") }) {
+        if (action->text() == paste || action->text().startsWith(paste + u'\t')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -132,56 +142,72 @@ void goBackTo(QWidget* input, const QString& accepted)
     }
 }
 
-// What judges the pastes into one line box: its limit and the rule a window adds. A child of the
-// line box, watching its events (and the keys of the editable list it belongs to, which hands the
-// paste keys to its text with a direct call).
+// What judges the pastes into one box, a line box or a multi-line box: its limit and the rule a
+// window adds. A child of the box, watching its events (a multi-line box's viewport gets the mouse
+// and the drops; an editable list hands the paste keys to its text with a direct call, so its keys
+// are watched too).
 class PasteGuard : public QObject {
 public:
-    PasteGuard(QLineEdit* edit, std::function<void()> tooLong)
-        : QObject(edit)
-        , m_edit(edit)
+    PasteGuard(QLineEdit* line, QPlainTextEdit* plain, std::function<void()> tooLong)
+        : QObject(line ? static_cast<QWidget*>(line) : plain)
+        , m_line(line)
+        , m_plain(plain)
         , m_tooLong(std::move(tooLong))
     {
         setObjectName(QStringLiteral("pasteGuard"));
-        edit->installEventFilter(this);
+        box()->installEventFilter(this);
+        if (m_plain) {
+            m_plain->viewport()->installEventFilter(this);
+        }
     }
 
     void watchKeysOf(QComboBox* list) { list->installEventFilter(this); }
 
     std::function<bool(const QString&)> rule;
+    int multiLineLimit = multiLineBoxLimit;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Only the events that paste are looked at: others come also while the box is being
+        // Only the events that paste or type are looked at: others come also while the box is being
         // destroyed, when it is no longer a line box.
         const QEvent::Type type = event->type();
         if ((type != QEvent::KeyPress && type != QEvent::ContextMenu && type != QEvent::MouseButtonRelease
-                && type != QEvent::Drop)
-            || m_edit->isReadOnly()) {
+                && type != QEvent::Drop && type != QEvent::InputMethod)
+            || isReadOnly()) {
             return false;
         }
         QClipboard* clipboard = QGuiApplication::clipboard();
         switch (type) {
-        case QEvent::KeyPress:
-            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
-                || admits(clipboard->text(QClipboard::Clipboard), true)) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->matches(QKeySequence::Paste)) {
+                return m_plain && !admitsTyped(typedBy(*key), event);
+            }
+            if (admits(clipboard->text(QClipboard::Clipboard), true)) {
                 return false;
             }
             event->accept();
             return true;
-        case QEvent::ContextMenu:
-            if (watched != m_edit) {
+        }
+        case QEvent::InputMethod:
+            return m_plain && !admitsTyped(static_cast<QInputMethodEvent*>(event)->commitString().size(), event);
+        case QEvent::ContextMenu: {
+            if (watched != box() && !(m_plain && watched == m_plain->viewport())) {
                 return false;
             }
-            showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            showContextMenu(request->globalPos());
             return true;
+        }
         case QEvent::MouseButtonRelease:
             // The selection goes in where the pointer is, beside the box's own selection.
             return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && clipboard->supportsSelection()
                 && !admits(clipboard->text(QClipboard::Selection), false);
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            const bool moved = drop->source() == m_edit && drop->dropAction() == Qt::MoveAction;
+            const auto* source = qobject_cast<const QWidget*>(drop->source());
+            const bool moved
+                = source && (source == box() || box()->isAncestorOf(source)) && drop->dropAction() == Qt::MoveAction;
             if (!drop->mimeData()->hasText() || admits(drop->mimeData()->text(), moved)) {
                 return false;
             }
@@ -195,35 +221,90 @@ public:
     }
 
 private:
+    QWidget* box() const { return m_line ? static_cast<QWidget*>(m_line) : m_plain; }
+
+    bool isReadOnly() const { return m_line ? m_line->isReadOnly() : m_plain->isReadOnly(); }
+
+    qsizetype length() const { return m_line ? m_line->text().size() : m_plain->document()->characterCount() - 1; }
+
+    qsizetype selectedLength() const
+    {
+        if (m_line) {
+            return m_line->selectedText().size();
+        }
+        const QTextCursor cursor = m_plain->textCursor();
+        return cursor.selectionEnd() - cursor.selectionStart();
+    }
+
+    int limit() const { return m_line ? m_line->maxLength() : multiLineLimit; }
+
+    bool fits(qsizetype added, bool replacesSelection) const
+    {
+        return length() - (replacesSelection ? selectedLength() : 0) + added <= limit();
+    }
+
     bool admits(const QString& pasted, bool replacesSelection) const
     {
-        const qsizetype kept = m_edit->text().size() - (replacesSelection ? m_edit->selectedText().size() : 0);
-        if (kept + pasted.size() > m_edit->maxLength()) {
+        if (!fits(pasted.size(), replacesSelection)) {
             m_tooLong();
             return false;
         }
         return !rule || rule(pasted);
     }
 
-    // The box's own menu, whose paste asks first.
+    // How many characters a key types into a multi-line box over its selection: a line break, its
+    // text when that is printable, a tab where Tab does not move the focus; none for any other key.
+    qsizetype typedBy(const QKeyEvent& key) const
+    {
+        if (key.matches(QKeySequence::InsertParagraphSeparator) || key.matches(QKeySequence::InsertLineSeparator)) {
+            return 1;
+        }
+        const QString text = key.text();
+        if (text.isEmpty()) {
+            return 0;
+        }
+        const bool types = text.at(0) == u'\t' ? !m_plain->tabChangesFocus() : text.at(0).isPrint();
+        return types ? text.size() : 0;
+    }
+
+    // Qt sets no limit to a multi-line box: what is typed past its limit is refused, as a paste is.
+    bool admitsTyped(qsizetype typed, QEvent* event) const
+    {
+        if (typed == 0 || fits(typed, true)) {
+            return true;
+        }
+        m_tooLong();
+        event->accept();
+        return false;
+    }
+
+    // The box's own menu, whose paste asks first: the menu's paste is put in place of the box's own,
+    // which would paste without asking.
     void showContextMenu(const QPoint& at)
     {
-        QMenu* menu = m_edit->createStandardContextMenu();
-        for (QAction* action : menu->actions()) {
-            if (isPasteAction(action)) {
-                QObject::disconnect(action, &QAction::triggered, m_edit, nullptr);
-                QObject::connect(action, &QAction::triggered, this, [this] {
-                    if (admits(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true)) {
-                        m_edit->paste();
-                    }
-                });
+        QMenu* menu = m_line ? m_line->createStandardContextMenu()
+                             : m_plain->createStandardContextMenu(m_plain->viewport()->mapFromGlobal(at));
+        for (QAction* standard : menu->actions()) {
+            if (!isPasteAction(standard)) {
+                continue;
             }
+            auto* asking = new QAction(standard->icon(), standard->text(), menu);
+            asking->setObjectName(standard->objectName());
+            asking->setEnabled(standard->isEnabled());
+            menu->insertAction(standard, asking);
+            menu->removeAction(standard);
+            QObject::connect(asking, &QAction::triggered, this, [this] {
+                if (admits(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true)) {
+                    m_line ? m_line->paste() : m_plain->paste();
+                }
+            });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(at);
     }
 
-    QLineEdit* m_edit;
+    QLineEdit* m_line;
+    QPlainTextEdit* m_plain;
     std::function<void()> m_tooLong;
 };
 
@@ -235,13 +316,16 @@ QLineEdit* lineOf(QWidget* input)
     return qobject_cast<QLineEdit*>(input);
 }
 
-PasteGuard* pasteGuardOf(QWidget* input)
+PasteGuard* pasteGuardOf(const QWidget* input)
 {
-    QLineEdit* edit = lineOf(input);
-    if (!edit) {
+    const QWidget* box = lineOf(const_cast<QWidget*>(input));
+    if (!box) {
+        box = qobject_cast<const QPlainTextEdit*>(input);
+    }
+    if (!box) {
         return nullptr;
     }
-    for (QObject* child : edit->findChildren<QObject*>(QStringLiteral("pasteGuard"), Qt::FindDirectChildrenOnly)) {
+    for (QObject* child : box->findChildren<QObject*>(QStringLiteral("pasteGuard"), Qt::FindDirectChildrenOnly)) {
         if (auto* guard = dynamic_cast<PasteGuard*>(child)) {
             return guard;
         }
@@ -253,13 +337,23 @@ PasteGuard* pasteGuardOf(QWidget* input)
 
 void guardPastes(QWidget* input, std::function<void()> tooLong)
 {
-    QLineEdit* edit = lineOf(input);
-    if (!edit || pasteGuardOf(input)) {
+    QLineEdit* line = lineOf(input);
+    auto* plain = qobject_cast<QPlainTextEdit*>(input);
+    if ((!line && !plain) || pasteGuardOf(input)) {
         return;
     }
-    auto* guard = new PasteGuard(edit, std::move(tooLong));
+    auto* guard = new PasteGuard(line, plain, std::move(tooLong));
     if (auto* list = qobject_cast<QComboBox*>(input)) {
         guard->watchKeysOf(list);
+    }
+}
+
+void setLengthLimit(QWidget* input, int limit)
+{
+    if (QLineEdit* line = lineOf(input)) {
+        line->setMaxLength(limit);
+    } else if (PasteGuard* guard = pasteGuardOf(input)) {
+        guard->multiLineLimit = limit;
     }
 }
 
@@ -268,6 +362,12 @@ void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts)
     if (PasteGuard* guard = pasteGuardOf(input)) {
         guard->rule = std::move(accepts);
     }
+}
+
+bool hasPasteRule(const QWidget* input)
+{
+    const PasteGuard* guard = pasteGuardOf(input);
+    return guard && guard->rule;
 }
 
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused)

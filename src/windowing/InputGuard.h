@@ -22,14 +22,23 @@ void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts
 // character refused later would take the input back to the text from before the write.
 void acceptWrittenText(QWidget* input);
 
-// Judges every paste into a one-line box or an editable list's text before the box takes it, however
-// it comes (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop). A text that would
-// take the box past its limit is refused whole and tooLong() runs, to beep: Qt would silently cut it
-// to the limit, and a box holding a megabyte slows every paint of its window. The limit is the
-// box's maximum length: 32,767 characters unless the window gives it another. A refused paste
-// leaves the box as it was. The control table guards every such box it builds; any other control
-// is left alone.
+// The most characters a multi-line box holds unless its window gives it another limit: far more than
+// any declaration needs (a body that long prints on some twenty pages), and few enough that typing
+// and the blinking cursor stay quick in a box holding them in one paragraph.
+constexpr int multiLineBoxLimit = 65535;
+
+// Judges every paste into a one-line box, an editable list's text or a multi-line box before the box
+// takes it, however it comes (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop). A
+// text that would take the box past its limit is refused whole and tooLong() runs, to beep: Qt would
+// silently cut it to a line box's limit, and a box holding megabytes slows every paint and key of its
+// window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
+// another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
+// what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
+// it was. The control table guards every such box it builds; any other control is left alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
+
+// The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
+void setLengthLimit(QWidget* input, int limit);
 
 // Whether an action is the paste of a line box's standard context menu: found by its text as the
 // box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.
@@ -38,6 +47,9 @@ bool isPasteAction(const QAction* action);
 // A rule a pasted text must also pass, for a box that filters what is typed into it: it gets the
 // whole text and says why when it refuses it. The box must be guarded already.
 void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts);
+
+// Whether the pastes into the input (a line box) go through a rule of onPaste.
+bool hasPasteRule(const QWidget* input);
 
 // After a text was shown in the input from stored data: that text, whatever the guard would make of
 // it, becomes the one a refusal goes back to. The guard judges what the user types and pastes, not

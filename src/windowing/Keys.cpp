@@ -1,6 +1,7 @@
 #include "windowing/Keys.h"
 
 #include "platform/Windows1252.h"
+#include "windowing/InputGuard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -96,6 +97,12 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code = keyCodeOf(*key);
         if (code == 0) {
+            return false;
+        }
+        // A box whose pastes have a rule of their own has the keys that paste judged by it, on the
+        // text they paste, not as the character they carry: X sends Ctrl+V with its control
+        // character 22, which the key rule would refuse before the paste was looked at.
+        if (key->matches(QKeySequence::Paste) && hasPasteRule(qobject_cast<QWidget*>(watched))) {
             return false;
         }
         const int result = m_rule(code);

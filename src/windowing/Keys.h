@@ -18,7 +18,8 @@ int keyCodeOf(const QKeyEvent& event);
 int characterCode(QChar c);
 
 // A key rule of an input: gets the code of each key press and returns the code to let through
-// (the same one), another character to insert instead, or 0 to drop the key.
+// (the same one), another character to insert instead, or 0 to drop the key. In a box with a paste
+// rule (onPaste), a key that pastes (Ctrl+V) goes to that rule instead.
 using KeyRule = std::function<int(int code)>;
 void onKeyPress(QWidget* input, KeyRule rule);
 

@@ -1,13 +1,13 @@
 #include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
-#include "support/TestServices.h"
-#include "support/UserPaste.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/picker/FindCity.h"
 #include "declarations/picker/PickerWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "support/TestServices.h"
+#include "support/UserPaste.h"
 #include "windowing/InputGuard.h"
 
 #include <QClipboard>
@@ -599,6 +599,40 @@ TEST_F(DeclarationWindowTest, TheBodyWrapsAnUnbrokenPasteAnywhereAndOrdinaryText
     QTest::keyClick(body, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(typedText(body), QString());
     EXPECT_EQ(body->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST_F(DeclarationWindowTest, TheBodyTakesAPasteUpToItsLimitAndRefusesALongerOneWholeWithABeep)
+{
+    // 65,535 characters of ordinary words in one paragraph, some twenty printed pages; ten
+    // megabytes would keep the window busy at every blink of the cursor.
+    const QString words = QStringLiteral("di aver versato i contributi dovuti ").repeated(2000);
+    const QString full = words.left(65535);
+    const QString tenMegabytes = words.repeated(146);
+    for (const PasteWay way : { PasteWay::Menu, PasteWay::CtrlV, PasteWay::Keys, PasteWay::Drop }) {
+        SCOPED_TRACE(nameOf(way));
+        DeclarationWindow* window = open(QStringLiteral("frmGenerica"));
+        auto* body = qobject_cast<QPlainTextEdit*>(window->controls()[QStringLiteral("txtCodFisc")]);
+        ASSERT_NE(body, nullptr);
+        const QString opening = typedText(body);
+        body->setFocus();
+        body->selectAll();
+        t.messages.clear();
+        userPaste(body, tenMegabytes, way);
+        EXPECT_EQ(typedText(body), opening);
+        EXPECT_EQ(t.messages.beeps(), 1);
+        userPaste(body, words.left(65536), way);
+        EXPECT_EQ(typedText(body), opening);
+        EXPECT_EQ(t.messages.beeps(), 2);
+
+        body->clear();
+        userPaste(body, full, way);
+        EXPECT_EQ(typedText(body), full);
+        EXPECT_EQ(t.messages.beeps(), 2);
+        QTest::keyClick(body, Qt::Key_Return);
+        EXPECT_EQ(typedText(body), full);
+        EXPECT_EQ(t.messages.beeps(), 3);
+        window->close();
+    }
 }
 
 TEST_F(DeclarationWindowTest, APasteTooLongForALineOrAnEditableListIsRefusedWholeWithABeep)

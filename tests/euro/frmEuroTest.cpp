@@ -321,7 +321,9 @@ TEST_F(ConverterTest, KeyFiltersLetThroughOnlyWhatEachBoxTakes)
         { "Text1", Qt::Key_Space, Qt::NoModifier, " ", numericOnly, invalidData, "12" },
         { "Text1", Qt::Key_E, Qt::NoModifier, "e", numericOnly, invalidData, "12" },
         { "Text1", Qt::Key_Escape, Qt::NoModifier, "", numericOnly, invalidData, "12" },
-        { "Text1", Qt::Key_V, Qt::ControlModifier, "", numericOnly, invalidData, "12" },
+        // Ctrl+V pastes what the clipboard holds ("3"), as X sends it and without its text.
+        { "Text1", Qt::Key_V, Qt::ControlModifier, "\x16", {}, {}, "123" },
+        { "Text1", Qt::Key_V, Qt::ControlModifier, "", {}, {}, "123" },
         { "Text2", Qt::Key_Comma, Qt::NoModifier, ",", wholeNumbers, attention, "12" },
         { "Text2", Qt::Key_Period, Qt::NoModifier, ".", wholeNumbers, attention, "12" },
         { "Text2", Qt::Key_0, Qt::NoModifier, "0", {}, {}, "120" },
@@ -329,7 +331,10 @@ TEST_F(ConverterTest, KeyFiltersLetThroughOnlyWhatEachBoxTakes)
         { "Text2", Qt::Key_A, Qt::NoModifier, "a", numericOnly, invalidData, "12" },
         { "Text2", Qt::Key_Plus, Qt::NoModifier, "+", numericOnly, invalidData, "12" },
         { "Text2", Qt::Key_C, Qt::ControlModifier, "", numericOnly, invalidData, "12" },
+        { "Text2", Qt::Key_C, Qt::ControlModifier, "\x03", numericOnly, invalidData, "12" },
+        { "Text2", Qt::Key_V, Qt::ControlModifier, "\x16", {}, {}, "123" },
     };
+    QApplication::clipboard()->setText(QStringLiteral("3"));
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.box) + " " + row.typed + " " + row.textAfter);
         t.messages.clear();
@@ -363,7 +368,7 @@ TEST_F(ConverterTest, KeyFiltersLetThroughOnlyWhatEachBoxTakes)
 
 TEST_F(ConverterTest, PastedTextsGoThroughTheKeyRulesAndGroupedEuroAreRefused)
 {
-    enum class Way { Typed, Keys, Menu, Drop };
+    enum class Way { Typed, Keys, Menu, Drop, CtrlV };
     struct Row {
         const char* box;
         Way way;
@@ -409,6 +414,17 @@ TEST_F(ConverterTest, PastedTextsGoThroughTheKeyRulesAndGroupedEuroAreRefused)
         { "Text1", Way::Menu, QStringLiteral("0,52"), comma, QString(), emptyEuro },
         { "Text1", Way::Keys, QStringLiteral("1e3"), numericOnly, QString(), emptyEuro },
         { "Text1", Way::Menu, QStringLiteral("-5"), numericOnly, QString(), emptyEuro },
+        // Ctrl+V, as X sends it, pastes through the same rules as every other way.
+        { "Text2", Way::CtrlV, QStringLiteral("1000"), QString(), QStringLiteral("1000"),
+            QStringLiteral("0,52 Euro.") },
+        { "Text2", Way::CtrlV, QStringLiteral("1.000"), wholeNumbers, QString(), empty },
+        { "Text2", Way::CtrlV, QStringLiteral("mille"), numericOnly, QString(), empty },
+        { "Text1", Way::CtrlV, QStringLiteral("12.5"), QString(), QStringLiteral("12.5"),
+            QStringLiteral("24203,375 Lire.") },
+        { "Text1", Way::CtrlV, QStringLiteral("1000"), QString(), QStringLiteral("1000"),
+            QStringLiteral("1936270 Lire.") },
+        { "Text1", Way::CtrlV, QStringLiteral("1.000"), QString(), QStringLiteral("1.000"), grouped },
+        { "Text1", Way::CtrlV, QStringLiteral("0,52"), comma, QString(), emptyEuro },
     };
     for (const Row& row : rows) {
         const char* way = row.way == Way::Typed ? "typed" : nameOf(PasteWay(int(row.way) - 1));

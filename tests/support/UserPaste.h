@@ -1,9 +1,10 @@
 #pragma once
 
 // A paste the way a user makes one, not a call of the box's paste(): through the keys that paste
-// (Shift+Insert, sent to the control that has the focus, an editable list itself included), through
-// the box's context menu, or by dropping a text on the box. Each puts the text on the clipboard or
-// in the dragged data first.
+// (Shift+Insert, or Ctrl+V with the control character X gives it as its text, sent to the control
+// that has the focus, an editable list itself included), through the box's context menu, or by
+// dropping a text on the box. Each puts the text on the clipboard or in the dragged data first. The
+// box is a line box, an editable list or a multi-line box.
 
 #include "windowing/InputGuard.h"
 
@@ -16,9 +17,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 
-enum class PasteWay { Keys, Menu, Drop };
+enum class PasteWay { Keys, Menu, Drop, CtrlV };
 
 inline const char* nameOf(PasteWay way)
 {
@@ -29,6 +31,8 @@ inline const char* nameOf(PasteWay way)
         return "context menu";
     case PasteWay::Drop:
         return "drop";
+    case PasteWay::CtrlV:
+        return "Ctrl+V";
     }
     return "";
 }
@@ -42,12 +46,22 @@ inline QLineEdit* lineBoxOf(QWidget* input)
     return qobject_cast<QLineEdit*>(input);
 }
 
-// Chooses "Incolla" in the box's own context menu; false when the menu has no paste.
-inline bool pasteThroughMenu(QLineEdit* box)
+// Where the mouse and drops go in a box: a line box, or a multi-line box's viewport.
+inline QWidget* surfaceOf(QWidget* input)
 {
-    const QPoint at = box->rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-    QApplication::sendEvent(box, &request);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+        return plain->viewport();
+    }
+    return lineBoxOf(input);
+}
+
+// Chooses "Incolla" in the box's own context menu; false when the menu has no paste.
+inline bool pasteThroughMenu(QWidget* input)
+{
+    QWidget* surface = surfaceOf(input);
+    const QPoint at = surface->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
+    QApplication::sendEvent(surface, &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) {
         return false;
@@ -63,35 +77,43 @@ inline bool pasteThroughMenu(QLineEdit* box)
     return pasted;
 }
 
-inline void dropOn(QLineEdit* box, const QString& text)
+inline void dropOn(QWidget* input, const QString& text)
 {
+    QWidget* surface = surfaceOf(input);
     QMimeData data;
     data.setText(text);
-    const QPoint at = box->rect().center();
+    const QPoint at = surface->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
+    QApplication::sendEvent(surface, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &move);
+    QApplication::sendEvent(surface, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
+    QApplication::sendEvent(surface, &drop);
 }
 
-// Pastes text into input (a line box or an editable list) the given way.
+// Pastes text into input (a line box, an editable list or a multi-line box) the given way.
 inline void userPaste(QWidget* input, const QString& text, PasteWay way)
 {
-    QLineEdit* box = lineBoxOf(input);
     switch (way) {
     case PasteWay::Keys:
         QApplication::clipboard()->setText(text);
         input->setFocus();
         QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier);
         break;
+    case PasteWay::CtrlV: {
+        QApplication::clipboard()->setText(text);
+        input->setFocus();
+        const QString controlV(QChar(0x16));
+        QTest::sendKeyEvent(QTest::Press, input, Qt::Key_V, controlV, Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Release, input, Qt::Key_V, controlV, Qt::ControlModifier);
+        break;
+    }
     case PasteWay::Menu:
         QApplication::clipboard()->setText(text);
-        pasteThroughMenu(box);
+        pasteThroughMenu(input);
         break;
     case PasteWay::Drop:
-        dropOn(box, text);
+        dropOn(input, text);
         break;
     }
 }

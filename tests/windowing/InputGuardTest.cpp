@@ -264,3 +264,55 @@ TEST(InputGuard, APasteRuleRefusesThePasteWholeAndNothingElse)
         }
     }
 }
+
+TEST(InputGuard, AMultiLineBoxRefusesAPasteOrAKeyPastItsLimitWithABeepAndTakesWhatFits)
+{
+    const QString words = QStringLiteral("di aver versato i contributi dovuti ").repeated(2000);
+    for (const int limit : { 0, 6 }) { // 0: the multi-line box's own 65,535 characters
+        for (const PasteWay way : { PasteWay::Keys, PasteWay::CtrlV, PasteWay::Menu, PasteWay::Drop }) {
+            SCOPED_TRACE("limit " + std::to_string(limit) + ", " + nameOf(way));
+            QPlainTextEdit box;
+            box.setTabChangesFocus(true);
+            int beeps = 0;
+            guardPastes(&box, [&beeps] { ++beeps; });
+            if (limit > 0) {
+                setLengthLimit(&box, limit);
+            }
+            box.show();
+            box.setFocus();
+            QTest::keyClicks(&box, QStringLiteral("ab"));
+            const qsizetype room = (limit > 0 ? limit : multiLineBoxLimit) - 2;
+
+            // One character too many, and a megabyte: refused whole, laid out never.
+            userPaste(&box, words.left(room + 1), way);
+            EXPECT_EQ(beeps, 1);
+            EXPECT_EQ(typedText(&box), QStringLiteral("ab"));
+            userPaste(&box, words.repeated(15), way);
+            EXPECT_EQ(beeps, 2);
+            EXPECT_EQ(typedText(&box), QStringLiteral("ab"));
+
+            // Exactly as much as the box holds goes in whole, a line break counting one.
+            const QString fitting = words.left(room - 1) + u'\n';
+            userPaste(&box, fitting, way);
+            EXPECT_EQ(beeps, 2);
+            EXPECT_EQ(typedText(&box).size(), room + 2);
+
+            // Full, it takes no typed character nor line break; over a selection it does.
+            const QString full = typedText(&box);
+            QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(&box, Qt::Key_Z);
+            QTest::keyClick(&box, Qt::Key_Return);
+            EXPECT_EQ(beeps, 4);
+            EXPECT_EQ(typedText(&box), full);
+            QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(&box, Qt::Key_Z);
+            EXPECT_EQ(beeps, 4);
+            EXPECT_EQ(typedText(&box), full.chopped(1) + u'z');
+            QTest::keyClick(&box, Qt::Key_Backspace);
+            QTest::keyClick(&box, Qt::Key_Return);
+            EXPECT_EQ(typedText(&box), full.chopped(1) + u'\n');
+            EXPECT_EQ(beeps, 4);
+        }
+    }
+}

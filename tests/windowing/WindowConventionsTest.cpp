@@ -327,7 +327,7 @@ TEST(ControlTable, ATextBoxShowsTheBeginningOfADesignTextLongerThanItself)
     EXPECT_EQ(box->cursorPosition(), 0);
 }
 
-TEST(ControlTable, EveryLineBoxAndEditableListRefusesAPasteTooLongForItWithTheWindowsBeep)
+TEST(ControlTable, EveryBoxRefusesAPasteTooLongForItWithTheWindowsBeep)
 {
     TestServices t;
     VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
@@ -350,12 +350,19 @@ TEST(ControlTable, EveryLineBoxAndEditableListRefusesAPasteTooLongForItWithTheWi
         EXPECT_EQ(line->text(), QString());
         EXPECT_EQ(t.messages.beeps(), 1);
     }
-    // The multi-line box keeps any length.
+    // The multi-line box holds 65,535 characters: a megabyte does not go in, nor a character more
+    // than the box holds once it is full.
     auto* body = qobject_cast<QPlainTextEdit*>(controls[QStringLiteral("txtTesto")]);
-    body->setFocus();
-    QApplication::clipboard()->setText(megabyte);
-    QTest::keyClick(body, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(body->document()->characterCount() - 1, megabyte.size());
+    t.messages.clear();
+    userPaste(body, megabyte, PasteWay::Keys);
+    EXPECT_EQ(typedText(body), QString());
+    EXPECT_EQ(t.messages.beeps(), 1);
+    const QString full = QStringLiteral("di aver versato i contributi dovuti ").repeated(2000).left(65535);
+    userPaste(body, full, PasteWay::Menu);
+    EXPECT_EQ(typedText(body), full);
+    QTest::keyClick(body, Qt::Key_A);
+    EXPECT_EQ(typedText(body), full);
+    EXPECT_EQ(t.messages.beeps(), 2);
 }
 
 TEST(ControlTable, AMultiLineBoxLaysOutAPastedRunWithoutABlankOnce)

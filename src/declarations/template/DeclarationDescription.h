@@ -101,6 +101,8 @@ struct DeclarationDescription {
     QList<OptionGroup> optionGroups { sexOptions() };
     QStringList tabOrder = commonInputs(); // the options follow, unless it names them itself
     QStringList capitals { ImportedInput::txtProv }; // typed a to z become capitals
+    // The most characters an input holds where the box's own limit is not right (a line box 32,767,
+    // a multi-line box 65,535).
     QHash<QString, int> maxLengths { { ImportedInput::txtProv, 2 } };
     QStringList multiLineEnterMovesOn; // multi-line inputs where Enter moves on instead of breaking the line
     // Controls of the sheet over which a mouse move does what a move over the background does: close

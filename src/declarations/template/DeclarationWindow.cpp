@@ -242,11 +242,11 @@ void DeclarationWindow::applyInputRules(const QList<ControlRow>& rows)
         guardInput(
             widget, [](const QString& text) { return windows1252::canHold(text); },
             [this] { services().messages.beep(); });
+        if (m_description.maxLengths.contains(row.name)) {
+            setLengthLimit(widget, m_description.maxLengths.value(row.name));
+        }
         if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             line->setFrame(false);
-            if (m_description.maxLengths.contains(row.name)) {
-                line->setMaxLength(m_description.maxLengths.value(row.name));
-            }
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
             // A box with only a vertical bar wraps its lines at its edge (a word too long for a
             // line included, as every multi-line box does) and never scrolls sideways.
