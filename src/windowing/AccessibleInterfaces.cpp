@@ -10,17 +10,29 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* spokenNameProperty = "vernuboSpokenName";
 
 // A choice list: its name from its caption, its value the text it shows, its list and its text box
-// as children, and the command that opens the list, as Qt's own interface has them.
-class NamedComboBox : public QAccessibleWidget {
+// as children, and the command that opens the list, as Qt's own interface has them. A screen reader
+// reads the value of a list whose text box is its child from that box, and that of a list without
+// one from its text: a list that cannot be typed into shows the chosen item as its text.
+class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboBox(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return combo()->isEditable() ? nullptr : static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
@@ -98,6 +110,31 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The chosen item, as text that cannot be edited.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = value();
+        const int end = endOffset < 0 ? int(shown.size()) : std::min(endOffset, int(shown.size()));
+        const int start = std::clamp(startOffset, 0, end);
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override { return int(value().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
