@@ -529,6 +529,40 @@ TEST_F(AccessibleNamesTest, AScreenReaderOpensEachChapterOfTheRegulationByItsRow
     }
 }
 
+// A press a screen reader makes on a menu item is answered before the command runs: a command that
+// opens a box waiting for the user would keep the screen reader waiting for the answer until the box
+// is closed. The command runs once the program takes its next events.
+TEST_F(AccessibleNamesTest, AScreenReaderPressOfAMenuItemIsAnsweredBeforeItsCommandRuns)
+{
+    struct Case {
+        const char* item;
+        std::function<bool(TestServices&)> done;
+    };
+    const Case cases[] = {
+        { "mnuInfo", [](TestServices& t) { return t.windows.find(QStringLiteral("frmInfoVNB")) != nullptr; } },
+        { "mnuDimensioni", [](TestServices& t) { return !t.messages.asked().isEmpty(); } },
+    };
+    QWidget* archive = t.windows.use(QStringLiteral("frmArchivio"));
+    ASSERT_NE(archive, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* item = archive->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        auto* menu = qobject_cast<QMenu*>(item->associatedObjects().value(0));
+        ASSERT_NE(menu, nullptr);
+        // As the menu hands it to a screen reader.
+        QAccessibleInterface* spoken
+            = QAccessible::queryAccessibleInterface(menu)->child(int(menu->actions().indexOf(item)));
+        ASSERT_NE(spoken, nullptr);
+        ASSERT_NE(spoken->actionInterface(), nullptr);
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_FALSE(c.done(t));
+        QApplication::processEvents();
+        EXPECT_TRUE(c.done(t));
+    }
+    archive->close();
+}
+
 // The help menu's item says its name and its key apart, not the blanks that set the key aside.
 TEST_F(AccessibleNamesTest, TheArchiveHelpItemSaysItsNameAndItsKeyApart)
 {
