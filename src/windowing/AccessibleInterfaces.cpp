@@ -10,17 +10,38 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* spokenNameProperty = "vernuboSpokenName";
 
+// A screen reader waits for the answer to a press before it says anything more. A command that
+// opens a box and waits for the user inside the press would keep it silent until the box is closed,
+// so the press is answered first and the command runs as the next event, as a button pressed this
+// way does.
+template <typename Command> void runAfterThePress(QObject* context, Command command)
+{
+    QMetaObject::invokeMethod(context, std::move(command), Qt::QueuedConnection);
+}
+
 // A choice list: its name from its caption, its value the text it shows, its list and its text box
-// as children, and the command that opens the list, as Qt's own interface has them.
-class NamedComboBox : public QAccessibleWidget {
+// as children, and the command that opens the list, as Qt's own interface has them. A screen reader
+// reads the value of a list whose text box is its child from that box, and that of a list without
+// one from its text: a list that cannot be typed into shows the chosen item as its text.
+class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NamedComboBox(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return combo()->isEditable() ? nullptr : static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
@@ -90,14 +111,41 @@ public:
         if (action != showMenuAction() && action != pressAction()) {
             return;
         }
-        if (combo()->view()->isVisible()) {
-            combo()->hidePopup();
-        } else {
-            combo()->showPopup();
-        }
+        runAfterThePress(combo(), [list = combo()] {
+            if (list->view()->isVisible()) {
+                list->hidePopup();
+            } else {
+                list->showPopup();
+            }
+        });
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The chosen item, as text that cannot be edited.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = value();
+        const int end = endOffset < 0 ? int(shown.size()) : std::min(endOffset, int(shown.size()));
+        const int start = std::clamp(startOffset, 0, end);
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override { return int(value().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
@@ -106,10 +154,13 @@ private:
     QString value() const { return combo()->currentText(); }
 };
 
-// A menu item that says its spoken name, and the words its text shows after that name as its key.
-class NamedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// A command of a menu: it says its text without the mark of its access key, and its shortcut or
+// access key as its key, as Qt's own interface does; a command given a spoken name says that name,
+// and the words its text shows after that name as its key. Pressed by a screen reader, it answers
+// before it runs.
+class MenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit NamedMenuItem(QAction* action)
+    explicit MenuItem(QAction* action)
         : m_action(action)
     {
     }
@@ -127,12 +178,17 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString name = m_action->property(spokenNameProperty).toString();
+        const QVariant spoken = m_action->property(spokenNameProperty);
+        const QString name = spoken.isValid() ? spoken.toString() : withoutAccessKeyMark(m_action->text());
         switch (t) {
         case QAccessible::Name:
             return name;
         case QAccessible::Accelerator:
-            return m_action->text().startsWith(name) ? m_action->text().mid(name.size()).simplified() : QString();
+            if (spoken.isValid()) {
+                return m_action->text().startsWith(name) ? m_action->text().mid(name.size()).simplified() : QString();
+            }
+            return (m_action->shortcut().isEmpty() ? QKeySequence::mnemonic(m_action->text()) : m_action->shortcut())
+                .toString();
         default:
             return QString();
         }
@@ -168,24 +224,37 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && m_action->isEnabled()) {
-            m_action->trigger();
+            runAfterThePress(m_action.data(), [command = m_action.data()] { command->trigger(); });
         }
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-private:
-    QMenu* menu() const
+    // The menu that shows a command: none for a separator or for the title of a menu.
+    static QMenu* menuOf(const QAction* action)
     {
-        if (!m_action) {
+        if (!action || action->isSeparator() || action->menu<QMenu*>()) {
             return nullptr;
         }
-        for (QObject* shownOn : m_action->associatedObjects()) {
+        for (QObject* shownOn : action->associatedObjects()) {
             if (auto* menu = qobject_cast<QMenu*>(shownOn)) {
                 return menu;
             }
         }
         return nullptr;
+    }
+
+private:
+    QMenu* menu() const { return menuOf(m_action); }
+
+    // "&Nuovo" is said "Nuovo"; "&&" stands for "&".
+    static QString withoutAccessKeyMark(const QString& text)
+    {
+        QString said = text;
+        for (qsizetype mark = said.indexOf(u'&'); mark != -1; mark = said.indexOf(u'&', mark + 1)) {
+            said.remove(mark, 1);
+        }
+        return said;
     }
 
     QPointer<QAction> m_action;
@@ -200,8 +269,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
     }
     if (className == QLatin1String("QAction")) {
         auto* action = qobject_cast<QAction*>(object);
-        if (action && action->property(spokenNameProperty).isValid()) {
-            return new NamedMenuItem(action);
+        if (MenuItem::menuOf(action)) {
+            return new MenuItem(action);
         }
     }
     return nullptr;

@@ -414,7 +414,9 @@ QLabel* captionOf(const QWidget* input)
 
 // Names an input for screen readers: the row's own name, else its caption's words. The caption
 // becomes its buddy (which changes nothing on the screen: no caption has a mnemonic mark). The text
-// box of a choice list, where the typing goes, carries the list's name too.
+// box of a choice list, where the typing goes, has no name of its own: a screen reader says the
+// list's name and reads what the box holds as the list's value, and a name there would be heard as
+// text in an empty box.
 void nameInput(QWidget* input, const ControlRow& row)
 {
     QLabel* caption = row.accessibleName.isEmpty() ? captionOf(input) : nullptr;
@@ -423,9 +425,6 @@ void nameInput(QWidget* input, const ControlRow& row)
         return;
     }
     input->setAccessibleName(name);
-    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
-        combo->lineEdit()->setAccessibleName(name);
-    }
     if (caption && !caption->buddy() && !caption->text().contains(u'&')) {
         caption->setBuddy(input);
     }

@@ -383,14 +383,36 @@ TEST_F(AccessibleNamesTest, AControlIsNamedForWhatItHoldsWhereItsCaptionSaysTooL
     }
 }
 
+namespace {
+
+// The value a screen reader reads after a choice list's role, as Orca does on Linux: the text of its
+// text box when it has one (or that box's name, when the box holds no text), else its own text.
+QString valueAsRead(QAccessibleInterface* list)
+{
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* child = list->child(i);
+        if (child && child->role() == QAccessible::EditableText) {
+            QAccessibleTextInterface* typed = child->textInterface();
+            const QString text = typed ? typed->text(0, typed->characterCount()) : QString();
+            return text.isEmpty() ? child->text(QAccessible::Name) : text;
+        }
+    }
+    QAccessibleTextInterface* shown = list->textInterface();
+    return shown ? shown->text(0, shown->characterCount()) : QString();
+}
+
+} // namespace
+
 // A choice list with a value chosen or typed says its caption as its name and the value as its value,
-// and the caption that labels it on its panel as the label it is labelled by.
+// and the caption that labels it on its panel as the label it is labelled by. A screen reader reads
+// the value where it looks for it, and hears an empty list as empty: the text box of an editable list
+// has no name of its own to be taken for its text.
 TEST_F(AccessibleNamesTest, AChoiceListSaysItsCaptionAsItsNameAndWhatItHoldsAsItsValue)
 {
     struct Case {
         const char* window;
         const char* list;
-        const char* value; // typed into an editable list, else the entry chosen
+        const char* value; // typed into an editable list, else the entry chosen; empty: nothing
         const char* name;
         const char* caption; // the label it is labelled by; empty: none
     };
@@ -398,11 +420,15 @@ TEST_F(AccessibleNamesTest, AChoiceListSaysItsCaptionAsItsNameAndWhatItHoldsAsIt
         { "frmBrimol", "txtGiorno", "10", "Giorno di nascita", "" },
         { "frmBrimol", "txtMese", "10", "Mese di nascita", "" },
         { "frmBrimol", "txtSesso", "F", "Sesso", "" },
+        { "frmBrimol", "txtSesso", "", "Sesso", "" },
         { "frmBrimol", "txtProv", "PD", "Provincia", "" },
+        { "frmBrimol", "txtProv", "", "Provincia", "" },
         { "frmArchivio", "txtProv", "PD", "Prov.", "Label1" },
+        { "frmArchivio", "txtProv", "", "Prov.", "Label1" },
         { "frmMorte", "cboParente", "moglie", "grado di parentela", "" },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
         checkControl(c.window, c.list, [&c](QWidget* control) {
             auto* list = qobject_cast<QComboBox*>(control);
             ASSERT_NE(list, nullptr);
@@ -410,19 +436,20 @@ TEST_F(AccessibleNamesTest, AChoiceListSaysItsCaptionAsItsNameAndWhatItHoldsAsIt
             if (list->isEditable()) {
                 list->setEditText(value);
             } else {
-                list->setCurrentText(value);
+                list->setCurrentIndex(list->findText(value));
             }
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
             ASSERT_NE(accessible, nullptr);
             EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
             EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name);
-            EXPECT_EQ(accessible->text(QAccessible::Value), value);
+            EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), c.value);
+            EXPECT_EQ(valueAsRead(accessible).toStdString(), c.value);
             if (list->isEditable()) {
-                // The typing goes to its text box, which says the list's name too.
+                // The typing goes to its text box, which the list names.
                 QAccessibleInterface* typed = accessible->focusChild();
                 ASSERT_NE(typed, nullptr);
                 EXPECT_EQ(typed->object(), list->lineEdit());
-                EXPECT_EQ(typed->text(QAccessible::Name).toStdString(), c.name);
+                EXPECT_EQ(typed->text(QAccessible::Name).toStdString(), "");
             }
             QStringList labels;
             for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
@@ -500,6 +527,40 @@ TEST_F(AccessibleNamesTest, AScreenReaderOpensEachChapterOfTheRegulationByItsRow
             EXPECT_TRUE(pressed->isHidden());
         });
     }
+}
+
+// A press a screen reader makes on a menu item is answered before the command runs: a command that
+// opens a box waiting for the user would keep the screen reader waiting for the answer until the box
+// is closed. The command runs once the program takes its next events.
+TEST_F(AccessibleNamesTest, AScreenReaderPressOfAMenuItemIsAnsweredBeforeItsCommandRuns)
+{
+    struct Case {
+        const char* item;
+        std::function<bool(TestServices&)> done;
+    };
+    const Case cases[] = {
+        { "mnuInfo", [](TestServices& t) { return t.windows.find(QStringLiteral("frmInfoVNB")) != nullptr; } },
+        { "mnuDimensioni", [](TestServices& t) { return !t.messages.asked().isEmpty(); } },
+    };
+    QWidget* archive = t.windows.use(QStringLiteral("frmArchivio"));
+    ASSERT_NE(archive, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* item = archive->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        auto* menu = qobject_cast<QMenu*>(item->associatedObjects().value(0));
+        ASSERT_NE(menu, nullptr);
+        // As the menu hands it to a screen reader.
+        QAccessibleInterface* spoken
+            = QAccessible::queryAccessibleInterface(menu)->child(int(menu->actions().indexOf(item)));
+        ASSERT_NE(spoken, nullptr);
+        ASSERT_NE(spoken->actionInterface(), nullptr);
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_FALSE(c.done(t));
+        QApplication::processEvents();
+        EXPECT_TRUE(c.done(t));
+    }
+    archive->close();
 }
 
 // The help menu's item says its name and its key apart, not the blanks that set the key aside.
