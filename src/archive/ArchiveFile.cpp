@@ -303,8 +303,11 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number, const Rubrica
         }
     }
 
-    // A Rubrica.tmp left behind by anything else is replaced whatever it held.
-    std::unique_ptr<QFile> tmp = m_files.open(tmpPath, QIODevice::WriteOnly | QIODevice::Truncate);
+    // A Rubrica.tmp left behind by anything else is replaced whatever it held, by a file this
+    // deletion makes: private until it takes the archive's permissions, and never a file that
+    // another name shares.
+    m_files.remove(tmpPath);
+    std::unique_ptr<QFile> tmp = m_files.open(tmpPath, QIODevice::WriteOnly | QIODevice::NewOnly);
     if (!tmp) {
         m_files.remove(tmpPath);
         return DeleteResult::Failed;
@@ -324,8 +327,10 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number, const Rubrica
         }
         return true;
     };
+    // The permissions before the sync, so that they last as the bytes do.
     const bool copied = copy(0, (n - 1) * RubricaRecord::Size)
-        && copy(n * RubricaRecord::Size, whole * RubricaRecord::Size) && m_files.sync(*tmp);
+        && copy(n * RubricaRecord::Size, whole * RubricaRecord::Size) && m_files.copyPermissions(*archive, *tmp)
+        && m_files.sync(*tmp);
     tmp->close();
     const bool closed = copied && tmp->error() == QFileDevice::NoError;
     tmp.reset();

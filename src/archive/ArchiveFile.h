@@ -107,8 +107,9 @@ public:
     std::unique_ptr<FileLock> lock(bool* busy = nullptr) const;
 
     // Removes record `number` and closes the gap. The shorter archive is written whole to
-    // Rubrica.tmp, synced, and then replaces Rubrica.edb in one step, so a failure before that
-    // leaves the archive as it was and takes the temporary file away. Deleted only once the
+    // Rubrica.tmp, a file made afresh with the permissions of Rubrica.edb, synced, and then
+    // replaces Rubrica.edb in one step, so a failure before that leaves the archive as it was and
+    // takes the temporary file away. Deleted only once the
     // folder, too, is synced after the replacement. A number outside 1 to the count is refused. A
     // partial tail is not carried over. With `expected`, a record that is no longer that one, or
     // that the archive no longer reaches, is left alone (Changed).

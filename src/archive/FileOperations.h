@@ -23,7 +23,10 @@ class FileOperations {
 public:
     virtual ~FileOperations() = default;
 
-    // The file opened in the given mode, or nullptr when it cannot be opened.
+    // The file opened in the given mode, or nullptr when it cannot be opened. The archive holds
+    // the persons' private data: a file this opening creates is the user's alone (0600), whatever
+    // the umask, while a file that was there keeps its mode. With NewOnly a file that is there is
+    // refused.
     virtual std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode);
     // Replaces `to` by `from` in one step (POSIX rename): a reader sees the old file or the new
     // one, never a mixture.
@@ -40,6 +43,9 @@ public:
     // Cuts the open file to `size` bytes through its descriptor, and checks that it now has that
     // length. Only for a file opened unbuffered: a buffer would write its bytes back later.
     virtual bool truncate(QFile& file, qint64 size);
+    // Gives `to`, a file this program has just created, the permissions of `from`: a file that
+    // takes another's place keeps the access its owner chose.
+    virtual bool copyPermissions(QFile& from, QFile& to);
 
     // One attempt, without waiting, to hold the lock on the file `path` alone (flock, exclusive),
     // creating the file when it is missing. A symbolic link at `path` is never followed. The lock
@@ -53,7 +59,10 @@ public:
     static FileOperations& real();
 
 protected:
+    // Opens `file` as open() does, for a subclass that hands out a QFile of its own.
+    static bool openFile(QFile& file, QIODevice::OpenMode mode);
     // Opens the lock file for tryLock, never through a symbolic link, creating it when it is
-    // missing: the descriptor, or -1 when it cannot be opened or made.
+    // missing (the user's alone, as open() makes a file): the descriptor, or -1 when it cannot be
+    // opened or made.
     virtual int openLockFile(const QString& path);
 };

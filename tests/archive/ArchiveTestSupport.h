@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <string>
 
 // A person with the fields the lists and the copies use.
 inline RubricaRecord person(const QString& cognome, const QString& nome = {}, const QString& citta = {})
@@ -105,7 +107,7 @@ public:
         }
         if ((failAt == Step::WriteTemporary && temporary) || (failAt == Step::WriteArchive && !temporary)) {
             auto file = std::make_unique<FailingFile>(path, writeBudget);
-            if (!file->open(mode)) {
+            if (!openFile(*file, mode)) {
                 return nullptr;
             }
             return file;
@@ -168,6 +170,40 @@ private:
     bool m_applied = false;
 };
 
+// The process's umask for as long as it lives; the one before is put back after.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask)
+        : m_before(::umask(mask))
+    {
+    }
+    ~ScopedUmask() { ::umask(m_before); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_before;
+};
+
+// Permission bits written as chmod takes them ("0600"), so that a test says what differs.
+inline std::string octal(int mode)
+{
+    return QStringLiteral("0%1").arg(mode, 0, 8).toStdString();
+}
+
+// The permission bits of the file or folder at `path` itself (a symbolic link is not followed);
+// "none" when there is none.
+inline std::string modeOf(const QString& path)
+{
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? octal(int(status.st_mode & 07777)) : "none";
+}
+
+inline bool setMode(const QString& path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
 // A temporary archive folder with its file.
 struct ArchiveFolder {
     QTemporaryDir dir;
@@ -177,5 +213,6 @@ struct ArchiveFolder {
 
     QString edb() const { return dir.filePath(QStringLiteral("Rubrica.edb")); }
     QString tmp() const { return dir.filePath(QStringLiteral("Rubrica.tmp")); }
+    QString lck() const { return dir.filePath(QStringLiteral("Rubrica.lck")); }
     void store(const QList<RubricaRecord>& records) { writeFile(edb(), bytesOf(records)); }
 };
