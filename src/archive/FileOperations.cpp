@@ -45,6 +45,30 @@ bool FileOperations::openFile(QFile& file, QIODevice::OpenMode mode)
     return !(mode & QIODevice::NewOnly) && file.open(mode | QIODevice::ExistingOnly);
 }
 
+WriteOutcome FileOperations::write(QFile& file, qint64 at, const char* data, qint64 size)
+{
+    const int descriptor = file.handle();
+    if (descriptor < 0) {
+        return WriteOutcome::Failed;
+    }
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::pwrite(descriptor, data + done, size_t(size - done), off_t(at + done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? failure(errno) : WriteOutcome::Failed;
+        }
+        done += written;
+    }
+    return WriteOutcome::Done;
+}
+
+WriteOutcome FileOperations::failure(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? WriteOutcome::NoSpace : WriteOutcome::Failed;
+}
+
 bool FileOperations::replace(const QString& from, const QString& to)
 {
     // QFile::rename refuses to overwrite; the POSIX rename replaces atomically.
@@ -63,9 +87,12 @@ bool FileOperations::exists(const QString& path) const
     return QFile::exists(path);
 }
 
-bool FileOperations::sync(QFile& file)
+WriteOutcome FileOperations::sync(QFile& file)
 {
-    return file.flush() && file.handle() >= 0 && ::fsync(file.handle()) == 0;
+    if (!file.flush() || file.handle() < 0) {
+        return WriteOutcome::Failed;
+    }
+    return ::fsync(file.handle()) == 0 ? WriteOutcome::Done : failure(errno);
 }
 
 bool FileOperations::syncFolder(const QString& folder)

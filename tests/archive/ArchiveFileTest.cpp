@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -34,6 +36,39 @@ public:
         return file;
     }
 };
+
+// What a change reported: done, no room on the disk, or another failure.
+using ChangeOutcome = std::function<WriteOutcome(ArchiveFile&)>;
+
+WriteOutcome appended(ArchiveFile& archive)
+{
+    bool noSpace = false;
+    if (archive.open()->append(person(QStringLiteral("NUOVO")), &noSpace)) {
+        return WriteOutcome::Done;
+    }
+    return noSpace ? WriteOutcome::NoSpace : WriteOutcome::Failed;
+}
+
+WriteOutcome rewritten(ArchiveFile& archive)
+{
+    bool noSpace = false;
+    if (archive.open()->rewrite(2, person(QStringLiteral("NUOVO")), &noSpace)) {
+        return WriteOutcome::Done;
+    }
+    return noSpace ? WriteOutcome::NoSpace : WriteOutcome::Failed;
+}
+
+WriteOutcome deleted(ArchiveFile& archive)
+{
+    switch (archive.deleteRecord(2)) {
+    case ArchiveFile::DeleteResult::Deleted:
+        return WriteOutcome::Done;
+    case ArchiveFile::DeleteResult::NoSpace:
+        return WriteOutcome::NoSpace;
+    default:
+        return WriteOutcome::Failed;
+    }
+}
 
 } // namespace
 
@@ -351,6 +386,49 @@ TEST(ArchiveFile, ADeletionFailingAtAnyStepLeavesTheArchiveByteForByte)
         EXPECT_EQ(readAllOf(f.edb()), before);
         EXPECT_FALSE(QFile::exists(f.tmp()));
     }
+}
+
+TEST(ArchiveFile, AFullDiskAtAnyWritingStepIsToldApartAndLeavesTheArchiveByteForByte)
+{
+    const std::pair<int, WriteOutcome> reasons[] = {
+        { ENOSPC, WriteOutcome::NoSpace },
+        { EDQUOT, WriteOutcome::NoSpace }, // the user's quota is full
+        { EIO, WriteOutcome::Failed },
+    };
+    for (const FullDiskCase& c : fullDiskCases) {
+        const ChangeOutcome change = c.deletion ? deleted : c.shown ? rewritten : appended;
+        for (const auto& [error, outcome] : reasons) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", " << std::strerror(error));
+            ArchiveFolder f;
+            f.store(people(3));
+            const QByteArray before = readAllOf(f.edb());
+            f.files.error = error;
+            f.files.writeBudget = c.budget;
+            f.files.failAt = c.step;
+            EXPECT_EQ(change(f.archive), outcome);
+            EXPECT_EQ(readAllOf(f.edb()), before);
+            EXPECT_FALSE(QFile::exists(f.tmp()));
+            // With room again the same change is done.
+            f.files.failAt = FailingFiles::Step::None;
+            EXPECT_EQ(change(f.archive), WriteOutcome::Done);
+        }
+    }
+}
+
+TEST(ArchiveFile, TheSystemsOwnFullDiskIsToldApartFromOtherFailures)
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    EXPECT_EQ(FileOperations::real().write(full, 0, "ROSSI", 5), WriteOutcome::NoSpace);
+
+    ArchiveFolder f;
+    f.store(people(1));
+    QFile readOnly(f.edb());
+    ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(FileOperations::real().write(readOnly, 0, "ROSSI", 5), WriteOutcome::Failed);
+    EXPECT_EQ(readAllOf(f.edb()), bytesOf(people(1)));
 }
 
 // Any local user could otherwise read the persons' names, birth dates, addresses, tax codes and

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 
@@ -49,37 +50,23 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A QFile whose write that crosses `budget` bytes writes the part that fits and fails, as a full
-// disk does. Only that write fails: bytes the file already holds can still be written over.
+// A file whose write that crosses `budget` bytes writes the part that fits and fails, as a full
+// disk does (FailingFiles::write). Only that write fails: bytes the file already holds can still be
+// written over.
 class FailingFile : public QFile {
 public:
     FailingFile(const QString& path, qint64 budget)
         : QFile(path)
-        , m_budget(budget)
+        , budget(budget)
     {
     }
 
-protected:
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        if (m_budget >= 0 && len > m_budget) {
-            const qint64 fits = m_budget;
-            m_budget = -1;
-            const qint64 written = fits > 0 ? QFile::writeData(data, fits) : 0;
-            return written > 0 ? written : -1;
-        }
-        if (m_budget >= 0) {
-            m_budget -= len;
-        }
-        return QFile::writeData(data, len);
-    }
-
-private:
-    qint64 m_budget; // -1 once the failing write is done
+    qint64 budget; // -1 once the failing write is done
 };
 
-// File operations that fail at one chosen step, and the log of the steps that make a change last:
-// "sync Rubrica.edb", "sync Rubrica.tmp", "replace", "sync folder".
+// File operations that fail at one chosen step, with the system's reason `error` (ENOSPC: the disk
+// is full), and the log of the steps that make a change last: "sync Rubrica.edb",
+// "sync Rubrica.tmp", "replace", "sync folder".
 class FailingFiles : public FileOperations {
 public:
     enum class Step {
@@ -97,6 +84,7 @@ public:
 
     Step failAt = Step::None;
     qint64 writeBudget = 0; // bytes written before a failing write
+    int error = EIO; // why a failing write or sync fails
     QStringList log;
 
     std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode) override
@@ -114,18 +102,34 @@ public:
         }
         return FileOperations::open(path, mode);
     }
+    WriteOutcome write(QFile& file, qint64 at, const char* data, qint64 size) override
+    {
+        auto* failing = dynamic_cast<FailingFile*>(&file);
+        if (failing && failing->budget >= 0 && size > failing->budget) {
+            const qint64 fits = failing->budget;
+            failing->budget = -1;
+            if (fits > 0) {
+                FileOperations::write(file, at, data, fits);
+            }
+            return failure(error);
+        }
+        if (failing && failing->budget >= 0) {
+            failing->budget -= size;
+        }
+        return FileOperations::write(file, at, data, size);
+    }
     bool replace(const QString& from, const QString& to) override
     {
         log.append(QStringLiteral("replace"));
         return failAt != Step::Replace && FileOperations::replace(from, to);
     }
     bool remove(const QString& path) override { return failAt != Step::Remove && FileOperations::remove(path); }
-    bool sync(QFile& file) override
+    WriteOutcome sync(QFile& file) override
     {
         const bool temporary = isTemporary(file.fileName());
         log.append(QStringLiteral("sync ") + QFileInfo(file.fileName()).fileName());
         if ((failAt == Step::SyncArchive && !temporary) || (failAt == Step::SyncTemporary && temporary)) {
-            return false;
+            return failure(error);
         }
         return FileOperations::sync(file);
     }
@@ -203,6 +207,40 @@ inline bool setMode(const QString& path, int mode)
 {
     return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
 }
+
+// What the archive's windows say when the disk has no room for a save, or for a deletion, in the
+// archive folder `folder`.
+inline QString noSpaceToSave(const QString& folder)
+{
+    return QStringLiteral("Spazio su disco esaurito.\r\n\r\nI dati non sono stati salvati: liberare spazio sul disco "
+                          "che contiene la cartella ")
+        + folder + QStringLiteral(" e salvare di nuovo.");
+}
+
+inline QString noSpaceToDelete(const QString& folder)
+{
+    return QStringLiteral("Spazio su disco esaurito.\r\n\r\nIl Record non è stato cancellato: liberare spazio sul "
+                          "disco che contiene la cartella ")
+        + folder + QStringLiteral(" e ripetere la cancellazione.");
+}
+
+// Each writing step of a save and of a deletion, run out of room on the disk.
+struct FullDiskCase {
+    const char* name;
+    bool shown; // a record is current: the save rewrites it
+    bool deletion;
+    FailingFiles::Step step;
+    qint64 budget; // bytes written before the write fails
+};
+
+inline const FullDiskCase fullDiskCases[] = {
+    { "a new record, the write", false, false, FailingFiles::Step::WriteArchive, 100 },
+    { "a new record, the sync", false, false, FailingFiles::Step::SyncArchive, 0 },
+    { "a changed record, the write", true, false, FailingFiles::Step::WriteArchive, 100 },
+    { "a changed record, the sync", true, false, FailingFiles::Step::SyncArchive, 0 },
+    { "a deletion, the copy", true, true, FailingFiles::Step::WriteTemporary, 1442 + 10 },
+    { "a deletion, the sync", true, true, FailingFiles::Step::SyncTemporary, 0 },
+};
 
 // A temporary archive folder with its file.
 struct ArchiveFolder {
