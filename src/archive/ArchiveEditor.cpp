@@ -120,10 +120,28 @@ QString ArchiveEditor::whereabouts() const
         + QStringLiteral(" e che non abbia attributi di protezione.");
 }
 
-ArchiveNotice ArchiveEditor::saveFailure() const
+QString ArchiveEditor::noSpaceText(const QString& notDone, const QString& again) const
 {
-    return { QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che ") + whereabouts(),
+    return QStringLiteral("Spazio su disco esaurito.\r\n\r\n") + notDone
+        + QStringLiteral(": liberare spazio sul disco che contiene la cartella ") + m_location.path()
+        + QStringLiteral(" e ") + again + u'.';
+}
+
+ArchiveNotice ArchiveEditor::saveFailure(bool noSpace) const
+{
+    return { noSpace
+            ? noSpaceText(QStringLiteral("I dati non sono stati salvati"), QStringLiteral("salvare di nuovo"))
+            : QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che ") + whereabouts(),
         MessageCode::Ok, programTitle(QStringLiteral("Messaggio di Errore")), true };
+}
+
+ArchiveNotice ArchiveEditor::deletionFailure(bool noSpace) const
+{
+    return { noSpace
+            ? noSpaceText(
+                QStringLiteral("Il Record non è stato cancellato"), QStringLiteral("ripetere la cancellazione"))
+            : QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che ") + whereabouts(),
+        MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true };
 }
 
 std::optional<QByteArray> ArchiveEditor::edited(const QByteArray& stored, const PersonTexts& typed) const
@@ -195,8 +213,9 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
         // The record keeps its own reserved fields and every field the user did not change, byte
         // for byte.
         const std::optional<QByteArray> bytes = edited(*stored, typed);
-        if (!bytes || !session->rewrite(number, *bytes)) {
-            return { Saved::Failed, saveFailure() };
+        bool noSpace = false;
+        if (!bytes || !session->rewrite(number, *bytes, &noSpace)) {
+            return { noSpace ? Saved::NoSpace : Saved::Failed, saveFailure(noSpace) };
         }
         m_shown = RubricaRecord::fromBytes(bytes->constData());
         m_shownAs = typed;
@@ -212,9 +231,10 @@ ArchiveEditor::SaveResult ArchiveEditor::save(const PersonTexts& typed)
             record.setField(F::Field(i), typed[i]);
         }
     }
-    const std::optional<qint64> number = session->append(record);
+    bool noSpace = false;
+    const std::optional<qint64> number = session->append(record, &noSpace);
     if (!number) {
-        return { Saved::Failed, saveFailure() };
+        return { noSpace ? Saved::NoSpace : Saved::Failed, saveFailure(noSpace) };
     }
     m_marker = recordMarker::text(double(*number));
     m_shown = record;
@@ -258,9 +278,7 @@ ArchiveEditor::DeleteResult ArchiveEditor::deleteCurrent()
                 MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
     }
     if (result != ArchiveFile::DeleteResult::Deleted) {
-        return { false,
-            { QStringLiteral("Il sistema non permette di cancellare i dati.\r\n\r\nVerificare che ") + whereabouts(),
-                MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
+        return { false, deletionFailure(result == ArchiveFile::DeleteResult::NoSpace) };
     }
     // Another program may take the archive between the deletion and the reading of the record
     // before: the record shown is deleted all the same, so the window shows none.

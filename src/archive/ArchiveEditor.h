@@ -24,7 +24,8 @@ class ArchiveLocation;
 class ArchiveEditor {
 public:
     enum class Navigated { Record, NewRecord, InUse };
-    enum class Saved { NothingToSave, Appended, Rewritten, Gone, Changed, InUse, Failed };
+    // NoSpace: the disk, or the user's quota on it, had no room for the record.
+    enum class Saved { NothingToSave, Appended, Rewritten, Gone, Changed, InUse, NoSpace, Failed };
 
     struct SaveResult {
         Saved outcome = Saved::Failed;
@@ -86,7 +87,13 @@ private:
     ArchiveFile archive() const { return ArchiveFile(m_location, m_files); }
     Navigated navigate(double target, bool bounded, bool last);
     QString whereabouts() const;
-    ArchiveNotice saveFailure() const;
+    // Why the change failed, in the words of the save or of the deletion: the system refused it,
+    // or the disk is full (`noSpace`).
+    ArchiveNotice saveFailure(bool noSpace = false) const;
+    ArchiveNotice deletionFailure(bool noSpace) const;
+    // The lines that say the disk is full: `notDone` says what was not done, `again` how to try
+    // again once there is room.
+    QString noSpaceText(const QString& notDone, const QString& again) const;
     // The shown record with the fields the user changed taken from `typed`; nothing when a changed
     // text cannot be stored.
     std::optional<QByteArray> edited(const QByteArray& stored, const PersonTexts& typed) const;

@@ -59,66 +59,83 @@ bool ArchiveSession::read(double number, RubricaRecord& into)
     return true;
 }
 
-bool ArchiveSession::writeRecordAt(qint64 at, const QByteArray& bytes)
+WriteOutcome ArchiveSession::writeRecordAt(qint64 at, const QByteArray& bytes)
 {
     if (!m_writable || bytes.size() != RubricaRecord::Size) {
-        return false;
+        return WriteOutcome::Failed;
     }
     const qint64 held = std::clamp(m_size - at, qint64(0), qint64(RubricaRecord::Size));
     QByteArray before(held, Qt::Uninitialized);
     if (!m_file->seek(at) || m_file->read(before.data(), held) != held) {
-        return false;
+        return WriteOutcome::Failed;
+    }
+    WriteOutcome outcome = m_files.write(*m_file, at, bytes.constData(), RubricaRecord::Size);
+    if (outcome == WriteOutcome::Done) {
+        outcome = m_files.sync(*m_file);
     }
     // A file this opening created is not there after a power cut until its folder is synced.
-    if (m_file->seek(at) && m_file->write(bytes) == RubricaRecord::Size && m_files.sync(*m_file)
-        && (m_createdFolder.isEmpty() || m_files.syncFolder(m_createdFolder))) {
+    if (outcome == WriteOutcome::Done && !m_createdFolder.isEmpty() && !m_files.syncFolder(m_createdFolder)) {
+        outcome = WriteOutcome::Failed;
+    }
+    if (outcome == WriteOutcome::Done) {
         m_size = std::max(m_size, at + RubricaRecord::Size);
         m_createdFolder.clear();
-        return true;
+        return outcome;
     }
     // A full disk still lets the file's own bytes be written over: the place gets back what it
     // held, and whatever part of the record went past the old end goes again.
-    if (held > 0 && m_file->seek(at)) {
-        m_file->write(before);
+    if (held > 0) {
+        m_files.write(*m_file, at, before.constData(), held);
     }
     m_files.truncate(*m_file, m_size);
     m_files.sync(*m_file);
-    return false;
+    return outcome;
 }
 
-bool ArchiveSession::rewrite(double number, const RubricaRecord& record)
+namespace {
+
+// Whether the change was done, with the lack of room told to a caller that asks.
+bool done(WriteOutcome outcome, bool* noSpace)
+{
+    if (noSpace) {
+        *noSpace = outcome == WriteOutcome::NoSpace;
+    }
+    return outcome == WriteOutcome::Done;
+}
+
+} // namespace
+
+bool ArchiveSession::rewrite(double number, const RubricaRecord& record, bool* noSpace)
 {
     bool complete = false;
     const QByteArray bytes = record.toBytes(&complete);
-    return complete && rewrite(number, bytes);
+    return complete ? rewrite(number, bytes, noSpace) : done(WriteOutcome::Failed, noSpace);
 }
 
-bool ArchiveSession::rewrite(double number, const QByteArray& bytes)
+bool ArchiveSession::rewrite(double number, const QByteArray& bytes, bool* noSpace)
 {
-    if (number < 1 || number > count()) {
-        return false;
-    }
     const qint64 n = wholeRecordNumber(number);
-    if (n < 1 || n > wholeRecords()) {
-        return false;
+    if (number < 1 || number > count() || n < 1 || n > wholeRecords()) {
+        return done(WriteOutcome::Failed, noSpace);
     }
-    return writeRecordAt((n - 1) * RubricaRecord::Size, bytes);
+    return done(writeRecordAt((n - 1) * RubricaRecord::Size, bytes), noSpace);
 }
 
-std::optional<qint64> ArchiveSession::append(const RubricaRecord& record)
+std::optional<qint64> ArchiveSession::append(const RubricaRecord& record, bool* noSpace)
 {
     bool complete = false;
     const QByteArray bytes = record.toBytes(&complete);
     if (!complete) {
+        done(WriteOutcome::Failed, noSpace);
         return std::nullopt;
     }
-    return append(bytes);
+    return append(bytes, noSpace);
 }
 
-std::optional<qint64> ArchiveSession::append(const QByteArray& bytes)
+std::optional<qint64> ArchiveSession::append(const QByteArray& bytes, bool* noSpace)
 {
     const qint64 number = wholeRecords() + 1;
-    if (!writeRecordAt((number - 1) * RubricaRecord::Size, bytes)) {
+    if (!done(writeRecordAt((number - 1) * RubricaRecord::Size, bytes), noSpace)) {
         return std::nullopt;
     }
     return number;
@@ -303,36 +320,59 @@ ArchiveFile::DeleteResult ArchiveFile::deleteRecord(double number, const Rubrica
         }
     }
 
-    // A Rubrica.tmp left behind by anything else is replaced whatever it held.
-    std::unique_ptr<QFile> tmp = m_files.open(tmpPath, QIODevice::WriteOnly | QIODevice::Truncate);
+    // A Rubrica.tmp left behind by anything else is replaced whatever it held, by a file this
+    // deletion makes: private until it takes the archive's permissions, and never a file that
+    // another name shares.
+    m_files.remove(tmpPath);
+    std::unique_ptr<QFile> tmp = m_files.open(tmpPath, QIODevice::WriteOnly | QIODevice::NewOnly);
     if (!tmp) {
         m_files.remove(tmpPath);
         return DeleteResult::Failed;
     }
+    qint64 written = 0;
     const auto copy = [&](qint64 from, qint64 to) {
         constexpr qint64 chunk = 1024 * RubricaRecord::Size;
         QByteArray buffer(chunk, Qt::Uninitialized);
         if (!archive->seek(from)) {
-            return false;
+            return WriteOutcome::Failed;
         }
         for (qint64 at = from; at < to;) {
             const qint64 wanted = std::min(chunk, to - at);
-            if (archive->read(buffer.data(), wanted) != wanted || tmp->write(buffer.constData(), wanted) != wanted) {
-                return false;
+            if (archive->read(buffer.data(), wanted) != wanted) {
+                return WriteOutcome::Failed;
+            }
+            const WriteOutcome outcome = m_files.write(*tmp, written, buffer.constData(), wanted);
+            if (outcome != WriteOutcome::Done) {
+                return outcome;
             }
             at += wanted;
+            written += wanted;
         }
-        return true;
+        return WriteOutcome::Done;
     };
-    const bool copied = copy(0, (n - 1) * RubricaRecord::Size)
-        && copy(n * RubricaRecord::Size, whole * RubricaRecord::Size) && m_files.sync(*tmp);
+    WriteOutcome outcome = copy(0, (n - 1) * RubricaRecord::Size);
+    if (outcome == WriteOutcome::Done) {
+        outcome = copy(n * RubricaRecord::Size, whole * RubricaRecord::Size);
+    }
+    // Before the sync, so that the permissions last as the bytes do.
+    if (outcome == WriteOutcome::Done && !m_files.copyPermissions(*archive, *tmp)) {
+        outcome = WriteOutcome::Failed;
+    }
+    if (outcome == WriteOutcome::Done) {
+        outcome = m_files.sync(*tmp);
+    }
     tmp->close();
-    const bool closed = copied && tmp->error() == QFileDevice::NoError;
+    if (outcome == WriteOutcome::Done && tmp->error() != QFileDevice::NoError) {
+        outcome = WriteOutcome::Failed;
+    }
     tmp.reset();
     archive.reset();
-    if (!closed || !m_files.replace(tmpPath, archivePath)) {
+    if (outcome == WriteOutcome::Done && !m_files.replace(tmpPath, archivePath)) {
+        outcome = WriteOutcome::Failed;
+    }
+    if (outcome != WriteOutcome::Done) {
         m_files.remove(tmpPath);
-        return DeleteResult::Failed;
+        return outcome == WriteOutcome::NoSpace ? DeleteResult::NoSpace : DeleteResult::Failed;
     }
     // The archive is already the shorter one; until the folder is synced a power cut may still
     // bring the old one back, so the deletion is not reported done.

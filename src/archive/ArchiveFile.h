@@ -49,15 +49,15 @@ public:
     // Rewrites record `number` in place. Fails (and writes nothing) for a number outside 1 to the
     // count, for a record the file does not hold whole, and for a record that cannot be stored.
     // True only once the bytes are written and synced to disk; on failure the record's former
-    // bytes are put back.
-    bool rewrite(double number, const RubricaRecord& record);
-    bool rewrite(double number, const QByteArray& bytes);
+    // bytes are put back, and `noSpace` tells whether the disk had no room for them.
+    bool rewrite(double number, const RubricaRecord& record, bool* noSpace = nullptr);
+    bool rewrite(double number, const QByteArray& bytes, bool* noSpace = nullptr);
 
     // Appends the record at the first whole position (over a partial tail) and returns its number,
     // once written and synced to disk. On failure the file is put back byte for byte as it was,
-    // partial tail included.
-    std::optional<qint64> append(const RubricaRecord& record);
-    std::optional<qint64> append(const QByteArray& bytes);
+    // partial tail included, and `noSpace` tells whether the disk had no room for the record.
+    std::optional<qint64> append(const RubricaRecord& record, bool* noSpace = nullptr);
+    std::optional<qint64> append(const QByteArray& bytes, bool* noSpace = nullptr);
 
     // Visits the whole records from number 1 in file order, the raw bytes of each, until the
     // visitor returns false. False when the file could not be read.
@@ -67,7 +67,7 @@ private:
     // Writes one record's bytes at `at` and syncs them. When that fails, the bytes the place held
     // before (a record, a partial tail or nothing) are written back and the file is cut back to its
     // former length.
-    bool writeRecordAt(qint64 at, const QByteArray& bytes);
+    WriteOutcome writeRecordAt(qint64 at, const QByteArray& bytes);
 
     std::unique_ptr<FileLock> m_lock; // let go after the file is closed
     std::unique_ptr<QFile> m_file;
@@ -87,8 +87,8 @@ private:
 class ArchiveFile {
 public:
     // Changed: the record is no longer the one the caller expected there. InUse: another program
-    // held the archive all through the wait.
-    enum class DeleteResult { Deleted, OutOfRange, Changed, InUse, Failed };
+    // held the archive all through the wait. NoSpace: the disk had no room for the shorter copy.
+    enum class DeleteResult { Deleted, OutOfRange, Changed, InUse, NoSpace, Failed };
 
     explicit ArchiveFile(const ArchiveLocation& location, FileOperations& files = FileOperations::real());
 
@@ -107,8 +107,9 @@ public:
     std::unique_ptr<FileLock> lock(bool* busy = nullptr) const;
 
     // Removes record `number` and closes the gap. The shorter archive is written whole to
-    // Rubrica.tmp, synced, and then replaces Rubrica.edb in one step, so a failure before that
-    // leaves the archive as it was and takes the temporary file away. Deleted only once the
+    // Rubrica.tmp, a file made afresh with the permissions of Rubrica.edb, synced, and then
+    // replaces Rubrica.edb in one step, so a failure before that leaves the archive as it was and
+    // takes the temporary file away. Deleted only once the
     // folder, too, is synced after the replacement. A number outside 1 to the count is refused. A
     // partial tail is not carried over. With `expected`, a record that is no longer that one, or
     // that the archive no longer reaches, is left alone (Changed).

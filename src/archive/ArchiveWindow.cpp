@@ -173,7 +173,7 @@ private:
 
 } // namespace
 
-ArchiveWindow::ArchiveWindow(Windows& windows, QWidget* parent)
+ArchiveWindow::ArchiveWindow(Windows& windows, FileOperations& files, QWidget* parent)
     : VernuboWindow(windows,
         WindowSpec { .name = QStringLiteral("frmArchivio"),
             .caption = programTitle(QStringLiteral("Archivio Dati")),
@@ -185,7 +185,7 @@ ArchiveWindow::ArchiveWindow(Windows& windows, QWidget* parent)
             .panelBackground = Qt::black,
             .returnsToMain = true },
         parent)
-    , m_editor(services().archive)
+    , m_editor(services().archive, files)
     , m_captions(red, white)
 {
     setFont(makeFont({ QStringLiteral("MS Sans Serif"), 8.25, true }, font()));
@@ -587,6 +587,7 @@ void ArchiveWindow::saveRecord()
     case Saved::NothingToSave:
     case Saved::Changed:
     case Saved::InUse:
+    case Saved::NoSpace:
     case Saved::Failed:
         break;
     }

@@ -20,7 +20,8 @@ class ArchiveWindow : public VernuboWindow {
     Q_OBJECT
 
 public:
-    explicit ArchiveWindow(Windows& windows, QWidget* parent = nullptr);
+    // The archive's file steps are `files`: the real ones, or a test's that fail.
+    explicit ArchiveWindow(Windows& windows, FileOperations& files = FileOperations::real(), QWidget* parent = nullptr);
 
     const Controls& controls() const { return m_controls; }
     QMenuBar* menuBar() const { return m_menuBar; }

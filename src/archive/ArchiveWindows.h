@@ -1,6 +1,9 @@
 #pragma once
 
+#include "archive/FileOperations.h"
+
 class Windows;
 
-// Registers the archive window "frmArchivio" and its record list "Elenco".
-void registerArchiveWindows(Windows& windows);
+// Registers the archive window "frmArchivio", whose file steps are `files`, and its record list
+// "Elenco".
+void registerArchiveWindows(Windows& windows, FileOperations& files = FileOperations::real());

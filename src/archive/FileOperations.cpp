@@ -10,13 +10,63 @@
 #include <functional>
 #include <system_error>
 
+namespace {
+
+constexpr mode_t userAlone = S_IRUSR | S_IWUSR;
+
+// A file just created with mode 0600 has lost to the umask only bits of the owner's own, if any:
+// it is private already, and this gives back what an unusual umask took from the owner.
+void madeUsersAlone(int descriptor)
+{
+    ::fchmod(descriptor, userAlone);
+}
+
+} // namespace
+
 std::unique_ptr<QFile> FileOperations::open(const QString& path, QIODevice::OpenMode mode)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(mode)) {
+    if (!openFile(*file, mode)) {
         return nullptr;
     }
     return file;
+}
+
+bool FileOperations::openFile(QFile& file, QIODevice::OpenMode mode)
+{
+    if (!(mode & QIODevice::WriteOnly) || (mode & QIODevice::ExistingOnly)) {
+        return file.open(mode);
+    }
+    // Made only when missing (O_EXCL), so that only a file this opening made gets its mode set.
+    if (file.open(mode | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        madeUsersAlone(file.handle());
+        return true;
+    }
+    return !(mode & QIODevice::NewOnly) && file.open(mode | QIODevice::ExistingOnly);
+}
+
+WriteOutcome FileOperations::write(QFile& file, qint64 at, const char* data, qint64 size)
+{
+    const int descriptor = file.handle();
+    if (descriptor < 0) {
+        return WriteOutcome::Failed;
+    }
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::pwrite(descriptor, data + done, size_t(size - done), off_t(at + done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? failure(errno) : WriteOutcome::Failed;
+        }
+        done += written;
+    }
+    return WriteOutcome::Done;
+}
+
+WriteOutcome FileOperations::failure(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? WriteOutcome::NoSpace : WriteOutcome::Failed;
 }
 
 bool FileOperations::replace(const QString& from, const QString& to)
@@ -37,9 +87,12 @@ bool FileOperations::exists(const QString& path) const
     return QFile::exists(path);
 }
 
-bool FileOperations::sync(QFile& file)
+WriteOutcome FileOperations::sync(QFile& file)
 {
-    return file.flush() && file.handle() >= 0 && ::fsync(file.handle()) == 0;
+    if (!file.flush() || file.handle() < 0) {
+        return WriteOutcome::Failed;
+    }
+    return ::fsync(file.handle()) == 0 ? WriteOutcome::Done : failure(errno);
 }
 
 bool FileOperations::syncFolder(const QString& folder)
@@ -61,6 +114,13 @@ bool FileOperations::truncate(QFile& file, qint64 size)
     }
     struct stat status { };
     return ::fstat(descriptor, &status) == 0 && qint64(status.st_size) == size;
+}
+
+bool FileOperations::copyPermissions(QFile& from, QFile& to)
+{
+    struct stat status { };
+    return from.handle() >= 0 && to.handle() >= 0 && ::fstat(from.handle(), &status) == 0
+        && ::fchmod(to.handle(), status.st_mode & 07777) == 0;
 }
 
 namespace {
@@ -141,10 +201,26 @@ int FileOperations::openLockFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     // A symbolic link in the lock file's place would make the program create and lock a file
-    // wherever it points.
-    const int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor >= 0) {
-        return descriptor;
+    // wherever it points: O_EXCL follows none, nor does O_NOFOLLOW. Made only when missing, so
+    // that a lock file that was there keeps its mode.
+    constexpr int attempts = 16;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const int created = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, userAlone);
+        if (created >= 0) {
+            madeUsersAlone(created);
+            return created;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+        const int existing = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (existing >= 0) {
+            return existing;
+        }
+        // Only a lock file gone between the two openings is made again.
+        if (errno != ENOENT) {
+            break;
+        }
     }
     // A lock file in a folder this user may only read.
     return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -17,14 +17,26 @@ public:
 // Failed: the system would not lock it.
 enum class LockRefusal { None, Busy, CannotOpen, Failed };
 
+// How a write or a sync ended. NoSpace: the file system, or the user's quota on it, has no room
+// left (ENOSPC, EDQUOT); the user can mend that by freeing space, so it is told apart from the
+// other failures.
+enum class WriteOutcome { Done, NoSpace, Failed };
+
 // The file operations the archive is made of. The program uses the real ones; tests hand in a
 // subclass that fails at a chosen step, to show that no failure leaves a half-done archive.
 class FileOperations {
 public:
     virtual ~FileOperations() = default;
 
-    // The file opened in the given mode, or nullptr when it cannot be opened.
+    // The file opened in the given mode, or nullptr when it cannot be opened. The archive holds
+    // the persons' private data: a file this opening creates is the user's alone (0600), whatever
+    // the umask, while a file that was there keeps its mode. With NewOnly a file that is there is
+    // refused.
     virtual std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode);
+    // Writes `size` bytes at byte `at` of the open file, straight to its descriptor (pwrite):
+    // unlike QFile::write, it keeps the system's reason when a write fails part way. A file written
+    // here is written through nothing else, for QFile's buffer would place its bytes apart.
+    virtual WriteOutcome write(QFile& file, qint64 at, const char* data, qint64 size);
     // Replaces `to` by `from` in one step (POSIX rename): a reader sees the old file or the new
     // one, never a mixture.
     virtual bool replace(const QString& from, const QString& to);
@@ -33,13 +45,16 @@ public:
 
     // Writes out what the open file still buffers and waits until the system has it on disk
     // (fsync): only then may a change be reported as done.
-    virtual bool sync(QFile& file);
+    virtual WriteOutcome sync(QFile& file);
     // The same for a folder's entries, so that a file renamed into it stays renamed after a power
     // cut.
     virtual bool syncFolder(const QString& folder);
     // Cuts the open file to `size` bytes through its descriptor, and checks that it now has that
     // length. Only for a file opened unbuffered: a buffer would write its bytes back later.
     virtual bool truncate(QFile& file, qint64 size);
+    // Gives `to`, a file this program has just created, the permissions of `from`: a file that
+    // takes another's place keeps the access its owner chose.
+    virtual bool copyPermissions(QFile& from, QFile& to);
 
     // One attempt, without waiting, to hold the lock on the file `path` alone (flock, exclusive),
     // creating the file when it is missing. A symbolic link at `path` is never followed. The lock
@@ -52,8 +67,14 @@ public:
 
     static FileOperations& real();
 
+    // What a write or a sync that failed with the system's error number `error` means.
+    static WriteOutcome failure(int error);
+
 protected:
+    // Opens `file` as open() does, for a subclass that hands out a QFile of its own.
+    static bool openFile(QFile& file, QIODevice::OpenMode mode);
     // Opens the lock file for tryLock, never through a symbolic link, creating it when it is
-    // missing: the descriptor, or -1 when it cannot be opened or made.
+    // missing (the user's alone, as open() makes a file): the descriptor, or -1 when it cannot be
+    // opened or made.
     virtual int openLockFile(const QString& path);
 };

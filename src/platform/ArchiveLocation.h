@@ -10,7 +10,8 @@
 class ArchiveLocation {
 public:
     virtual ~ArchiveLocation() = default;
-    // The folder, created when missing; empty when it cannot be resolved or created.
+    // The folder, created when missing (the user's alone, 0700); empty when it cannot be resolved
+    // or created.
     virtual QString folder() const;
     // The folder's absolute path as a message names it, whether it exists or not; nothing is
     // created.

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace {
 
 using F = RubricaRecord;
@@ -167,6 +169,55 @@ TEST(ArchiveEditorTest, AWriteProtectedArchiveIsReadAndEveryChangeIsRefused)
     editor.clear();
     EXPECT_EQ(editor.save(typed).outcome, ArchiveEditor::Saved::Failed);
     EXPECT_EQ(readAllOf(edb), stored);
+}
+
+TEST(ArchiveEditorTest, AFullDiskIsSaidAsSuchAndChangesNothing)
+{
+    for (const FullDiskCase& c : fullDiskCases) {
+        for (const int error : { ENOSPC, EDQUOT }) {
+            SCOPED_TRACE(::testing::Message() << c.name << (error == EDQUOT ? ", the quota" : ""));
+            EditorFolder folder;
+            folder.store(numbered(QStringLiteral("COGNOME"), 3));
+            if (c.shown) {
+                ASSERT_EQ(folder.editor.showFirst(), ArchiveEditor::Navigated::Record);
+            }
+            const QString marker = folder.editor.marker();
+            PersonTexts typed = folder.shown();
+            typed[F::Nome] = QStringLiteral("MODIFICATO");
+            const QByteArray before = readAllOf(folder.edb());
+            folder.files.failAt = c.step;
+            folder.files.writeBudget = c.budget;
+            folder.files.error = error;
+
+            ArchiveNotice notice;
+            if (c.deletion) {
+                const ArchiveEditor::DeleteResult result = folder.editor.deleteCurrent();
+                EXPECT_FALSE(result.deleted);
+                notice = result.notice;
+            } else {
+                const ArchiveEditor::SaveResult result = folder.editor.save(typed);
+                EXPECT_EQ(result.outcome, ArchiveEditor::Saved::NoSpace);
+                notice = result.notice;
+            }
+            // The title and icon of the save's and of the deletion's other failures.
+            EXPECT_EQ(notice.text,
+                c.deletion ? noSpaceToDelete(folder.location.path()) : noSpaceToSave(folder.location.path()));
+            EXPECT_EQ(notice.title,
+                c.deletion ? QStringLiteral("Vernubo 3.0 - Impossibile cancellare il Record")
+                           : QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+            EXPECT_EQ(notice.code, c.deletion ? MessageCode::OkInformation : MessageCode::Ok);
+            EXPECT_TRUE(notice.beep);
+            EXPECT_EQ(folder.editor.marker(), marker);
+            EXPECT_EQ(readAllOf(folder.edb()), before);
+            EXPECT_FALSE(QFile::exists(folder.tmp()));
+            // Once there is room, the same texts are saved.
+            folder.files.failAt = FailingFiles::Step::None;
+            if (!c.deletion) {
+                EXPECT_EQ(folder.editor.save(typed).outcome,
+                    c.shown ? ArchiveEditor::Saved::Rewritten : ArchiveEditor::Saved::Appended);
+            }
+        }
+    }
 }
 
 TEST(ArchiveEditorTest, TheAppendThatCreatesTheArchiveSyncsItsFolder)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -18,6 +20,54 @@ QList<RubricaRecord> people(int count)
         records.append(person(QStringLiteral("COGNOME%1").arg(i), QStringLiteral("NOME%1").arg(i)));
     }
     return records;
+}
+
+// The mode Rubrica.tmp has when a deletion has just made it.
+class TemporaryModeSpy : public FailingFiles {
+public:
+    std::string temporaryMode;
+
+    std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode) override
+    {
+        std::unique_ptr<QFile> file = FailingFiles::open(path, mode);
+        if (file && path.endsWith(QStringLiteral("Rubrica.tmp"))) {
+            temporaryMode = modeOf(path);
+        }
+        return file;
+    }
+};
+
+// What a change reported: done, no room on the disk, or another failure.
+using ChangeOutcome = std::function<WriteOutcome(ArchiveFile&)>;
+
+WriteOutcome appended(ArchiveFile& archive)
+{
+    bool noSpace = false;
+    if (archive.open()->append(person(QStringLiteral("NUOVO")), &noSpace)) {
+        return WriteOutcome::Done;
+    }
+    return noSpace ? WriteOutcome::NoSpace : WriteOutcome::Failed;
+}
+
+WriteOutcome rewritten(ArchiveFile& archive)
+{
+    bool noSpace = false;
+    if (archive.open()->rewrite(2, person(QStringLiteral("NUOVO")), &noSpace)) {
+        return WriteOutcome::Done;
+    }
+    return noSpace ? WriteOutcome::NoSpace : WriteOutcome::Failed;
+}
+
+WriteOutcome deleted(ArchiveFile& archive)
+{
+    switch (archive.deleteRecord(2)) {
+    case ArchiveFile::DeleteResult::Deleted:
+        return WriteOutcome::Done;
+    case ArchiveFile::DeleteResult::NoSpace:
+        return WriteOutcome::NoSpace;
+    default:
+        return WriteOutcome::Failed;
+    }
 }
 
 } // namespace
@@ -334,6 +384,138 @@ TEST(ArchiveFile, ADeletionFailingAtAnyStepLeavesTheArchiveByteForByte)
         f.files.writeBudget = row.budget;
         EXPECT_EQ(f.archive.deleteRecord(2), ArchiveFile::DeleteResult::Failed);
         EXPECT_EQ(readAllOf(f.edb()), before);
+        EXPECT_FALSE(QFile::exists(f.tmp()));
+    }
+}
+
+TEST(ArchiveFile, AFullDiskAtAnyWritingStepIsToldApartAndLeavesTheArchiveByteForByte)
+{
+    const std::pair<int, WriteOutcome> reasons[] = {
+        { ENOSPC, WriteOutcome::NoSpace },
+        { EDQUOT, WriteOutcome::NoSpace }, // the user's quota is full
+        { EIO, WriteOutcome::Failed },
+    };
+    for (const FullDiskCase& c : fullDiskCases) {
+        const ChangeOutcome change = c.deletion ? deleted : c.shown ? rewritten : appended;
+        for (const auto& [error, outcome] : reasons) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", " << std::strerror(error));
+            ArchiveFolder f;
+            f.store(people(3));
+            const QByteArray before = readAllOf(f.edb());
+            f.files.error = error;
+            f.files.writeBudget = c.budget;
+            f.files.failAt = c.step;
+            EXPECT_EQ(change(f.archive), outcome);
+            EXPECT_EQ(readAllOf(f.edb()), before);
+            EXPECT_FALSE(QFile::exists(f.tmp()));
+            // With room again the same change is done.
+            f.files.failAt = FailingFiles::Step::None;
+            EXPECT_EQ(change(f.archive), WriteOutcome::Done);
+        }
+    }
+}
+
+TEST(ArchiveFile, TheSystemsOwnFullDiskIsToldApartFromOtherFailures)
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    EXPECT_EQ(FileOperations::real().write(full, 0, "ROSSI", 5), WriteOutcome::NoSpace);
+
+    ArchiveFolder f;
+    f.store(people(1));
+    QFile readOnly(f.edb());
+    ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(FileOperations::real().write(readOnly, 0, "ROSSI", 5), WriteOutcome::Failed);
+    EXPECT_EQ(readAllOf(f.edb()), bytesOf(people(1)));
+}
+
+// Any local user could otherwise read the persons' names, birth dates, addresses, tax codes and
+// telephone numbers. An umask that takes the owner's own bits shows that the modes are set, not
+// merely left to the umask.
+TEST(ArchiveFile, TheFolderAndTheFilesTheProgramMakesAreTheUsersAloneWhateverTheUmask)
+{
+    struct Row {
+        mode_t umask;
+        const char* folder; // under a temporary folder
+        int parentMode; // of a parent made on the way, or -1
+    };
+    const Row rows[] = {
+        { 022, "Vernubo", -1 },
+        { 077, "Vernubo", -1 },
+        { 000, "Vernubo", -1 },
+        { 0277, "Vernubo", -1 },
+        // A missing parent is shared with other programs: it is made as mkdir -p makes it.
+        { 022, "share/Vernubo", 0755 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "umask " << octal(int(row.umask)) << ", " << row.folder);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QString::fromUtf8(row.folder));
+        const FixedArchiveLocation location(folder);
+        TemporaryModeSpy files;
+        const ArchiveFile archive(location, files);
+        const QString edb = QDir(folder).filePath(QStringLiteral("Rubrica.edb"));
+        const QString lck = QDir(folder).filePath(QStringLiteral("Rubrica.lck"));
+        {
+            const ScopedUmask umask(row.umask);
+            auto session = archive.open();
+            ASSERT_TRUE(session);
+            ASSERT_TRUE(session->append(person(QStringLiteral("ROSSI"))));
+            ASSERT_TRUE(session->append(person(QStringLiteral("BIANCHI"))));
+            session.reset();
+            EXPECT_EQ(modeOf(folder), "0700");
+            EXPECT_EQ(modeOf(edb), "0600");
+            EXPECT_EQ(modeOf(lck), "0600");
+            EXPECT_EQ(archive.deleteRecord(1), ArchiveFile::DeleteResult::Deleted);
+        }
+        EXPECT_EQ(files.temporaryMode, "0600");
+        EXPECT_EQ(modeOf(edb), "0600");
+        EXPECT_EQ(modeOf(lck), "0600");
+        EXPECT_EQ(modeOf(folder), "0700");
+        if (row.parentMode >= 0) {
+            EXPECT_EQ(modeOf(QFileInfo(folder).absolutePath()), octal(row.parentMode));
+        }
+    }
+}
+
+TEST(ArchiveFile, WhatTheProgramDidNotMakeKeepsItsModeAndADeletionKeepsTheArchives)
+{
+    struct Row {
+        int folder;
+        int archive;
+        int lock;
+        bool staleTemporary; // a Rubrica.tmp, mode 0666, left from before
+    };
+    const Row rows[] = {
+        { 0755, 0644, 0644, false },
+        { 0750, 0640, 0660, false },
+        { 0711, 0604, 0666, true },
+        { 0700, 0600, 0600, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+            << "folder " << octal(row.folder) << ", archive " << octal(row.archive) << ", lock " << octal(row.lock));
+        ArchiveFolder f;
+        f.store(people(3));
+        writeFile(f.lck(), {});
+        if (row.staleTemporary) {
+            writeFile(f.tmp(), bytesOf(people(1)));
+            ASSERT_TRUE(setMode(f.tmp(), 0666));
+        }
+        ASSERT_TRUE(setMode(f.dir.path(), row.folder));
+        ASSERT_TRUE(setMode(f.edb(), row.archive));
+        ASSERT_TRUE(setMode(f.lck(), row.lock));
+        // A file made afresh with the umask's mode would be 0600.
+        const ScopedUmask umask(077);
+        ASSERT_TRUE(f.archive.open()->append(person(QStringLiteral("NUOVO"))));
+        ASSERT_TRUE(f.archive.open()->rewrite(1, person(QStringLiteral("CAMBIATO"))));
+        ASSERT_EQ(f.archive.deleteRecord(2), ArchiveFile::DeleteResult::Deleted);
+        EXPECT_EQ(readAllOf(f.edb()).size(), 3 * 1442);
+        EXPECT_EQ(modeOf(f.dir.path()), octal(row.folder));
+        EXPECT_EQ(modeOf(f.edb()), octal(row.archive));
+        EXPECT_EQ(modeOf(f.lck()), octal(row.lock));
         EXPECT_FALSE(QFile::exists(f.tmp()));
     }
 }

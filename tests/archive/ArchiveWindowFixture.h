@@ -44,12 +44,13 @@ inline void typeText(QWidget* widget, const QString& text)
 }
 
 struct ArchiveWindowTest : ::testing::Test {
+    FailingFiles files; // the window's file steps: the real ones until a test fails one
     TestServices t;
     QPointer<ArchiveWindow> window;
 
     void SetUp() override
     {
-        registerArchiveWindows(t.windows);
+        registerArchiveWindows(t.windows, files);
         t.windows.registerMainWindow(QStringLiteral("frmVernubo"), [](Windows& w) {
             return new VernuboWindow(w, WindowSpec { .name = QStringLiteral("frmVernubo"), .size = QSize(3000, 3000) });
         });

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -135,6 +136,46 @@ TEST_F(ArchiveWindowTest, ASaveOnAFullDiskLeavesNoPartOfTheRecord)
     EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME2"));
     window->showArchiveSize();
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Il file di archivio misura 2884 byte e contiene 2 Record.")));
+}
+
+TEST_F(ArchiveWindowTest, AFullDiskIsSaidAndKeepsEveryTextTypedAndTheArchive)
+{
+    for (const FullDiskCase& c : fullDiskCases) {
+        SCOPED_TRACE(c.name);
+        window->clearForNewRecord();
+        store(numbered(3));
+        if (c.shown) {
+            window->showFirstRecord();
+        }
+        control<QLineEdit>("txtNome")->setText(QStringLiteral("Anna"));
+        control<QPlainTextEdit>("txtFamiglia")->setPlainText(QStringLiteral("Marito\nFiglia"));
+        const QString marker = window->marker();
+        const QString caption = window->windowTitle();
+        const QByteArray before = readAllOf(edb());
+        t.messages.clear();
+        files.failAt = c.step;
+        files.writeBudget = c.budget;
+        files.error = ENOSPC;
+        if (c.deletion) {
+            t.messages.answer(MessageAnswer::Yes);
+            window->deleteCurrentRecord();
+        } else {
+            window->saveRecord();
+        }
+        files.failAt = FailingFiles::Step::None;
+        EXPECT_EQ(lastMessage(), c.deletion ? noSpaceToDelete(t.archive.path()) : noSpaceToSave(t.archive.path()));
+        EXPECT_EQ(lastTitle(),
+            c.deletion ? QStringLiteral("Vernubo 3.0 - Impossibile cancellare il Record")
+                       : QStringLiteral("Vernubo 3.0 - Messaggio di Errore"));
+        EXPECT_EQ(t.messages.beeps(), 1);
+        EXPECT_EQ(text("txtNome"), QStringLiteral("Anna"));
+        EXPECT_EQ(text("txtFamiglia"), QStringLiteral("Marito\nFiglia"));
+        EXPECT_EQ(text("txtCognome"), c.shown ? QStringLiteral("COGNOME1") : QString());
+        EXPECT_EQ(window->marker(), marker);
+        EXPECT_EQ(window->windowTitle(), caption);
+        EXPECT_EQ(readAllOf(edb()), before);
+        EXPECT_FALSE(QFile::exists(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.tmp"))));
+    }
 }
 
 TEST_F(ArchiveWindowTest, AFailedSaveKeepsEverythingTypedAndNoRecordNumber)
