@@ -68,19 +68,26 @@ QString longestWords(qsizetype length)
     return text;
 }
 
-// Short words and a line break now and then, as a long typed text has them.
-QString ordinaryText(qsizetype length)
+// Short words, as a long typed text has them, with a line break after every `lineEvery` sentences
+// (0: none, one paragraph).
+QString wordsOf(qsizetype length, int lineEvery)
 {
     QString text;
     text.reserve(length + 64);
     for (int i = 0; text.size() < length; ++i) {
         text += QStringLiteral("contributo versato per l'anno %1 ").arg(2000 + i % 25);
-        if (i % 40 == 39) {
+        if (lineEvery > 0 && i % lineEvery == lineEvery - 1) {
             text += u'\n';
         }
     }
     text.truncate(length);
     return text;
+}
+
+// Short words and a line break now and then.
+QString ordinaryText(qsizetype length)
+{
+    return wordsOf(length, 40);
 }
 
 // The services a window needs, none of them acting outside the process.
@@ -243,13 +250,7 @@ BENCHMARK(BM_PasteWordIntoBodyAgainstPlainBox)
 // declaration gives the body, which Qt lays out again whole for every change in it.
 QString oneParagraph(qsizetype length)
 {
-    QString text;
-    text.reserve(length + 64);
-    for (int i = 0; text.size() < length; ++i) {
-        text += QStringLiteral("contributo versato per l'anno %1 ").arg(2000 + i % 25);
-    }
-    text.truncate(length);
-    return text;
+    return wordsOf(length, 0);
 }
 
 // The body of a declaration holding one paragraph of the given length, focused in its active window
