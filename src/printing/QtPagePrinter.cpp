@@ -37,7 +37,8 @@ using Clock = std::chrono::steady_clock;
 #define VERNUBO_CUPS_FUNCTIONS(F)                                                                                      \
     F(httpConnect2)                                                                                                    \
     F(httpSetTimeout)                                                                                                  \
-    F(httpClose) F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests) F(cupsAddOption)      \
+    F(httpClose)                                                                                                       \
+    F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests) F(cupsAddOption)                   \
         F(cupsFreeOptions) F(cupsPrintFile2) F(cupsLastError) F(cupsLastErrorString)
 
 struct CupsLibrary {

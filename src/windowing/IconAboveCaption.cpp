@@ -60,8 +60,7 @@ void IconAboveCaption::paint()
     if (m_picture->isValid()) {
         m_picture->render(&painter, QRectF(icon));
     }
-    const QRect caption(
-        face.left() + margin, top + iconSide + gap, face.width() - 2 * margin, captionHeight);
+    const QRect caption(face.left() + margin, top + iconSide + gap, face.width() - 2 * margin, captionHeight);
     painter.drawItemText(caption, Qt::AlignHCenter | Qt::AlignTop, m_button->palette(), m_button->isEnabled(),
         m_button->text(), QPalette::ButtonText);
 

@@ -18,7 +18,10 @@ namespace {
 
 class ScreenTextTest : public ::testing::Test {
 protected:
-    ScreenTextTest() { registerAllWindows(t.windows, [] {}); }
+    ScreenTextTest()
+    {
+        registerAllWindows(t.windows, [] {});
+    }
 
     TestServices t;
 };
@@ -68,7 +71,8 @@ TEST_F(ScreenTextTest, TheRecordListsInstructionFitsItsWidthOnOneLine)
         ASSERT_NE(window, nullptr);
         auto* instruction = window->findChild<QLabel*>(QStringLiteral("Label3"));
         ASSERT_NE(instruction, nullptr);
-        EXPECT_EQ(instruction->text(), QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"));
+        EXPECT_EQ(
+            instruction->text(), QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"));
         EXPECT_EQ(instruction->width(), twips::toPixels(QRect(0, 0, c.widthTwips, 0)).width());
         const QFontMetrics metrics(instruction->font());
         EXPECT_LE(metrics.horizontalAdvance(instruction->text()), instruction->width());
@@ -104,8 +108,8 @@ TEST_F(ScreenTextTest, TheSanctionsSentenceKeepsClearOfTheTextAboveIt)
                 continue;
             }
             const int lineEnd = place.top() + QFontMetrics(above->font()).height();
-            EXPECT_GE(sentence->y() - lineEnd, 3) << above->objectName().toStdString() << " "
-                                                  << above->text().toStdString();
+            EXPECT_GE(sentence->y() - lineEnd, 3)
+                << above->objectName().toStdString() << " " << above->text().toStdString();
         }
         window->close();
     }

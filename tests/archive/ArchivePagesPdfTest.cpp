@@ -1,8 +1,8 @@
 #include "ArchivePageSamples.h"
 
 #include "archive/RecordListPage.h"
-#include "support/PdfText.h"
 #include "printing/QtPagePrinter.h"
+#include "support/PdfText.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
-#include "support/TestServices.h"
-#include "support/UserClick.h"
 #include "declarations/template/DeclarationForms.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "declarations/template/SheetRows.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 
 #include <QLabel>
 #include <QLineEdit>

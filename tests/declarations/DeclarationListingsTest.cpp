@@ -3,10 +3,10 @@
 
 #include "ListingRun.h"
 
-#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "support/TestServices.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -2,10 +2,10 @@
 
 #include "ListingRun.h"
 
-#include "support/PdfText.h"
-#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "printing/QtPagePrinter.h"
+#include "support/PdfText.h"
+#include "support/TestServices.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

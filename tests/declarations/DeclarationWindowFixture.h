@@ -6,10 +6,10 @@
 #include "ListingRun.h"
 #include "PageChecks.h"
 
-#include "support/TestServices.h"
-#include "support/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -4,13 +4,13 @@
 #include "DeclarationWindowFixture.h"
 #include "PageChecks.h"
 
-#include "support/PdfText.h"
-#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "platform/Twips.h"
 #include "printing/QtPagePrinter.h"
+#include "support/PdfText.h"
+#include "support/TestServices.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

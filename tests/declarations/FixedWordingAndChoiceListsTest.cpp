@@ -7,11 +7,11 @@
 #include "PageChecks.h"
 
 #include "archive/RubricaRecord.h"
-#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
-#include "declarations/template/DeclarationWindow.h"
 #include "declarations/picker/FindCity.h"
 #include "declarations/picker/PickerWindows.h"
+#include "declarations/template/DeclarationWindow.h"
+#include "support/TestServices.h"
 
 #include <QComboBox>
 #include <QDir>

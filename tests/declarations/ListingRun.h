@@ -3,9 +3,9 @@
 // Runs a declaration's listing on its window: the listing's steps as a user would take them, then
 // the print command.
 
+#include "declarations/template/DeclarationWindow.h"
 #include "support/PageListing.h"
 #include "support/UserClick.h"
-#include "declarations/template/DeclarationWindow.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "ListingRun.h"
 #include "PageChecks.h"
 
-#include "support/TestServices.h"
-#include "support/UserClick.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationPages.h"
+#include "support/TestServices.h"
+#include "support/UserClick.h"
 
 #include <QComboBox>
 #include <QLabel>

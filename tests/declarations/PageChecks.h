@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/PageListing.h"
 #include "declarations/template/DeclarationForms.h"
 #include "declarations/template/DeclarationPage.h"
+#include "support/PageListing.h"
 #include "support/RecordingPrinter.h"
 
 // A printed document as its listing, for comparing two prints of one page.

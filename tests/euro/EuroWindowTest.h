@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/TestServices.h"
 #include "euro/EuroWindows.h"
 #include "euro/frmEuro.h"
+#include "support/TestServices.h"
 
 #include <QApplication>
 #include <QTest>

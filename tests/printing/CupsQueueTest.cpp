@@ -5,10 +5,10 @@
 
 #include "printing/QtPagePrinter.h"
 
-#include "support/PdfText.h"
-#include "support/TestServices.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "support/PdfText.h"
+#include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "support/ScriptedMessageBoxes.h"
 #include "taxcode/TaxCodeComputation.h"
+#include "support/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TaxCodeSheetSamples.h"
 
-#include "support/PdfText.h"
 #include "printing/QtPagePrinter.h"
+#include "support/PdfText.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,5 @@
 #include "declarations/notoriety/CommerciWindow.h"
 
-
 #include <QLineEdit>
 
 CommerciWindow::CommerciWindow(Windows& windows, DeclarationDescription description, QWidget* parent)

@@ -3,9 +3,9 @@
 
 #include "archive/RubricaRecord.h"
 #include "declarations/forms/DeclarationWindows.h"
-#include "declarations/template/DeclarationWindow.h"
 #include "declarations/picker/FindCity.h"
 #include "declarations/picker/PickerWindows.h"
+#include "declarations/template/DeclarationWindow.h"
 
 #include <QComboBox>
 #include <QDir>
