@@ -35,6 +35,15 @@ ArchiveSession::ArchiveSession(std::unique_ptr<FileLock> lock, std::unique_ptr<Q
 {
 }
 
+ArchiveSession::~ArchiveSession()
+{
+    // The folder still to be synced names a file this opening made and no change has been done in.
+    // Removed before the lock is let go, so that no other program's archive made later is taken.
+    if (m_changeTried && !m_createdFolder.isEmpty()) {
+        m_files.removeIfStillEmpty(*m_file);
+    }
+}
+
 std::optional<QByteArray> ArchiveSession::readBytes(double number)
 {
     const qint64 n = wholeRecordNumber(number);
@@ -107,6 +116,7 @@ bool done(WriteOutcome outcome, bool* noSpace)
 
 bool ArchiveSession::rewrite(double number, const RubricaRecord& record, bool* noSpace)
 {
+    m_changeTried = true;
     bool complete = false;
     const QByteArray bytes = record.toBytes(&complete);
     return complete ? rewrite(number, bytes, noSpace) : done(WriteOutcome::Failed, noSpace);
@@ -114,6 +124,7 @@ bool ArchiveSession::rewrite(double number, const RubricaRecord& record, bool* n
 
 bool ArchiveSession::rewrite(double number, const QByteArray& bytes, bool* noSpace)
 {
+    m_changeTried = true;
     const qint64 n = wholeRecordNumber(number);
     if (number < 1 || number > count() || n < 1 || n > wholeRecords()) {
         return done(WriteOutcome::Failed, noSpace);
@@ -123,6 +134,7 @@ bool ArchiveSession::rewrite(double number, const QByteArray& bytes, bool* noSpa
 
 std::optional<qint64> ArchiveSession::append(const RubricaRecord& record, bool* noSpace)
 {
+    m_changeTried = true;
     bool complete = false;
     const QByteArray bytes = record.toBytes(&complete);
     if (!complete) {
@@ -134,6 +146,7 @@ std::optional<qint64> ArchiveSession::append(const RubricaRecord& record, bool* 
 
 std::optional<qint64> ArchiveSession::append(const QByteArray& bytes, bool* noSpace)
 {
+    m_changeTried = true;
     const qint64 number = wholeRecords() + 1;
     if (!done(writeRecordAt((number - 1) * RubricaRecord::Size, bytes), noSpace)) {
         return std::nullopt;

@@ -32,6 +32,13 @@ public:
     // append so that the new file's name lasts; empty when the file was there.
     ArchiveSession(std::unique_ptr<FileLock> lock, std::unique_ptr<QFile> file, FileOperations& files,
         bool writable = true, QString createdFolder = {});
+    // Closes the file. When this opening made the archive and every change tried on it failed, the
+    // still empty file is taken away again: a first save that fails leaves no archive where there
+    // was none. An opening that only reads keeps the empty archive it made. Rubrica.lck stays, for
+    // it is the lock, which another program may be waiting on.
+    ~ArchiveSession();
+    ArchiveSession(const ArchiveSession&) = delete;
+    ArchiveSession& operator=(const ArchiveSession&) = delete;
 
     // The archive did not exist: this opening made it, empty.
     bool created() const { return m_created; }
@@ -76,6 +83,7 @@ private:
     bool m_writable = true;
     bool m_created = false;
     QString m_createdFolder;
+    bool m_changeTried = false;
 };
 
 // The archive file Rubrica.edb in the archive folder, and the operations on the file as a whole.

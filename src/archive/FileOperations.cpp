@@ -82,6 +82,20 @@ bool FileOperations::remove(const QString& path)
     return QFile::remove(path);
 }
 
+bool FileOperations::removeIfStillEmpty(QFile& file)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    struct stat opened { };
+    struct stat named { };
+    if (file.handle() < 0 || ::fstat(file.handle(), &opened) != 0 || ::lstat(name.constData(), &named) != 0) {
+        return false;
+    }
+    if (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino || named.st_size != 0) {
+        return false;
+    }
+    return ::unlink(name.constData()) == 0;
+}
+
 bool FileOperations::exists(const QString& path) const
 {
     return QFile::exists(path);

@@ -41,6 +41,11 @@ public:
     // one, never a mixture.
     virtual bool replace(const QString& from, const QString& to);
     virtual bool remove(const QString& path);
+    // Removes the file `file` was opened from, only while its name still gives that very file and
+    // the file is still empty: an archive that an opening made and a failed change left empty goes
+    // again, while a file that anything else has put there or written into stays. The open file
+    // itself stays open. False when nothing was removed.
+    virtual bool removeIfStillEmpty(QFile& file);
     virtual bool exists(const QString& path) const;
 
     // Writes out what the open file still buffers and waits until the system has it on disk

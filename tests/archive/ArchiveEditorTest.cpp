@@ -177,7 +177,9 @@ TEST(ArchiveEditorTest, AFullDiskIsSaidAsSuchAndChangesNothing)
         for (const int error : { ENOSPC, EDQUOT }) {
             SCOPED_TRACE(::testing::Message() << c.name << (error == EDQUOT ? ", the quota" : ""));
             EditorFolder folder;
-            folder.store(numbered(QStringLiteral("COGNOME"), 3));
+            if (!c.firstSave) {
+                folder.store(numbered(QStringLiteral("COGNOME"), 3));
+            }
             if (c.shown) {
                 ASSERT_EQ(folder.editor.showFirst(), ArchiveEditor::Navigated::Record);
             }
@@ -209,7 +211,7 @@ TEST(ArchiveEditorTest, AFullDiskIsSaidAsSuchAndChangesNothing)
             EXPECT_TRUE(notice.beep);
             EXPECT_EQ(folder.editor.marker(), marker);
             EXPECT_EQ(readAllOf(folder.edb()), before);
-            EXPECT_FALSE(QFile::exists(folder.tmp()));
+            EXPECT_EQ(filesIn(folder.dir.path()), archiveFiles(!c.firstSave));
             // Once there is room, the same texts are saved.
             folder.files.failAt = FailingFiles::Step::None;
             if (!c.deletion) {
@@ -227,18 +229,17 @@ TEST(ArchiveEditorTest, TheAppendThatCreatesTheArchiveSyncsItsFolder)
     typed[F::Cognome] = QStringLiteral("ROSSI");
     folder.files.failAt = FailingFiles::Step::SyncFolder;
     EXPECT_EQ(folder.editor.save(typed).outcome, ArchiveEditor::Saved::Failed);
-    EXPECT_EQ(readAllOf(folder.edb()), QByteArray());
+    EXPECT_EQ(filesIn(folder.dir.path()), archiveFiles(false)); // the failed save took its file away
     EXPECT_EQ(folder.editor.marker(), QString());
 
     folder.files.failAt = FailingFiles::Step::None;
     folder.files.log.clear();
     EXPECT_EQ(folder.editor.save(typed).outcome, ArchiveEditor::Saved::Appended);
-    EXPECT_EQ(folder.files.log, QStringList({ QStringLiteral("sync Rubrica.edb") })); // the file was there already
-    QFile::remove(folder.edb());
+    EXPECT_EQ(folder.files.log, QStringList({ QStringLiteral("sync Rubrica.edb"), QStringLiteral("sync folder") }));
     folder.editor.clear();
     folder.files.log.clear();
     EXPECT_EQ(folder.editor.save(typed).outcome, ArchiveEditor::Saved::Appended);
-    EXPECT_EQ(folder.files.log, QStringList({ QStringLiteral("sync Rubrica.edb"), QStringLiteral("sync folder") }));
+    EXPECT_EQ(folder.files.log, QStringList({ QStringLiteral("sync Rubrica.edb") })); // the file was there already
 }
 
 TEST(ArchiveEditorTest, ARewriteChangesOnlyTheFieldsTheUserChanged)

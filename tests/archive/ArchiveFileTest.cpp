@@ -400,14 +400,16 @@ TEST(ArchiveFile, AFullDiskAtAnyWritingStepIsToldApartAndLeavesTheArchiveByteFor
         for (const auto& [error, outcome] : reasons) {
             SCOPED_TRACE(::testing::Message() << c.name << ", " << std::strerror(error));
             ArchiveFolder f;
-            f.store(people(3));
+            if (!c.firstSave) {
+                f.store(people(3));
+            }
             const QByteArray before = readAllOf(f.edb());
             f.files.error = error;
             f.files.writeBudget = c.budget;
             f.files.failAt = c.step;
             EXPECT_EQ(change(f.archive), outcome);
             EXPECT_EQ(readAllOf(f.edb()), before);
-            EXPECT_FALSE(QFile::exists(f.tmp()));
+            EXPECT_EQ(filesIn(f.dir.path()), archiveFiles(!c.firstSave));
             // With room again the same change is done.
             f.files.failAt = FailingFiles::Step::None;
             EXPECT_EQ(change(f.archive), WriteOutcome::Done);
@@ -429,6 +431,75 @@ TEST(ArchiveFile, TheSystemsOwnFullDiskIsToldApartFromOtherFailures)
     ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     EXPECT_EQ(FileOperations::real().write(readOnly, 0, "ROSSI", 5), WriteOutcome::Failed);
     EXPECT_EQ(readAllOf(f.edb()), bytesOf(people(1)));
+
+    // The first save, with no archive yet, each write landing on the full device: the archive's
+    // own steps, the system's own answer.
+    class OnTheFullDevice : public FileOperations {
+    public:
+        explicit OnTheFullDevice(QFile& device)
+            : m_device(device)
+        {
+        }
+        WriteOutcome write(QFile&, qint64, const char* data, qint64 size) override
+        {
+            return FileOperations::write(m_device, 0, data, size);
+        }
+
+    private:
+        QFile& m_device;
+    };
+    QTemporaryDir dir;
+    const FixedArchiveLocation location(dir.path());
+    OnTheFullDevice files(full);
+    const ArchiveFile archive(location, files);
+    bool noSpace = false;
+    EXPECT_FALSE(archive.open()->append(person(QStringLiteral("ROSSI")), &noSpace));
+    EXPECT_TRUE(noSpace);
+    EXPECT_EQ(filesIn(dir.path()), archiveFiles(false));
+}
+
+TEST(ArchiveFile, AFailedFirstSaveTakesAwayOnlyTheEmptyArchiveItMade)
+{
+    const QByteArray someoneElses = bytesOf(people(2));
+    struct Row {
+        const char* name;
+        std::function<void(ArchiveFolder&, ArchiveSession&)> meanwhile; // after the failed append
+        QByteArray archive; // what Rubrica.edb holds once the opening is closed; none when null
+    };
+    const Row rows[] = {
+        { "nothing more", [](ArchiveFolder&, ArchiveSession&) {}, {} },
+        { "a save with room again",
+            [](ArchiveFolder& f, ArchiveSession& session) {
+                f.files.failAt = FailingFiles::Step::None;
+                EXPECT_EQ(session.append(person(QStringLiteral("NUOVO"))), 1);
+            },
+            person(QStringLiteral("NUOVO")).toBytes() },
+        { "another archive put in its place",
+            [&](ArchiveFolder& f, ArchiveSession&) {
+                const QString other = f.dir.filePath(QStringLiteral("altro.edb"));
+                writeFile(other, someoneElses);
+                ASSERT_TRUE(FileOperations::real().replace(other, f.edb()));
+            },
+            someoneElses },
+        { "bytes written into it by another program",
+            [&](ArchiveFolder& f, ArchiveSession&) { writeFile(f.edb(), someoneElses); }, someoneElses },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArchiveFolder f;
+        f.files.failAt = FailingFiles::Step::WriteArchive;
+        f.files.writeBudget = 100;
+        f.files.error = ENOSPC;
+        {
+            const std::unique_ptr<ArchiveSession> session = f.archive.open();
+            ASSERT_TRUE(session);
+            EXPECT_TRUE(session->created());
+            EXPECT_FALSE(session->append(person(QStringLiteral("ROSSI"))));
+            row.meanwhile(f, *session);
+        }
+        EXPECT_EQ(filesIn(f.dir.path()), archiveFiles(!row.archive.isNull()));
+        EXPECT_EQ(readAllOf(f.edb()), row.archive);
+    }
 }
 
 // Any local user could otherwise read the persons' names, birth dates, addresses, tax codes and

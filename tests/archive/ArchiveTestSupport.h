@@ -231,16 +231,34 @@ struct FullDiskCase {
     bool deletion;
     FailingFiles::Step step;
     qint64 budget; // bytes written before the write fails
+    bool firstSave = false; // there is no archive yet: the save makes it, and a failed one must not
 };
 
 inline const FullDiskCase fullDiskCases[] = {
     { "a new record, the write", false, false, FailingFiles::Step::WriteArchive, 100 },
     { "a new record, the sync", false, false, FailingFiles::Step::SyncArchive, 0 },
+    { "the first record, no archive yet, the write", false, false, FailingFiles::Step::WriteArchive, 100, true },
+    { "the first record, no archive yet, the sync", false, false, FailingFiles::Step::SyncArchive, 0, true },
     { "a changed record, the write", true, false, FailingFiles::Step::WriteArchive, 100 },
     { "a changed record, the sync", true, false, FailingFiles::Step::SyncArchive, 0 },
     { "a deletion, the copy", true, true, FailingFiles::Step::WriteTemporary, 1442 + 10 },
     { "a deletion, the sync", true, true, FailingFiles::Step::SyncTemporary, 0 },
 };
+
+// The names of the files in `folder`, sorted: what a failed change must leave as it was. Rubrica.lck
+// is there once any operation has run: it is the lock, and it stays.
+inline QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// What the archive folder holds after a change failed: the archive, unless there was none, and the
+// lock file.
+inline QStringList archiveFiles(bool archive)
+{
+    return archive ? QStringList { QStringLiteral("Rubrica.edb"), QStringLiteral("Rubrica.lck") }
+                   : QStringList { QStringLiteral("Rubrica.lck") };
+}
 
 // A temporary archive folder with its file.
 struct ArchiveFolder {

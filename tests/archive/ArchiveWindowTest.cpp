@@ -143,7 +143,11 @@ TEST_F(ArchiveWindowTest, AFullDiskIsSaidAndKeepsEveryTextTypedAndTheArchive)
     for (const FullDiskCase& c : fullDiskCases) {
         SCOPED_TRACE(c.name);
         window->clearForNewRecord();
-        store(numbered(3));
+        if (c.firstSave) {
+            QFile::remove(edb());
+        } else {
+            store(numbered(3));
+        }
         if (c.shown) {
             window->showFirstRecord();
         }
@@ -174,7 +178,7 @@ TEST_F(ArchiveWindowTest, AFullDiskIsSaidAndKeepsEveryTextTypedAndTheArchive)
         EXPECT_EQ(window->marker(), marker);
         EXPECT_EQ(window->windowTitle(), caption);
         EXPECT_EQ(readAllOf(edb()), before);
-        EXPECT_FALSE(QFile::exists(QDir(t.archive.folder()).filePath(QStringLiteral("Rubrica.tmp"))));
+        EXPECT_EQ(filesIn(t.archive.folder()), archiveFiles(!c.firstSave));
     }
 }
 

@@ -46,7 +46,8 @@ TEST(DeclarationRegistry, AnEntryTheIndexDoesNotHoldHasNoDescriptionAndNoWindow)
 {
     TestServices t;
     DeclarationEntry unknown = declarationIndex().first();
-    unknown.window = QStringLiteral("frmNuova");
+    // Not a C++ name, so no row of the index can ever hold it, whatever declarations are added.
+    unknown.window = QStringLiteral("frm not in the index");
     EXPECT_FALSE(describeDeclaration(unknown).has_value());
     EXPECT_EQ(buildDeclarationWindow(t.windows, unknown), nullptr);
 }

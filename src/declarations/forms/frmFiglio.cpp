@@ -1,3 +1,4 @@
+#include "declarations/index/ImportedInput.h"
 #include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
@@ -29,7 +30,7 @@ OptionGroup childOptions()
             QStringLiteral("della figlia") },
         { QStringLiteral("childOnSecondLine"), QStringLiteral("figlio/a "), QString(), QString() },
     };
-    child.focuses = QStringLiteral("txtCodFisc");
+    child.focuses = ImportedInput::txtCodFisc;
     child.enterMovesOn = false;
 
     child.rows = OptionGroup::arrowBox(child.masculine, child.feminine,
@@ -53,7 +54,7 @@ DeclarationDescription frmFiglio()
     using namespace sheet;
     DeclarationDescription form;
     form.optionGroups.append(childOptions());
-    form.addOwnInputs({ QStringLiteral("txtCodFisc"), QStringLiteral("txtNato"), QStringLiteral("txtData") });
+    form.addOwnInputs({ ImportedInput::txtCodFisc, QStringLiteral("txtNato"), QStringLiteral("txtData") });
     form.tabOrder << QStringLiteral("FF") << QStringLiteral("FM") << QStringLiteral("optFemmina")
                   << QStringLiteral("optMaschio");
 
@@ -63,7 +64,7 @@ DeclarationDescription frmFiglio()
     form.sheet += identityBlock({ .birthTop = 1800, .residenceTop = 2400, .addressTop = 3000 });
     form.sheet << sanctions(3600) << heading(4080, 2040, 3975)
                << words(QStringLiteral("Label14"), QStringLiteral("che il/la figlio/a di nome"), 240, 4500);
-    form.sheet += childInput(QStringLiteral("txtCodFisc"), QStringLiteral("Label34"), 3060, 4500, 4635);
+    form.sheet += childInput(ImportedInput::txtCodFisc, QStringLiteral("Label34"), 3060, 4500, 4635);
     form.sheet << words(QStringLiteral("lblNato"), QStringLiteral("è nato/a a"), 240, 4950);
     form.sheet += childInput(QStringLiteral("txtNato"), QStringLiteral("Label41"), 1380, 4950, 3255);
     form.sheet << words(QStringLiteral("Label39"), QStringLiteral("il"), 4800, 4950);
@@ -77,7 +78,8 @@ DeclarationDescription frmFiglio()
     DeclarationPage& page = form.page;
     page.titleLines = { { title, 6 } };
     page.identity = IdentityFull;
-    page.facts = { { QStringLiteral("{Label14} {txtCodFisc} {lblNato} {txtNato} il {txtData}."), 0, 0, 1, true } };
+    page.facts = { { QStringLiteral("{Label14} {%1} {lblNato} {txtNato} il {txtData}.").arg(ImportedInput::txtCodFisc),
+        0, 0, 1, true } };
     const QString consent = QStringLiteral(" autorizza il trattamento dei propri dati personali e di quelli ");
     const QString law = QStringLiteral("limitatamente a quanto previsto dalla legge 675/1996.");
     page.filledConsent = {

@@ -1,4 +1,5 @@
 #include "declarations/forms/frmMorteWindow.h"
+#include "declarations/index/ImportedInput.h"
 #include "declarations/template/DeclarationForms.h"
 #include "declarations/template/SheetRows.h"
 
@@ -114,8 +115,8 @@ DeclarationDescription frmMorte()
     using namespace sheet;
     DeclarationDescription form;
     form.optionGroups.append(deceasedSex());
-    form.addOwnInputs({ Relationship, QStringLiteral("txtCodFisc"), QStringLiteral("txtNato"),
-        QStringLiteral("txtData"), QStringLiteral("txtDataMorte"), QStringLiteral("txtLuogoMorte") });
+    form.addOwnInputs({ Relationship, ImportedInput::txtCodFisc, QStringLiteral("txtNato"), QStringLiteral("txtData"),
+        QStringLiteral("txtDataMorte"), QStringLiteral("txtLuogoMorte") });
 
     form.sheet = { title(QStringLiteral("Dichiarazione sostitutiva della certificazione di decesso del coniuge, "
                                         "dell'ascendente o discendente"),
@@ -127,7 +128,7 @@ DeclarationDescription frmMorte()
     form.sheet << words(QStringLiteral("lblChe"), QStringLiteral("che il/la"), 240, 4020)
                << choiceList(Relationship, everyRelative(), QRect(1020, 4020, 2115, 405))
                << words(QStringLiteral("Label14"), QStringLiteral("di nome"), 3240, 4020);
-    form.sheet += input(QStringLiteral("txtCodFisc"), 4020, 4020, 3675, QStringLiteral("Label34"));
+    form.sheet += input(ImportedInput::txtCodFisc, 4020, 4020, 3675, QStringLiteral("Label34"));
     form.sheet << words(QStringLiteral("lblNato"), QStringLiteral("nato/a a"), 240, 4440);
     form.sheet += input(QStringLiteral("txtNato"), 1140, 4440, 4395, QStringLiteral("Label41"));
     form.sheet << words(QStringLiteral("Label39"), QStringLiteral("il"), 5760, 4440);
@@ -138,7 +139,7 @@ DeclarationDescription frmMorte()
     form.sheet
         += input(QStringLiteral("txtLuogoMorte"), 3780, 4860, 3915, QStringLiteral("Label44"), QStringLiteral("."));
     // The deceased's name and date of birth stand in taller boxes than the declarant's.
-    sheet::setInputHeights(form.sheet, { { QStringLiteral("txtCodFisc"), 315 }, { QStringLiteral("txtData"), 315 } });
+    sheet::setInputHeights(form.sheet, { { ImportedInput::txtCodFisc, 315 }, { QStringLiteral("txtData"), 315 } });
     // Where the words before an input say too little of it, the input names itself.
     sheet::rowNamed(form.sheet, Relationship).accessibleName = QStringLiteral("grado di parentela");
     sheet::rowNamed(form.sheet, QStringLiteral("txtData")).accessibleName
@@ -153,8 +154,9 @@ DeclarationDescription frmMorte()
         { QStringLiteral("del coniuge, dell'ascendente o discendente"), 17 },
     };
     page.identity = IdentityFull;
-    page.facts = { { QStringLiteral("{lblChe} {cboParente} di nome {txtCodFisc} {lblNato} {txtNato} il {txtData} "
-                                    "{lblDataMorte} {txtDataMorte} a {txtLuogoMorte}."),
+    page.facts = { { QStringLiteral("{lblChe} {cboParente} di nome {%1} {lblNato} {txtNato} il {txtData} "
+                                    "{lblDataMorte} {txtDataMorte} a {txtLuogoMorte}.")
+                         .arg(ImportedInput::txtCodFisc),
         0, 0, 1, true } };
     page.filledSignatureGap = 7;
 

@@ -61,7 +61,7 @@ QList<ControlRow> companyOnFront()
 {
     return {
         words(QStringLiteral("lblQualita"), QStringLiteral("in qualità di"), 240, 4380),
-        sheet::choiceList(QStringLiteral("txtCodFisc"),
+        sheet::choiceList(ImportedInput::txtCodFisc,
             { QStringLiteral("titolare"), QStringLiteral("legale rappresentante"), QStringLiteral("procuratore"),
                 QStringLiteral("altro (specificare)") },
             QRect(1380, 4380, 2415, 405)),
@@ -254,10 +254,10 @@ PageLines consent(const QString& subject, int firstGap)
 PageLines filledCompany()
 {
     const QString rule48 = underscores(48);
-    PageLines lines { { QStringLiteral(
-                            "in qualità di {txtCodFisc} dell'impresa {txtImpresa} che la stessa è regolarmente "
-                            "iscritta nel Registro delle imprese istituito presso la Camera di Commercio, "
-                            "Industria, Artigianato e Agricoltura di {txtSede} come segue:"),
+    PageLines lines { { QStringLiteral("in qualità di {%1} dell'impresa {txtImpresa} che la stessa è regolarmente "
+                                       "iscritta nel Registro delle imprese istituito presso la Camera di Commercio, "
+                                       "Industria, Artigianato e Agricoltura di {txtSede} come segue:")
+                            .arg(ImportedInput::txtCodFisc),
         0, 0, 1, true } };
     lines += dataRows(Registration, true);
     lines.append({ rule48, 0, 0, 1 });
@@ -339,7 +339,7 @@ DeclarationDescription frmCommerci()
         QStringLiteral("txtDura"), QStringLiteral("txtSoci"), QStringLiteral("txtDirect") };
     form.clientSize = { 9495, 6450 };
     form.addOwnInputs(company);
-    form.requiredGroups = { commonInputs() << QStringLiteral("txtCodFisc"), company };
+    form.requiredGroups = { commonInputs() << ImportedInput::txtCodFisc, company };
 
     PrintMessages& messages = form.messages;
     messages.incompleteFirst = QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è "

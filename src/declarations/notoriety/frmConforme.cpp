@@ -1,3 +1,4 @@
+#include "declarations/index/ImportedInput.h"
 #include "declarations/notoriety/NotorietyForm.h"
 #include "declarations/notoriety/NotorietyPage.h"
 #include "declarations/template/DeclarationForms.h"
@@ -32,7 +33,7 @@ DeclarationDescription frmConforme()
         .sanctionsTop = 3480,
         .headingBox = { 3420, 3900, 1245, 285 },
         .body = { statement, sheet::freeText({}, { 240, 4740, 7515, 585 }) },
-        .facts = conformity(1) + PageLines { { QStringLiteral("{txtCodFisc}"), 0, 0, 1, true } },
+        .facts = conformity(1) + PageLines { { QStringLiteral("{%1}").arg(ImportedInput::txtCodFisc), 0, 0, 1, true } },
         .blankFacts = conformity(0) + dottedBodyLines(5),
     });
     // Here the sanctions sentence has a taller box than in the other notoriety windows.

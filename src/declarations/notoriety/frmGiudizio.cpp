@@ -1,3 +1,4 @@
+#include "declarations/index/ImportedInput.h"
 #include "declarations/notoriety/NotorietyForm.h"
 #include "declarations/template/DeclarationForms.h"
 
@@ -11,7 +12,7 @@ DeclarationDescription frmGiudizio()
         row.foreground = sheet::Navy;
         return row;
     };
-    ControlRow city { QStringLiteral("txtCodFisc"), ControlKind::TextBox, QRect(6000, 4320, 1815, 315) };
+    ControlRow city { ImportedInput::txtCodFisc, ControlKind::TextBox, QRect(6000, 4320, 1815, 315) };
     city.font = FontSpec { QStringLiteral("Times New Roman"), 12, false };
     city.background = Qt::white;
     const QString recordOffice = QStringLiteral("che nel casellario giudiziale presso la Procura della Repubblica di");
@@ -19,6 +20,7 @@ DeclarationDescription frmGiudizio()
         = QStringLiteral("al proprio nominativo non risultano iscritte condanne penali o altri provvedimenti che");
     const QString incapacity
         = QStringLiteral("comportino l'incapacità di contrattare con la pubblica amministrazione.");
+    const QString typedCity = QStringLiteral("{%1}").arg(ImportedInput::txtCodFisc);
 
     return notorietyDeclaration({
         .banner = QStringLiteral("titolo-giudizio.svg"),
@@ -29,8 +31,7 @@ DeclarationDescription frmGiudizio()
             label("Label43", nothingRecorded, { 240, 4800, 7200, 195 }),
             label("Label45", incapacity, { 240, 5100, 6000, 195 }),
         },
-        .facts = { { recordOffice + QStringLiteral(" {txtCodFisc} ") + nothingRecorded + u' ' + incapacity, 0, 0, 1,
-            true } },
+        .facts = { { recordOffice + u' ' + typedCity + u' ' + nothingRecorded + u' ' + incapacity, 0, 0, 1, true } },
         .blankFacts = marginLines({ recordOffice + QStringLiteral("  ") + dots(39), nothingRecorded, incapacity }),
     });
 }

@@ -1,3 +1,4 @@
+#include "declarations/index/ImportedInput.h"
 #include "declarations/notoriety/NotorietyForm.h"
 #include "declarations/notoriety/NotorietyPage.h"
 #include "declarations/template/DeclarationForms.h"
@@ -9,7 +10,7 @@ DeclarationDescription frmNotorio()
     return notorietyDeclaration({
         .banner = QStringLiteral("titolo-notorio.svg"),
         .body = { sheet::freeText({}, { 240, 4380, 7515, 945 }, QStringLiteral("contenuto della dichiarazione")) },
-        .facts = { { QStringLiteral("{txtCodFisc}"), 0, 0, 1, true } },
+        .facts = { { QStringLiteral("{%1}").arg(ImportedInput::txtCodFisc), 0, 0, 1, true } },
         .blankFacts = dottedBodyLines(7),
     });
 }
