@@ -1,7 +1,6 @@
 #include "windowing/Keys.h"
 
 #include "platform/Windows1252.h"
-#include "windowing/InputGuard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -99,10 +98,10 @@ public:
         if (code == 0) {
             return false;
         }
-        // A box whose pastes have a rule of their own has the keys that paste judged by it, on the
-        // text they paste, not as the character they carry: X sends Ctrl+V with its control
-        // character 22, which the key rule would refuse before the paste was looked at.
-        if (key->matches(QKeySequence::Paste) && hasPasteRule(qobject_cast<QWidget*>(watched))) {
+        // The keys that paste are judged on the text they paste, by the box's paste checks, as
+        // Shift+Insert is: X sends Ctrl+V with its control character 22, which a rule refusing
+        // what is no digit or letter would refuse before the paste was looked at.
+        if (key->matches(QKeySequence::Paste)) {
             return false;
         }
         const int result = m_rule(code);

@@ -18,8 +18,9 @@ int keyCodeOf(const QKeyEvent& event);
 int characterCode(QChar c);
 
 // A key rule of an input: gets the code of each key press and returns the code to let through
-// (the same one), another character to insert instead, or 0 to drop the key. In a box with a paste
-// rule (onPaste), a key that pastes (Ctrl+V) goes to that rule instead.
+// (the same one), another character to insert instead, or 0 to drop the key. A key that pastes
+// (Ctrl+V) is no character typed and never reaches the rule: it pastes as Shift+Insert and the
+// box's menu do, under the box's paste checks (guardPastes, onPaste) and its input guard.
 using KeyRule = std::function<int(int code)>;
 void onKeyPress(QWidget* input, KeyRule rule);
 

@@ -1,4 +1,5 @@
 #include "support/TestServices.h"
+#include "support/UserPaste.h"
 
 #include "windowing/ControlTable.h"
 #include "windowing/Keys.h"
@@ -162,4 +163,37 @@ TEST(Keys, AnEditableListsTextRunsItsRulesOnceForEveryKey)
     window.removeEventFilter(&atWindow);
     EXPECT_EQ(combo->count(), 2); // Enter adds nothing to the list
     EXPECT_EQ(combo->currentText(), QStringLiteral("MI"));
+}
+
+TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, formSpec());
+    Controls controls = buildControls(
+        window.panel(), { { QStringLiteral("txtAnno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) } });
+    auto* year = controls.get<QLineEdit>(QStringLiteral("txtAnno"));
+    year->setMaxLength(4);
+    QList<int> judged;
+    onKeyPress(year, [&judged](int code) {
+        judged << code;
+        return code >= '0' && code <= '9' ? code : 0;
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const PasteWay way : { PasteWay::Keys, PasteWay::CtrlV }) {
+        SCOPED_TRACE(nameOf(way));
+        year->clear();
+        userPaste(year, QStringLiteral("1980"), way);
+        EXPECT_EQ(year->text(), QStringLiteral("1980"));
+        // The paste checks still judge it: longer than the box, it is refused whole with a beep.
+        const int beeps = t.messages.beeps();
+        year->clear();
+        userPaste(year, QStringLiteral("19805"), way);
+        EXPECT_EQ(year->text(), QString());
+        EXPECT_EQ(t.messages.beeps(), beeps + 1);
+    }
+    EXPECT_TRUE(judged.isEmpty());
+    // Copying and cutting stay keys the rule judges.
+    QTest::sendKeyEvent(QTest::Press, year, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(judged, QList<int> { 3 });
 }
