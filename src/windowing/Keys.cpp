@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 
 int keyCodeOf(const QKeyEvent& event)
@@ -160,6 +161,36 @@ private:
     bool m_forwarding = false;
 };
 
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* target, std::function<void()> open)
+        : QObject(target)
+        , m_open(std::move(open))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        // Left to climb, the Enter would reach the window too.
+        event->accept();
+        if (!key->isAutoRepeat()) {
+            m_open();
+        }
+        return true;
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
 } // namespace
 
 void forwardKeysToText(QComboBox* box)
@@ -189,6 +220,18 @@ void enterMovesOn(QWidget* input)
         }
         return code;
     });
+}
+
+void enterOpens(QWidget* control, std::function<void()> open)
+{
+    control->installEventFilter(new EnterFilter(control, std::move(open)));
+}
+
+void escapeCloses(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void capitalsOnly(QWidget* input)

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -196,4 +197,45 @@ TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
     // Copying and cutting stay keys the rule judges.
     QTest::sendKeyEvent(QTest::Press, year, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
     EXPECT_EQ(judged, QList<int> { 3 });
+}
+
+TEST(Keys, EnterOpensWhatADoubleClickOpensAndEscapeClosesTheWindow)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, formSpec());
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("List1"), ControlKind::ListBox, QRect(0, 0, 1500, 900) },
+            { QStringLiteral("Text1"), ControlKind::TextBox, QRect(0, 900, 1500, 300) },
+        });
+    auto* list = controls.get<QListWidget>(QStringLiteral("List1"));
+    auto* text = controls.get<QLineEdit>(QStringLiteral("Text1"));
+    int opened = 0;
+    enterOpens(list, [&opened] { ++opened; });
+    enterOpens(text, [&opened] { ++opened; });
+    EnterCounter atWindow;
+    window.installEventFilter(&atWindow);
+    int returns = 0;
+    QObject::connect(text, &QLineEdit::returnPressed, [&returns] { ++returns; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(atWindow.count, 0); // the Enter goes no further
+    // A held Enter opens once; Enter with Ctrl or Alt is no Enter that opens.
+    QTest::keyEvent(QTest::Press, text, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(text, &repeated);
+    QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(opened, 4);
+    window.removeEventFilter(&atWindow);
+
+    escapeCloses(&window);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
