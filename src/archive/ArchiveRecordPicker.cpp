@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "printing/Printer.h"
+#include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
@@ -162,7 +163,11 @@ void ArchiveRecordPicker::buildCommonControls()
     QWidget* label2 = m_controls[QStringLiteral("Label2")];
     QWidget* hint = m_controls[QStringLiteral("lblClick")];
 
+    const auto open = [this] { openSelectedEntry(); };
     connect(text1(), &QLineEdit::textChanged, this, [this] { searchBySurnamePrefix(); });
+    // By keyboard: Enter in the list, or in the box whose type-ahead chose the entry.
+    enterOpens(list1(), open);
+    enterOpens(text1(), open);
     connect(list1(), &QListWidget::itemSelectionChanged, this, [this, hint] {
         if (!list1()->selectedItems().isEmpty()) {
             hint->show();
@@ -177,7 +182,7 @@ void ArchiveRecordPicker::buildCommonControls()
                         closeIfPressed();
                     }
                 },
-            .doubleClick = [this] { openSelectedEntry(); } });
+            .doubleClick = open });
     onMouse(hint,
         { .move =
                 [this] {
@@ -185,7 +190,7 @@ void ArchiveRecordPicker::buildCommonControls()
                         closeIfPressed();
                     }
                 },
-            .doubleClick = [this] { openSelectedEntry(); } });
+            .doubleClick = open });
     auto* print = makePictureButton(QStringLiteral("Picture2"));
     print->setCaption(m_controls.get<QLabel>(QStringLiteral("Label2")));
     connect(print, &PictureButton::hovered, label2, &QWidget::show);
@@ -195,6 +200,7 @@ void ArchiveRecordPicker::buildCommonControls()
     m_door->setClosedDoor(m_controls[QStringLiteral("Picture3")]);
     connect(m_door, &PictureButton::hovered, label1, &QWidget::show);
     connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
+    escapeCloses(this);
     onMouse(this, { .move = [this] { backgroundMove(); } });
 }
 

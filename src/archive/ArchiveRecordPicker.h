@@ -52,8 +52,9 @@ struct PickerDesign {
 
 // The one record picker of the program: a modal dialog that lists the archived persons, selects
 // the first entry whose text begins with what is typed in Text1 (case ignored, from the top),
-// prints the list it shows, and on a double click on an entry (or on the hint) finds the entry's
-// record again in the archive file and hands it to its target.
+// prints the list it shows, and on a double click on an entry (or on the hint), or Enter in the list
+// or in Text1, finds the entry's record again in the archive file and hands it to its target. Escape
+// closes it as its close button does, handing nothing.
 //
 // Controls, by name: Label3, Text1, List1, lblClick, Picture2 (print), Label2, Picture1 (close),
 // Picture3 (pressed close), Label1. The list is filled from the archive when the window is made,
@@ -83,7 +84,7 @@ public:
     bool fillList(ShownList list);
     // The type-ahead (runs on every change of Text1).
     void searchBySurnamePrefix();
-    // The double click on List1 or on lblClick.
+    // The double click on List1 or on lblClick, and Enter in List1 or in Text1.
     void openSelectedEntry();
     // The print button: the list as it stands, after a confirmation.
     void printRecordList();

@@ -4,6 +4,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
 #include "windowing/IconAboveCaption.h"
+#include "windowing/Keys.h"
 #include "windowing/Windows.h"
 
 #include <QPushButton>
@@ -106,6 +107,7 @@ frmInfoEuro::frmInfoEuro(Windows& windows, QWidget* parent)
     auto* chiudi = m_controls.get<QPushButton>(QStringLiteral("cmdChiudi"));
     IconAboveCaption::apply(chiudi, QStringLiteral(":/euro/door.svg"));
     connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+    escapeCloses(this);
 
     panel()->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(panel(), chiudi);

@@ -9,8 +9,8 @@
 class QTimer;
 
 // The illustrated page on the euro: the euro sign, the table of the fixed rates and a slideshow
-// that every three seconds shows the next of eight banknote-and-coin pairs. Closing it brings a
-// fresh converter back.
+// that every three seconds shows the next of eight banknote-and-coin pairs. Closing it ("Chiudi",
+// Escape or the window's close control) brings a fresh converter back.
 class frmInfoEuro : public VernuboWindow {
     Q_OBJECT
 

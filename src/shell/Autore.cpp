@@ -1,5 +1,6 @@
 #include "shell/Autore.h"
 
+#include "windowing/Keys.h"
 #include "windowing/Windows.h"
 
 #include <QPushButton>
@@ -61,6 +62,7 @@ Autore::Autore(Windows& windows)
     };
     m_controls = buildControls(panel(), rows);
     connect(m_controls.get<QPushButton>(u"cmdChiudi6"_s), &QPushButton::clicked, this, &QWidget::close);
+    escapeCloses(this);
 }
 
 void Autore::formUnload()

@@ -3,8 +3,8 @@
 #include "windowing/ControlTable.h"
 #include "windowing/VernuboWindow.h"
 
-// The program-information screen, opened from the start screen in its place: when it closes the
-// start screen comes back.
+// The program-information screen, opened from the start screen in its place: when it closes ("Chiudi",
+// Escape or the window's close control) the start screen comes back.
 class Autore : public VernuboWindow {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/WebBrowser.h"
+#include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 
 #include <QPushButton>
@@ -64,6 +65,7 @@ frmInfoVNB::frmInfoVNB(Windows& windows)
     onMouse(m_controls[u"imgStemma"_s], { .move = linkToBlack });
     onMouse(m_controls[u"cmdChiudi"_s], { .move = linkToBlack });
     connect(m_controls.get<QPushButton>(u"cmdChiudi"_s), &QPushButton::clicked, this, &QWidget::close);
+    escapeCloses(this);
 }
 
 void frmInfoVNB::setLinkColour(const QColor& colour)

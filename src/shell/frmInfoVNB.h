@@ -4,7 +4,7 @@
 #include "windowing/VernuboWindow.h"
 
 // The information box, shown modally by the archive window: a picture, a link to the program's
-// web page and an OK button. The system places it.
+// web page and an OK button, which Escape presses too. The system places it.
 class frmInfoVNB : public VernuboWindow {
     Q_OBJECT
 

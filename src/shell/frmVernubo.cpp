@@ -4,6 +4,7 @@
 #include "platform/ProgramTitle.h"
 #include "shell/DprBlink.h"
 #include "shell/PictureStates.h"
+#include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
@@ -199,7 +200,7 @@ frmVernubo::frmVernubo(Windows& windows, ProgramEnd endProgram)
     auto* tip = m_controls.get<QLabel>(u"lblCroce"_s);
     tip->setWordWrap(false);
     tip->setAlignment(Qt::AlignCenter);
-    // One entry at a time; only a double click opens it (Enter does not).
+    // One entry at a time, opened by a double click or by Enter.
     m_controls.get<QListWidget>(u"lstCert"_s)->setSelectionMode(QAbstractItemView::SingleSelection);
 
     buildMenu();
@@ -325,11 +326,14 @@ void frmVernubo::connectHandlers()
     closeBox->setPressLook([](bool) {});
     connect(closeBox, &PictureButton::hovered, this, [this] { m_controls[u"lblCroce"_s]->show(); });
     connect(closeBox, &QAbstractButton::clicked, this, [this] { hideCatalogue(); });
-    onMouse(m_controls[u"lstCert"_s],
+    QWidget* catalogue = m_controls[u"lstCert"_s];
+    const auto open = [this] { OpenChosenDeclaration(); };
+    onMouse(catalogue,
         {
             .move = [this] { hideTip(); },
-            .doubleClick = [this] { OpenChosenDeclaration(); },
+            .doubleClick = open,
         });
+    enterOpens(catalogue, open);
 }
 
 bool frmVernubo::isHighlighted(const MenuItem& item) const

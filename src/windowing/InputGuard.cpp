@@ -364,12 +364,6 @@ void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts)
     }
 }
 
-bool hasPasteRule(const QWidget* input)
-{
-    const PasteGuard* guard = pasteGuardOf(input);
-    return guard && guard->rule;
-}
-
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused)
 {
     auto* combo = qobject_cast<QComboBox*>(input);

@@ -48,9 +48,6 @@ bool isPasteAction(const QAction* action);
 // whole text and says why when it refuses it. The box must be guarded already.
 void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts);
 
-// Whether the pastes into the input (a line box) go through a rule of onPaste.
-bool hasPasteRule(const QWidget* input);
-
 // After a text was shown in the input from stored data: that text, whatever the guard would make of
 // it, becomes the one a refusal goes back to. The guard judges what the user types and pastes, not
 // what was read.

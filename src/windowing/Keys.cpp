@@ -1,13 +1,13 @@
 #include "windowing/Keys.h"
 
 #include "platform/Windows1252.h"
-#include "windowing/InputGuard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 
 int keyCodeOf(const QKeyEvent& event)
@@ -99,10 +99,10 @@ public:
         if (code == 0) {
             return false;
         }
-        // A box whose pastes have a rule of their own has the keys that paste judged by it, on the
-        // text they paste, not as the character they carry: X sends Ctrl+V with its control
-        // character 22, which the key rule would refuse before the paste was looked at.
-        if (key->matches(QKeySequence::Paste) && hasPasteRule(qobject_cast<QWidget*>(watched))) {
+        // The keys that paste are judged on the text they paste, by the box's paste checks, as
+        // Shift+Insert is: X sends Ctrl+V with its control character 22, which a rule refusing
+        // what is no digit or letter would refuse before the paste was looked at.
+        if (key->matches(QKeySequence::Paste)) {
             return false;
         }
         const int result = m_rule(code);
@@ -161,6 +161,36 @@ private:
     bool m_forwarding = false;
 };
 
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* target, std::function<void()> open)
+        : QObject(target)
+        , m_open(std::move(open))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        // Left to climb, the Enter would reach the window too.
+        event->accept();
+        if (!key->isAutoRepeat()) {
+            m_open();
+        }
+        return true;
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
 } // namespace
 
 void forwardKeysToText(QComboBox* box)
@@ -190,6 +220,18 @@ void enterMovesOn(QWidget* input)
         }
         return code;
     });
+}
+
+void enterOpens(QWidget* control, std::function<void()> open)
+{
+    control->installEventFilter(new EnterFilter(control, std::move(open)));
+}
+
+void escapeCloses(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void capitalsOnly(QWidget* input)

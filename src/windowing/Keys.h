@@ -18,14 +18,24 @@ int keyCodeOf(const QKeyEvent& event);
 int characterCode(QChar c);
 
 // A key rule of an input: gets the code of each key press and returns the code to let through
-// (the same one), another character to insert instead, or 0 to drop the key. In a box with a paste
-// rule (onPaste), a key that pastes (Ctrl+V) goes to that rule instead.
+// (the same one), another character to insert instead, or 0 to drop the key. A key that pastes
+// (Ctrl+V) is no character typed and never reaches the rule: it pastes as Shift+Insert and the
+// box's menu do, under the box's paste checks (guardPastes, onPaste) and its input guard.
 using KeyRule = std::function<int(int code)>;
 void onKeyPress(QWidget* input, KeyRule rule);
 
 // Enter moves the focus to the next control of the tab order once the key has been handled; the
 // Enter itself is not consumed.
 void enterMovesOn(QWidget* input);
+
+// Enter (Return or the keypad's Enter) in a list, or in the type-ahead box that chooses its entry,
+// runs open, the very handler a double click on the list runs, and goes no further. A held Enter
+// opens once. The mouse is left alone.
+void enterOpens(QWidget* control, std::function<void()> open);
+
+// Escape closes the window as its own close command does: what the window does on closing (its
+// unload) follows as after any other close. For a modal list or picker and the information windows.
+void escapeCloses(QWidget* window);
 
 // Typed letters a to z become capitals (the text of the key event is rewritten, nothing else).
 void capitalsOnly(QWidget* input);

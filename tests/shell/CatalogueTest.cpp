@@ -106,7 +106,7 @@ TEST_F(CatalogueTest, EveryEntryOpensItsOwnWindowByDoubleClickOnTheSelection)
     EXPECT_EQ(programEnds, catalogue.size());
 }
 
-TEST_F(CatalogueTest, NothingOpensWithoutASelectionByEnterOrForAWindowTheProgramDoesNotHave)
+TEST_F(CatalogueTest, NothingOpensWithoutASelectionOrForAWindowTheProgramDoesNotHave)
 {
     registerWorkingWindow(u"frmNascita"_s);
     frmVernubo* main = openCatalogue();
@@ -117,16 +117,17 @@ TEST_F(CatalogueTest, NothingOpensWithoutASelectionByEnterOrForAWindowTheProgram
     EXPECT_TRUE(isOpen(u"frmVernubo"_s));
     EXPECT_FALSE(isOpen(u"frmNascita"_s));
 
-    lstCert->setCurrentRow(0);
+    lstCert->clearSelection();
     QApplication::setActiveWindow(main);
     lstCert->setFocus();
     QTest::keyClick(lstCert, Qt::Key_Return);
-    QTest::keyClick(lstCert, Qt::Key_Enter);
+    QTest::keyClick(lstCert, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(isOpen(u"frmVernubo"_s));
     EXPECT_FALSE(isOpen(u"frmNascita"_s));
 
     lstCert->setCurrentRow(1); // " - Residenza": no such window yet
     doubleClick(lstCert);
+    QTest::keyClick(lstCert, Qt::Key_Return);
     EXPECT_TRUE(isOpen(u"frmVernubo"_s));
     EXPECT_FALSE(main->controls()[u"frmLista"_s]->isHidden());
     EXPECT_TRUE(main->controls().get<QLabel>(u"lblNewForm"_s)->text().isEmpty());

@@ -4,6 +4,7 @@
 
 #include "archive/RubricaRecord.h"
 #include "support/TestServices.h"
+#include "support/UserPaste.h"
 #include "taxcode/FindCode.h"
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxcodeWindows.h"
@@ -372,14 +373,16 @@ TEST_F(CalculatorTest, DateFieldsTakeDigitsOnlyAndDropTheirPlaceholderOnFocus)
     day->setFocus();
     EXPECT_EQ(day->currentText(), QString()); // "GG" gave way
     QTest::keyClicks(day, u"1a"_s);
-    QTest::keyClick(day, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(day->currentText(), u"1"_s);
+    // Ctrl+V is no character typed: it pastes, as Shift+Insert does.
+    userPaste(day, u"2"_s, PasteWay::CtrlV);
+    EXPECT_EQ(day->currentText(), u"12"_s);
+    QTest::keyClick(day, Qt::Key_Backspace);
     QTest::keyClick(day, Qt::Key_Backspace);
     QTest::keyClicks(day, u"123"_s);
     EXPECT_EQ(day->currentText(), u"12"_s);
     EXPECT_EQ(shownTexts(),
         QStringList({ u"Digitare solo caratteri numerici (massimo due cifre)."_s,
-            u"Digitare solo caratteri numerici (massimo due cifre)."_s,
             u"Utilizzare non più di due cifre per indicare il giorno di nascita."_s }));
     for (const auto& asked : t.messages.asked()) {
         EXPECT_EQ(asked.title, invalidTitle);

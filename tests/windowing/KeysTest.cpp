@@ -1,10 +1,12 @@
 #include "support/TestServices.h"
+#include "support/UserPaste.h"
 
 #include "windowing/ControlTable.h"
 #include "windowing/Keys.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -162,4 +164,78 @@ TEST(Keys, AnEditableListsTextRunsItsRulesOnceForEveryKey)
     window.removeEventFilter(&atWindow);
     EXPECT_EQ(combo->count(), 2); // Enter adds nothing to the list
     EXPECT_EQ(combo->currentText(), QStringLiteral("MI"));
+}
+
+TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, formSpec());
+    Controls controls = buildControls(
+        window.panel(), { { QStringLiteral("txtAnno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) } });
+    auto* year = controls.get<QLineEdit>(QStringLiteral("txtAnno"));
+    year->setMaxLength(4);
+    QList<int> judged;
+    onKeyPress(year, [&judged](int code) {
+        judged << code;
+        return code >= '0' && code <= '9' ? code : 0;
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const PasteWay way : { PasteWay::Keys, PasteWay::CtrlV }) {
+        SCOPED_TRACE(nameOf(way));
+        year->clear();
+        userPaste(year, QStringLiteral("1980"), way);
+        EXPECT_EQ(year->text(), QStringLiteral("1980"));
+        // The paste checks still judge it: longer than the box, it is refused whole with a beep.
+        const int beeps = t.messages.beeps();
+        year->clear();
+        userPaste(year, QStringLiteral("19805"), way);
+        EXPECT_EQ(year->text(), QString());
+        EXPECT_EQ(t.messages.beeps(), beeps + 1);
+    }
+    EXPECT_TRUE(judged.isEmpty());
+    // Copying and cutting stay keys the rule judges.
+    QTest::sendKeyEvent(QTest::Press, year, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(judged, QList<int> { 3 });
+}
+
+TEST(Keys, EnterOpensWhatADoubleClickOpensAndEscapeClosesTheWindow)
+{
+    TestServices t;
+    VernuboWindow window(t.windows, formSpec());
+    Controls controls = buildControls(window.panel(),
+        {
+            { QStringLiteral("List1"), ControlKind::ListBox, QRect(0, 0, 1500, 900) },
+            { QStringLiteral("Text1"), ControlKind::TextBox, QRect(0, 900, 1500, 300) },
+        });
+    auto* list = controls.get<QListWidget>(QStringLiteral("List1"));
+    auto* text = controls.get<QLineEdit>(QStringLiteral("Text1"));
+    int opened = 0;
+    enterOpens(list, [&opened] { ++opened; });
+    enterOpens(text, [&opened] { ++opened; });
+    EnterCounter atWindow;
+    window.installEventFilter(&atWindow);
+    int returns = 0;
+    QObject::connect(text, &QLineEdit::returnPressed, [&returns] { ++returns; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(atWindow.count, 0); // the Enter goes no further
+    // A held Enter opens once; Enter with Ctrl or Alt is no Enter that opens.
+    QTest::keyEvent(QTest::Press, text, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(text, &repeated);
+    QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(opened, 4);
+    window.removeEventFilter(&atWindow);
+
+    escapeCloses(&window);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
