@@ -34,13 +34,22 @@ using Clock = std::chrono::steady_clock;
 // The print system's client library, loaded when the first job is handed to it: the program
 // starts without it and the twenty libraries it brings (TLS, Kerberos, service discovery).
 // The functions used, each a member of the same name.
-#define VERNUBO_CUPS_FUNCTIONS(F)                                                                                      \
-    F(httpConnect2)                                                                                                    \
-    F(httpSetTimeout)                                                                                                  \
-    F(httpClose)                                                                                                       \
-    F(cupsServer)                                                                                                      \
-    F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests) F(cupsAddOption) F(cupsFreeOptions)              \
-        F(cupsPrintFile2) F(cupsLastError) F(cupsLastErrorString)
+// clang-format off
+#define VERNUBO_CUPS_FUNCTIONS(F) \
+    F(httpConnect2) \
+    F(httpSetTimeout) \
+    F(httpClose) \
+    F(cupsServer) \
+    F(ippPort) \
+    F(cupsEncryption) \
+    F(cupsGetNamedDest) \
+    F(cupsFreeDests) \
+    F(cupsAddOption) \
+    F(cupsFreeOptions) \
+    F(cupsPrintFile2) \
+    F(cupsLastError) \
+    F(cupsLastErrorString)
+// clang-format on
 
 struct CupsLibrary {
 #define VERNUBO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
