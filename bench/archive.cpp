@@ -13,6 +13,7 @@
 #include "support/RecordingPrinter.h"
 #include "support/RecordingWebBrowser.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedSaveDialog.h"
 #include "windowing/Windows.h"
 
 #include <QApplication>
@@ -98,7 +99,8 @@ void FillRecordListWindow(benchmark::State& state)
     FakeClipboard clipboard;
     RecordingWebBrowser browser;
     RecordingPrinter printer;
-    Services services { messages, help, clipboard, browser, printer, archive.location,
+    ScriptedSaveDialog saveDialog;
+    Services services { messages, help, clipboard, browser, printer, saveDialog, archive.location,
         [] { return QDate(2026, 12, 12); } };
     Windows windows(services);
     for (auto _ : state) {

@@ -25,6 +25,7 @@
 #include "support/RecordingPrinter.h"
 #include "support/RecordingWebBrowser.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedSaveDialog.h"
 #include "windowing/InputGuard.h"
 #include "windowing/Windows.h"
 
@@ -97,9 +98,11 @@ struct Doubles {
     FakeClipboard clipboard;
     RecordingWebBrowser browser;
     RecordingPrinter printer;
+    ScriptedSaveDialog saveDialog;
     QTemporaryDir folder;
     FixedArchiveLocation archive { folder.path() };
-    Services services { messages, help, clipboard, browser, printer, archive, [] { return QDate(2026, 12, 12); } };
+    Services services { messages, help, clipboard, browser, printer, saveDialog, archive,
+        [] { return QDate(2026, 12, 12); } };
     Windows windows { services };
 };
 

@@ -64,8 +64,10 @@ int main(int argc, char** argv)
     QtClipboard clipboard;
     QtWebBrowser browser;
     QtPagePrinter printer;
+    QtSaveFileDialog saveDialog;
     AppDataArchiveLocation archive;
-    Services services { messages, help, clipboard, browser, printer, archive, [] { return QDate::currentDate(); } };
+    Services services { messages, help, clipboard, browser, printer, saveDialog, archive,
+        [] { return QDate::currentDate(); } };
 
     Windows windows(services);
     registerAllWindows(windows);

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "printing/Printer.h"
+#include "printing/PrinterMessage.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/MouseHandlers.h"
@@ -309,11 +310,14 @@ void ArchiveRecordPicker::printRecordList()
         entries.append(list1()->item(i)->text());
     }
     try {
+        services().printer.setJobName(printJobName(QStringLiteral("Lista Record")));
         composeRecordList(services().printer, entries, services().today(), m_clock());
     } catch (const PrinterError& failure) {
         messages.beep();
-        messages.show(printerErrorText(QStringLiteral("Si è verificato un errore durante l'operazione di stampa."),
-                          QStringLiteral("Accertarsi che la stampante sia configurata correttamente."), failure),
-            MessageCode::OkExclamation, programTitle(QStringLiteral("Operazione non eseguibile")));
+        tellPrinterFailure(services(),
+            { QStringLiteral("Si è verificato un errore durante l'operazione di stampa."),
+                QStringLiteral("Accertarsi che la stampante sia configurata correttamente."),
+                programTitle(QStringLiteral("Operazione non eseguibile")) },
+            failure);
     }
 }

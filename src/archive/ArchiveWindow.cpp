@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
 #include "printing/Printer.h"
+#include "printing/PrinterMessage.h"
 #include "windowing/AccessibleInterfaces.h"
 #include "windowing/InputGuard.h"
 #include "windowing/InputText.h"
@@ -681,12 +682,14 @@ void ArchiveWindow::printPersonalDataSheet()
         return;
     }
     try {
+        services().printer.setJobName(printJobName(
+            QStringLiteral("Scheda Dati Personali"), texts[RubricaRecord::Cognome], texts[RubricaRecord::Nome]));
         composeDataSheet(services().printer, texts);
     } catch (const PrinterError& failure) {
-        messages.show(
-            printerErrorText(QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."),
-                {}, failure),
-            MessageCode::OkExclamation, programTitle());
+        tellPrinterFailure(services(),
+            { QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."), {},
+                programTitle() },
+            failure);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "printing/PagePrinter.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -112,8 +113,15 @@ void PagePrinter::printTwoTexts(const QString& first, const QString& second)
 
 void PagePrinter::endDocument()
 {
+    // The name was this job's only: the next command names its own.
+    const auto forgetName = qScopeGuard([this] { m_jobName.clear(); });
     check();
     finishJob();
+}
+
+QString PagePrinter::jobName() const
+{
+    return m_jobName.isEmpty() ? QStringLiteral("Vernubo") : m_jobName;
 }
 
 void PagePrinter::tabTo(int column)

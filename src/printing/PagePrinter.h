@@ -18,6 +18,7 @@ public:
         bool operator==(const Font&) const = default;
     };
 
+    void setJobName(const QString& name) override { m_jobName = name; }
     void setStartOfJob(int value) override;
     void setLeftOffset(double twips) override;
     double leftOffset() const override { return m_leftOffset; }
@@ -43,6 +44,8 @@ public:
     static constexpr double ContinuationMargin = 600;
 
     const Font& font() const { return m_font; }
+    // The name of the job being ended: the one given, else "Vernubo".
+    QString jobName() const;
 
 protected:
     // Called by every operation before it does anything; a back end throws PrinterError from it
@@ -71,6 +74,7 @@ private:
     void tabTo(int column);
     void makeRoomForLine();
 
+    QString m_jobName;
     Font m_font;
     double m_leftOffset = 0;
     double m_x = 0; // current x, in the caller's units (from the origin)

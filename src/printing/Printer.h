@@ -7,10 +7,15 @@
 // The page-description printer every printed page goes through. Positions and widths are in
 // twips, font sizes in points. A job starts with setStartOfJob(1), which also clears whatever a
 // failed job left behind, and is sent to the printer only by endDocument(). Every operation may
-// throw PrinterError.
+// throw PrinterError. The command that prints names the job first (setJobName), the pages never do.
 class Printer {
 public:
     virtual ~Printer() = default;
+
+    // Names the next job after what it prints, as the print queue and the PDF it is composed as
+    // show it. The name holds until endDocument() ends that job, sent or not; a job without a name
+    // is called "Vernubo". Names nothing on the pages, and never fails.
+    virtual void setJobName(const QString& name) = 0;
 
     virtual void setStartOfJob(int value) = 0;
     virtual void setLeftOffset(double twips) = 0;

@@ -34,12 +34,22 @@ using Clock = std::chrono::steady_clock;
 // The print system's client library, loaded when the first job is handed to it: the program
 // starts without it and the twenty libraries it brings (TLS, Kerberos, service discovery).
 // The functions used, each a member of the same name.
-#define VERNUBO_CUPS_FUNCTIONS(F)                                                                                      \
-    F(httpConnect2)                                                                                                    \
-    F(httpSetTimeout)                                                                                                  \
-    F(httpClose)                                                                                                       \
-    F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsGetNamedDest) F(cupsFreeDests) F(cupsAddOption)                   \
-        F(cupsFreeOptions) F(cupsPrintFile2) F(cupsLastError) F(cupsLastErrorString)
+// clang-format off
+#define VERNUBO_CUPS_FUNCTIONS(F) \
+    F(httpConnect2) \
+    F(httpSetTimeout) \
+    F(httpClose) \
+    F(cupsServer) \
+    F(ippPort) \
+    F(cupsEncryption) \
+    F(cupsGetNamedDest) \
+    F(cupsFreeDests) \
+    F(cupsAddOption) \
+    F(cupsFreeOptions) \
+    F(cupsPrintFile2) \
+    F(cupsLastError) \
+    F(cupsLastErrorString)
+// clang-format on
 
 struct CupsLibrary {
 #define VERNUBO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
@@ -89,19 +99,28 @@ QString missingLibrary(const std::string& file)
         .arg(QString::fromStdString(file));
 }
 
+// Why a job was not taken: an empty failure when it was.
+struct Refusal {
+    std::string failure;
+    // When the print system has no printer at all (no print server, or no default printer on it):
+    // that, in the user's words.
+    QString noPrinter;
+};
+
 // What the window thread and the thread that talks to the print server share. The server's
 // thread may outlive the wait for it (a host name that takes long to resolve), so it holds its
 // own share.
 struct Submission {
     const CupsLibrary* cups = nullptr;
     QByteArray file;
+    QByteArray title; // the job's name, as the queue shows it
     Clock::time_point deadline;
     std::atomic<bool> abandoned { false };
 
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false; // the rest under mutex
-    std::string failure; // empty when the job was taken
+    Refusal refusal; // no failure when the job was taken
     QEventLoop* waiting = nullptr; // the window thread's wait, to be woken
 };
 
@@ -126,34 +145,42 @@ std::string lastCupsError(const CupsLibrary& cups)
 // Asks for the default queue and hands it the file, all on one connection of which every wait
 // ends at the deadline. The first request is a question: a server that does not answer it never
 // gets the job, so nothing reaches the printer once the user has been told it failed.
-std::string sendToServer(Submission& submission)
+Refusal sendToServer(Submission& submission)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(submission.deadline - Clock::now());
     if (left.count() <= 0 || submission.abandoned) {
-        return "the print server did not answer in time";
+        return { "the print server did not answer in time", {} };
     }
     const CupsLibrary& cups = *submission.cups;
     http_t* http = cups.httpConnect2(
         cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1, int(left.count()), nullptr);
     if (http == nullptr) {
-        return "the print server cannot be reached";
+        if (!timeLeft(submission)) {
+            return { "the print server did not answer in time", {} };
+        }
+        return { "the print server cannot be reached",
+            QStringLiteral("Il servizio di stampa non è raggiungibile: nessuna stampante è disponibile.") };
     }
     cups.httpSetTimeout(http, 0.1, keepWaiting, &submission);
-    std::string failure;
+    Refusal refusal;
     // The default destination as the print system sees it now (the user's own choice first).
     cups_dest_t* dest = timeLeft(submission) ? cups.cupsGetNamedDest(http, nullptr, nullptr) : nullptr;
     if (dest == nullptr || !timeLeft(submission)) {
-        failure = "no default printer: " + lastCupsError(cups);
+        refusal.failure = "no default printer: " + lastCupsError(cups);
+        // The server answered, and knows no printer to send the job to.
+        if (timeLeft(submission) && cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+            refusal.noPrinter = QStringLiteral("Nessuna stampante è installata.");
+        }
     } else {
         cups_option_t* options = nullptr;
         const int optionCount = cups.cupsAddOption("media", "A4", 0, &options);
-        const int id
-            = cups.cupsPrintFile2(http, dest->name, submission.file.constData(), "Vernubo", optionCount, options);
+        const int id = cups.cupsPrintFile2(
+            http, dest->name, submission.file.constData(), submission.title.constData(), optionCount, options);
         // A queue that is not accepting jobs, a printer that is gone, a server that does not
         // answer in time: the job has not been taken, and the caller must say so. A stopped
         // queue that holds the job has taken it.
         if (id <= 0 || cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            failure = "the print system did not accept the job: " + lastCupsError(cups);
+            refusal.failure = "the print system did not accept the job: " + lastCupsError(cups);
         }
         cups.cupsFreeOptions(optionCount, options);
     }
@@ -161,7 +188,7 @@ std::string sendToServer(Submission& submission)
         cups.cupsFreeDests(1, dest);
     }
     cups.httpClose(http);
-    return failure;
+    return refusal;
 }
 
 // While the window thread waits for the print server: a wait cursor, and no mouse button, key,
@@ -228,22 +255,23 @@ bool onWindowThread()
 
 // Hands the finished file to the default printer's queue away from the calling thread, and waits
 // for the answer no longer than the server's time limit (and a little more for the thread to
-// notice it). The empty string when the job was taken, else why not.
-std::string submit(const CupsLibrary& cups, const QString& file)
+// notice it). No failure when the job was taken, else why not.
+Refusal submit(const CupsLibrary& cups, const QString& file, const QString& title)
 {
     auto submission = std::make_shared<Submission>();
     submission->cups = &cups;
     submission->file = QFile::encodeName(file);
+    submission->title = title.toUtf8();
     submission->deadline = Clock::now() + QtPagePrinter::ServerLimit;
     std::thread server([submission] {
-        std::string failure;
+        Refusal refusal;
         try {
-            failure = sendToServer(*submission);
+            refusal = sendToServer(*submission);
         } catch (...) {
-            failure = "the print server could not be asked";
+            refusal = { "the print server could not be asked", {} };
         }
         const std::lock_guard lock(submission->mutex);
-        submission->failure = std::move(failure);
+        submission->refusal = std::move(refusal);
         submission->done = true;
         if (submission->waiting != nullptr) {
             QMetaObject::invokeMethod(submission->waiting, &QEventLoop::quit, Qt::QueuedConnection);
@@ -279,13 +307,13 @@ std::string submit(const CupsLibrary& cups, const QString& file)
     if (submission->done) {
         lock.unlock();
         server.join();
-        return submission->failure;
+        return submission->refusal;
     }
     // Stuck before it could notice the deadline: whatever it still does, it sends nothing.
     submission->abandoned = true;
     lock.unlock();
     server.detach();
-    return "the print server did not answer in time";
+    return { "the print server did not answer in time", {} };
 }
 
 } // namespace
@@ -366,10 +394,18 @@ void QtPagePrinter::finishJob()
     }
     const QString file = folder.filePath(QStringLiteral("Vernubo.pdf"));
     render(job, pages, file);
-    const std::string failure = submit(cups, file);
-    if (!failure.empty()) {
-        throw PrinterError(failure);
+    const Refusal refusal = submit(cups, file, jobName());
+    if (refusal.failure.empty()) {
+        return;
     }
+    if (!refusal.noPrinter.isEmpty()) {
+        // The very document the printer would have received, for the user to keep instead.
+        QFile composed(file);
+        if (composed.open(QIODevice::ReadOnly)) {
+            throw PrinterError(refusal.failure, refusal.noPrinter, { jobName(), composed.readAll() });
+        }
+    }
+    throw PrinterError(refusal.failure);
 }
 
 void QtPagePrinter::render(const QList<Drawn>& job, int pages, const QString& path)
@@ -378,7 +414,7 @@ void QtPagePrinter::render(const QList<Drawn>& job, int pages, const QString& pa
     QPdfWriter writer(path);
     writer.setResolution(PaperMetrics::A4Resolution);
     writer.setPageLayout(PaperMetrics::a4Layout());
-    writer.setTitle(QStringLiteral("Vernubo"));
+    writer.setTitle(jobName());
     writer.setCreator(QStringLiteral("Vernubo"));
     QPainter painter;
     if (!painter.begin(&writer)) {

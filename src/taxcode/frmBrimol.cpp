@@ -7,6 +7,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "printing/Printer.h"
+#include "printing/PrinterMessage.h"
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxCodeSheet.h"
 #include "windowing/IconAboveCaption.h"
@@ -406,12 +407,14 @@ void frmBrimol::cmdStampa_Click()
         .sentence = label("lblRisulta")->text(),
     };
     try {
+        services.printer.setJobName(
+            printJobName(QStringLiteral("Scheda Codice Fiscale"), sheet.person.surname, sheet.person.name));
         PrintTaxCodeSheet(services.printer, sheet);
     } catch (const std::exception& failure) {
-        services.messages.show(
-            printerErrorText(QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."),
-                {}, failure),
-            MessageCode::OkExclamation, programTitle());
+        tellPrinterFailure(services,
+            { QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."), {},
+                programTitle() },
+            failure);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -168,6 +169,11 @@ bool QtClipboard::setText(const QString& text)
 void QtWebBrowser::open(const QString& address)
 {
     QDesktopServices::openUrl(QUrl(address));
+}
+
+QString QtSaveFileDialog::askPath(const QString& title, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 bool installItalianTranslation(QCoreApplication& application)

@@ -4,6 +4,7 @@
 #include "platform/FontSubstitutions.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SaveFileDialog.h"
 #include "platform/WebBrowser.h"
 
 #include <QPointer>
@@ -50,6 +51,12 @@ public:
 class QtWebBrowser : public WebBrowser {
 public:
     void open(const QString& address) override;
+};
+
+// The system's save dialog (QFileDialog), over the window that has the focus.
+class QtSaveFileDialog : public SaveFileDialog {
+public:
+    QString askPath(const QString& title, const QString& suggested, const QString& filter) override;
 };
 
 // Loads Qt's Italian translation for the application's lifetime; false when it is not installed.

@@ -2,6 +2,7 @@
 
 #include "archive/RecordListWindow.h"
 #include "platform/ProgramTitle.h"
+#include "support/SavedPages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -414,6 +415,27 @@ TEST_F(ArchiveWindowTest, PrintsTheDataSheetOfWhatTheWindowShows)
     EXPECT_EQ(lastTitle(), QStringLiteral("Vernubo 3.0"));
     EXPECT_EQ(t.messages.beeps(), 0);
     EXPECT_EQ(text("txtWeb"), QStringLiteral("www.example.it"));
+}
+
+TEST_F(ArchiveWindowTest, TheDataSheetIsNamedAfterItsPersonAndWithNoPrinterIsSavedAsAPdfFile)
+{
+    control<QLineEdit>("txtCognome")->setText(QStringLiteral("Rossi"));
+    control<QLineEdit>("txtNome")->setText(QStringLiteral("Mario"));
+    window->printPersonalDataSheet();
+    ASSERT_EQ(t.printer.documents().size(), 1);
+    EXPECT_EQ(t.printer.jobNames(), QStringList { QStringLiteral("Scheda Dati Personali - ROSSI MARIO") });
+
+    t.messages.clear();
+    t.printer.setNoPrinter(true);
+    const QString path = t.folder.filePath(QStringLiteral("scheda.pdf"));
+    t.saveDialog.choose(path);
+    window->printPersonalDataSheet();
+    EXPECT_TRUE(
+        savedAsPrinted(t, QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."),
+            QStringLiteral("Vernubo 3.0"), QStringLiteral("Scheda Dati Personali - ROSSI MARIO"), path,
+            t.printer.documents().first()));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("Rossi"));
+    EXPECT_EQ(text("txtNome"), QStringLiteral("Mario"));
 }
 
 TEST_F(ArchiveWindowTest, EveryMessageCarriesItsIconButtonsTitleAndBeep)

@@ -6,11 +6,14 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "printing/PrinterMessage.h"
 #include "support/TestServices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -203,6 +206,82 @@ TEST(DeclarationRegistry, EveryNameAFormUsesIsOneOfItsControls)
             EXPECT_FALSE(names.contains(control->objectName()))
                 << "two controls named " << control->objectName().toStdString();
             names.insert(control->objectName());
+        }
+    }
+}
+
+TEST(DeclarationListings, EveryPrintIsNamedAfterItsDeclarationAndItsPerson)
+{
+    const struct {
+        const char* listing;
+        QString job;
+    } named[] = {
+        { "frmNascita.filled.txt", QStringLiteral("Nascita - ROSSI MARIO") },
+        { "frmNascita.blank.txt", QStringLiteral("Nascita - modello in bianco") },
+        { "frmCommerci.filled.txt",
+            QStringLiteral("Atto di notorietà: Iscrizione alla Camera di Commercio - ROSSI MARIO") },
+        { "frmTutore.blank.txt",
+            QStringLiteral(
+                "Qualità di legale rappresentante di persone fisiche o giuridiche, ecc. - modello in bianco") },
+        { "frmNotorio.office.txt",
+            QStringLiteral("Dichiarazione generica sostitutiva dell'atto di notorietà - spazio riservato all'Ufficio "
+                           "ricevente") },
+    };
+    for (const auto& row : named) {
+        const QString file = QString::fromUtf8(row.listing);
+        SCOPED_TRACE(row.listing);
+        const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
+        const DeclarationEntry* declaration = findDeclaration(file.section(u'.', 0, 0));
+        ASSERT_NE(declaration, nullptr);
+        TestServices t;
+        std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, *declaration));
+        window->show();
+        ASSERT_TRUE(listing::runSteps(*window, expected));
+        EXPECT_EQ(t.printer.jobNames(), QStringList { row.job });
+    }
+}
+
+TEST(DeclarationListings, WithNoPrinterEveryPageIsSavedAsThePdfThePrinterWouldHaveHad)
+{
+    QTemporaryDir folder;
+    for (const DeclarationEntry& declaration : declarationIndex()) {
+        for (const QString& file : listing::listingsOf(declaration.window)) {
+            SCOPED_TRACE(file.toStdString());
+            const listing::Listing expected = listing::read(listing::ListingsDir + u'/' + file);
+            TestServices t;
+            t.printer.setNoPrinter(true);
+            const QString path = folder.filePath(file + QStringLiteral(".pdf"));
+            t.saveDialog.choose(path);
+            std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, declaration));
+            window->show();
+            ASSERT_TRUE(listing::runSteps(*window, expected));
+
+            const QList<ScriptedMessageBoxes::Asked>& asked = t.messages.asked();
+            ASSERT_GE(asked.size(), 3);
+            const ScriptedMessageBoxes::Asked& offer = asked.at(asked.size() - 2);
+            EXPECT_EQ(offer.text,
+                window->description().messages.printerErrorFirst
+                    + QStringLiteral(
+                        "\r\n\r\nNessuna stampante è installata.\r\n\r\nSalvare le pagine in un file PDF?"));
+            EXPECT_EQ(offer.code, MessageCode::YesNoQuestion);
+            EXPECT_EQ(offer.title, QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa"));
+            ASSERT_EQ(t.saveDialog.asked().size(), 1);
+            // Named after the declaration, as the catalogue names it.
+            EXPECT_TRUE(QFileInfo(t.saveDialog.asked().first().suggested)
+                            .fileName()
+                            .startsWith(pdfFileName(declaration.catalogueText.mid(3)).chopped(4)))
+                << t.saveDialog.asked().first().suggested.toStdString();
+            EXPECT_EQ(asked.last().text, QStringLiteral("Le pagine sono state salvate nel file:\r\n") + path);
+
+            // The file holds the very pages a printer would have printed.
+            QFile saved(path);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            QStringList lines;
+            for (const listing::Line& line : expected.lines) {
+                lines.append(line.text);
+            }
+            EXPECT_EQ(QString::fromUtf8(saved.readAll()), lines.join(u'\n'));
+            EXPECT_TRUE(t.printer.documents().isEmpty());
         }
     }
 }

@@ -451,7 +451,7 @@ TEST_F(LegislationWindowTest, CopyPutsTheStoredTextWithItsLineBreaksOnTheClipboa
 {
     // A window of its own, whose message boxes look at the copy button as they come up.
     MessagesSeeingTheButton messages;
-    Services services { messages, t.help, t.clipboard, t.browser, t.printer, t.archive,
+    Services services { messages, t.help, t.clipboard, t.browser, t.printer, t.saveDialog, t.archive,
         [] { return QDate(2026, 12, 12); } };
     Windows windows(services);
     registerLegislationWindows(windows);

@@ -5,7 +5,11 @@
 
 #include "printing/QtPagePrinter.h"
 
+#include "archive/ArchiveWindow.h"
+#include "archive/ArchiveWindows.h"
+#include "declarations/ListingRun.h"
 #include "declarations/forms/DeclarationWindows.h"
+#include "declarations/index/DeclarationIndex.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -371,10 +376,65 @@ protected:
         EXPECT_TRUE(newDocuments().isEmpty()) << newDocuments().join(u' ').toStdString();
     }
 
+    // The name the queue holds its last job under, as the server gives it.
+    QString lastJobName() const
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        QString name;
+        int newest = 0;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id > newest) {
+                newest = jobs[i].id;
+                name = QString::fromUtf8(jobs[i].title);
+            }
+        }
+        cupsFreeJobs(count, jobs);
+        return name;
+    }
+
     QString m_queue;
     QStringList m_before;
     QtPagePrinter m_printer;
 };
+
+// The title a PDF file carries (pdfinfo).
+QString pdfTitle(const QString& path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path });
+    pdfinfo.waitForFinished(60000);
+    static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).trimmed();
+}
+
+// The declaration's window, built for the test's services.
+std::unique_ptr<DeclarationWindow> declarationWindow(TestServices& t, const QString& name)
+{
+    const DeclarationEntry* entry = findDeclaration(name);
+    std::unique_ptr<DeclarationWindow> window(entry ? buildDeclarationWindow(t.windows, *entry) : nullptr);
+    if (window) {
+        window->show();
+    }
+    return window;
+}
+
+// The texts of a listing and of a PDF's pages, white space aside: the PDF's text extraction
+// spaces words its own way.
+QString collapsed(const QString& text)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    return QString(text).remove(whitespace);
+}
+
+QString listingText(const listing::Listing& listing)
+{
+    QString text;
+    for (const listing::Line& line : listing.lines) {
+        text += line.text;
+    }
+    return collapsed(text);
+}
 
 } // namespace
 
@@ -527,4 +587,127 @@ TEST_F(CupsQueueTest, ADeclarationKeepsItsInputsAndTheWindowWaitsBusyWhileTheSer
         EXPECT_EQ(window->controlText(inputs.at(i)), typed.at(i)) << inputs.at(i).toStdString();
     }
     expectNothingSentLater();
+}
+
+TEST_F(CupsQueueTest, TheQueueAndThePdfNameEachJobAfterWhatItPrints)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestServices&)> print;
+        QString job;
+    };
+    const auto declaration = [](const char* listingFile) {
+        return [listingFile](TestServices& t) {
+            const listing::Listing steps = listing::read(listing::ListingsDir + u'/' + QString::fromUtf8(listingFile));
+            const std::unique_ptr<DeclarationWindow> window = declarationWindow(t, QStringLiteral("frmNascita"));
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(listing::runSteps(*window, steps));
+        };
+    };
+    const Case cases[] = {
+        { "a filled declaration", declaration("frmNascita.filled.txt"), QStringLiteral("Nascita - ROSSI MARIO") },
+        { "a blank model", declaration("frmNascita.blank.txt"), QStringLiteral("Nascita - modello in bianco") },
+        { "the data sheet",
+            [](TestServices& t) {
+                registerArchiveWindows(t.windows);
+                ASSERT_TRUE(t.windows.show(QStringLiteral("frmArchivio")));
+                auto* window = t.windows.find<ArchiveWindow>(QStringLiteral("frmArchivio"));
+                ASSERT_NE(window, nullptr);
+                window->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("Rossi"));
+                window->findChild<QLineEdit*>(QStringLiteral("txtNome"))->setText(QStringLiteral("Mario"));
+                window->printPersonalDataSheet();
+            },
+            QStringLiteral("Scheda Dati Personali - ROSSI MARIO") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_before = server->documents();
+        TestServices t(&m_printer);
+        c.print(t);
+        const QStringList documents = newDocuments();
+        ASSERT_EQ(documents.size(), 1) << t.messages.asked().last().text.toStdString();
+        EXPECT_EQ(lastJobName(), c.job);
+        EXPECT_EQ(pdfTitle(server->document(documents.first())), c.job);
+    }
+}
+
+TEST_F(CupsQueueTest, WithNoPrinterTheDeclarationIsOfferedAndSavedAsThePdfThePrinterWouldHaveHad)
+{
+    const listing::Listing filled = listing::read(listing::ListingsDir + QStringLiteral("/frmNascita.filled.txt"));
+    ASSERT_TRUE(filled.error.isEmpty()) << filled.error.toStdString();
+    const QString job = QStringLiteral("Nascita - ROSSI MARIO");
+    const QString offer = QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\n%1\r\n\r\n"
+                                         "Salvare le pagine in un file PDF?");
+    const QString noDefault = QStringLiteral("Nessuna stampante è installata.");
+    const QString noServer
+        = QStringLiteral("Il servizio di stampa non è raggiungibile: nessuna stampante è disponibile.");
+    enum class Outcome { Saved, Failed, Declined };
+    struct Case {
+        const char* what;
+        bool serverGone; // else: the server has no default printer
+        QString file; // what the save dialog chooses, in the test's folder
+        MessageAnswer answer;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        { "no default printer, saved", false, QStringLiteral("nascita.pdf"), MessageAnswer::Yes, Outcome::Saved },
+        { "no print server, saved", true, QStringLiteral("nascita.pdf"), MessageAnswer::Yes, Outcome::Saved },
+        // Fails for root too: the folder is a regular file.
+        { "a folder that cannot be written", true, QStringLiteral("occupato/nascita.pdf"), MessageAnswer::Yes,
+            Outcome::Failed },
+        { "the offer declined", false, QStringLiteral("nascita.pdf"), MessageAnswer::No, Outcome::Declined },
+    };
+    // No default printer: the queue the test made the default is gone, and no other is the default.
+    ASSERT_EQ(server->administer(QStringLiteral("lpadmin"), { QStringLiteral("-x"), m_queue }), QString());
+    const QByteArray real = qgetenv("CUPS_SERVER");
+    const QString nowhere = QStringLiteral("127.0.0.1:%1").arg(freePort());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(writeFile(folder.filePath(QStringLiteral("occupato")), QStringLiteral("un file")));
+        const QString path = folder.filePath(c.file);
+        TestServices t(&m_printer);
+        t.messages.answer(MessageAnswer::Ok); // the confirmation
+        t.messages.answer(c.answer);
+        t.saveDialog.choose(path);
+        const std::unique_ptr<DeclarationWindow> window = declarationWindow(t, QStringLiteral("frmNascita"));
+        ASSERT_NE(window, nullptr);
+        if (c.serverGone) {
+            qputenv("CUPS_SERVER", nowhere.toUtf8());
+            cupsSetServer(nowhere.toUtf8().constData());
+        }
+        listing::runSteps(*window, filled);
+        qputenv("CUPS_SERVER", real);
+        cupsSetServer(real.constData());
+
+        const QList<ScriptedMessageBoxes::Asked>& asked = t.messages.asked();
+        ASSERT_GE(asked.size(), 2);
+        EXPECT_EQ(asked.at(1).text, offer.arg(c.serverGone ? noServer : noDefault));
+        EXPECT_EQ(asked.at(1).code, MessageCode::YesNoQuestion);
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        switch (c.outcome) {
+        case Outcome::Saved:
+            ASSERT_EQ(asked.size(), 3);
+            EXPECT_EQ(asked.last().text, QStringLiteral("Le pagine sono state salvate nel file:\r\n") + path);
+            EXPECT_EQ(QFileInfo(t.saveDialog.asked().first().suggested).fileName(), job + QStringLiteral(".pdf"));
+            EXPECT_EQ(collapsed(pdfText(path, { QStringLiteral("-layout") })), listingText(filled));
+            EXPECT_EQ(pdfTitle(path), job);
+            EXPECT_EQ(left, QStringList({ QStringLiteral("nascita.pdf"), QStringLiteral("occupato") }));
+            break;
+        case Outcome::Failed:
+            ASSERT_EQ(asked.size(), 3);
+            EXPECT_TRUE(asked.last().text.startsWith(QStringLiteral("Impossibile salvare le pagine nel file:")))
+                << asked.last().text.toStdString();
+            EXPECT_EQ(asked.last().code, MessageCode::OkExclamation);
+            EXPECT_EQ(left, QStringList { QStringLiteral("occupato") });
+            break;
+        case Outcome::Declined:
+            EXPECT_EQ(asked.size(), 2);
+            EXPECT_TRUE(t.saveDialog.asked().isEmpty());
+            EXPECT_EQ(left, QStringList { QStringLiteral("occupato") });
+            break;
+        }
+        EXPECT_EQ(window->controlText(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+    }
+    EXPECT_TRUE(newDocuments().isEmpty());
 }

@@ -2,6 +2,8 @@
 
 #include "printing/PaperMetrics.h"
 
+#include <utility>
+
 namespace {
 
 // One A4 page for every recording printer of the process: its fonts are measured once.
@@ -34,13 +36,24 @@ QStringList RecordingPrinter::lastTexts() const
     return texts;
 }
 
+QByteArray RecordingPrinter::unsentText(const Document& document)
+{
+    QStringList texts;
+    for (const Text& text : document) {
+        texts.append(text.text);
+    }
+    return texts.join(u'\n').toUtf8();
+}
+
 void RecordingPrinter::reset()
 {
     m_documents.clear();
+    m_jobNames.clear();
     m_pending.clear();
     m_operations = 0;
     m_failAt = 0;
     m_unavailable = false;
+    m_noPrinter = false;
 }
 
 void RecordingPrinter::check()
@@ -93,6 +106,11 @@ void RecordingPrinter::draw(const QString& text, double x, double y, int page, i
 
 void RecordingPrinter::finishJob()
 {
-    m_documents.append(m_pending);
-    m_pending.clear();
+    const Document job = std::exchange(m_pending, {});
+    if (m_noPrinter) {
+        throw PrinterError(
+            "no printer", QStringLiteral("Nessuna stampante è installata."), { jobName(), unsentText(job) });
+    }
+    m_documents.append(job);
+    m_jobNames.append(jobName());
 }

@@ -40,9 +40,16 @@ public:
     void failAt(int k);
     // Every operation throws, as with no printer installed.
     void setUnavailable(bool unavailable) { m_unavailable = unavailable; }
+    // The print system has no printer at all, as QtPagePrinter finds at the end of a job: each job
+    // is composed, then endDocument() throws the PrinterError that carries it, whose document is
+    // its texts, one a line (unsentText).
+    void setNoPrinter(bool noPrinter) { m_noPrinter = noPrinter; }
+    // The document an unsent job carries: the texts, one a line, in UTF-8.
+    static QByteArray unsentText(const Document& document);
 
-    // Documents released by endDocument(), oldest first.
+    // Documents released by endDocument(), oldest first, and the name each job had.
     const QList<Document>& documents() const { return m_documents; }
+    const QStringList& jobNames() const { return m_jobNames; }
     // The last released document's texts, one string per recorded text.
     QStringList lastTexts() const;
     int operationCount() const { return m_operations; }
@@ -62,8 +69,10 @@ protected:
 private:
     Metric m_metric;
     QList<Document> m_documents;
+    QStringList m_jobNames;
     Document m_pending;
     int m_operations = 0;
     int m_failAt = 0;
     bool m_unavailable = false;
+    bool m_noPrinter = false;
 };

@@ -7,6 +7,7 @@
 #include "support/RecordingPrinter.h"
 #include "support/RecordingWebBrowser.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedSaveDialog.h"
 #include "windowing/VernuboWindow.h"
 #include "windowing/Windows.h"
 
@@ -22,10 +23,11 @@ struct TestServices {
     RecordingWebBrowser browser;
     RecordingPrinter printer;
     Printer* output = &printer; // where the windows print: the recording printer unless a test hands in another
+    ScriptedSaveDialog saveDialog;
     QTemporaryDir folder;
     FixedArchiveLocation archive { folder.path() + QStringLiteral("/data") };
     QDate date { 2026, 12, 12 };
-    Services services { messages, help, clipboard, browser, *output, archive, [this] { return date; } };
+    Services services { messages, help, clipboard, browser, *output, saveDialog, archive, [this] { return date; } };
     Windows windows { services };
 
     TestServices()

@@ -3,6 +3,7 @@
 #include "support/RegisterSlices.h"
 
 #include "archive/RubricaRecord.h"
+#include "support/SavedPages.h"
 #include "support/TestServices.h"
 #include "support/UserPaste.h"
 #include "taxcode/FindCode.h"
@@ -558,6 +559,25 @@ TEST_F(CalculatorTest, StampaPrintsTheSheetAfterConfirmation)
     EXPECT_EQ(t.messages.asked().back().title, u"Vernubo 3.0"_s);
     EXPECT_EQ(t.messages.asked().back().code, MessageCode::OkExclamation);
     EXPECT_EQ(t.printer.documents().size(), 1);
+    EXPECT_EQ(t.printer.jobNames(), QStringList { u"Scheda Codice Fiscale - ROSSI MARIO"_s });
+}
+
+TEST_F(CalculatorTest, WithNoPrinterTheSheetIsSavedAsAPdfFile)
+{
+    fillRossiMario();
+    calcola();
+    auto* stampa = control<QPushButton>(u"cmdStampa"_s);
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    ASSERT_EQ(t.printer.documents().size(), 1);
+
+    t.messages.clear();
+    t.printer.setNoPrinter(true);
+    const QString path = t.folder.filePath(u"codice.pdf"_s);
+    t.saveDialog.choose(path);
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    EXPECT_TRUE(savedAsPrinted(t, u"Si è verificato un errore durante la stampa della scheda Codice Fiscale."_s,
+        u"Vernubo 3.0"_s, u"Scheda Codice Fiscale - ROSSI MARIO"_s, path, t.printer.documents().first()));
+    EXPECT_EQ(caption(u"lblCodice"_s), u"RSSMRA80A01A001B"_s);
 }
 
 TEST_F(CalculatorTest, GuidaOpensHelpAndClosingReturnsToTheMainWindow)

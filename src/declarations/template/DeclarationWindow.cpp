@@ -1,5 +1,6 @@
 #include "declarations/template/DeclarationWindow.h"
 
+#include "declarations/index/DeclarationIndex.h"
 #include "declarations/index/ImportedInput.h"
 #include "declarations/template/DeclarationPages.h"
 #include "declarations/template/ImportedTexts.h"
@@ -9,7 +10,8 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
-#include "printing/PrinterError.h"
+#include "printing/Printer.h"
+#include "printing/PrinterMessage.h"
 #include "windowing/InputGuard.h"
 #include "windowing/InputText.h"
 #include "windowing/Keys.h"
@@ -350,9 +352,12 @@ bool DeclarationWindow::anyBlank(const QStringList& inputs) const
 void DeclarationWindow::lblStampa_Click()
 {
     MessageBoxes& messages = services().messages;
+    Printer& printer = services().printer;
     const PrintMessages& texts = m_description.messages;
     try {
         if (printsOtherPage()) {
+            printer.setJobName(
+                printJobName(documentName() + QStringLiteral(" - spazio riservato all'Ufficio ricevente")));
             printOtherPage();
             return;
         }
@@ -371,20 +376,36 @@ void DeclarationWindow::lblStampa_Click()
                 }
                 return;
             }
+            printer.setJobName(printJobName(documentName() + QStringLiteral(" - modello in bianco")));
             PrintBlankModel();
             return;
         }
         const MessageAnswer answer = messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."),
             MessageCode::OkCancel, programTitle(texts.confirmationSubject));
         if (answer == MessageAnswer::Ok) {
+            printer.setJobName(printJobName(
+                documentName(), controlText(ImportedInput::txtCognome), controlText(ImportedInput::txtNome)));
             PrintFilledDeclaration();
         }
     } catch (const std::exception& failure) {
         // The job was never ended, so nothing of it reaches the printer; every input keeps its text.
         messages.beep();
-        messages.show(printerErrorText(texts.printerErrorFirst, texts.printerErrorSecond, failure),
-            MessageCode::OkExclamation, programTitle(QStringLiteral("Errore nella periferica di stampa")));
+        tellPrinterFailure(services(),
+            { texts.printerErrorFirst, texts.printerErrorSecond,
+                programTitle(QStringLiteral("Errore nella periferica di stampa")) },
+            failure);
     }
+}
+
+QString DeclarationWindow::documentName() const
+{
+    // The declaration as the catalogue names it, where the user chose it.
+    const DeclarationEntry* entry = findDeclaration(m_description.name);
+    QString name = entry ? entry->catalogueText : m_description.name;
+    if (name.startsWith(QStringLiteral(" - "))) {
+        name.remove(0, 3);
+    }
+    return name.trimmed();
 }
 
 void DeclarationWindow::PrintFilledDeclaration()

@@ -62,6 +62,9 @@ protected:
     // failure trap, and no input is tested.
     virtual bool printsOtherPage() const { return false; }
     virtual void printOtherPage() { }
+    // The declaration's own name, as the catalogue gives it ("Nascita"): what its print jobs are
+    // named after.
+    QString documentName() const;
     // The two pages; the defaults print the description's pages.
     virtual void PrintFilledDeclaration();
     virtual void PrintBlankModel();

@@ -1,4 +1,5 @@
 #include "archive/ArchiveHolder.h"
+#include "support/SavedPages.h"
 #include "support/TestServices.h"
 
 #include "declarations/index/DeclarationIndex.h"
@@ -393,6 +394,25 @@ TEST_F(PickerTest, PrintsTheListAfterTheConfirmationAndReportsAPrinterFailure)
     EXPECT_EQ(t.messages.asked().last().title, QStringLiteral("Vernubo 3.0 - Operazione non eseguibile"));
     EXPECT_EQ(t.messages.asked().last().code, MessageCode::OkExclamation);
     EXPECT_EQ(t.messages.beeps(), 1);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(t.printer.jobNames(), QStringList { QStringLiteral("Lista Record") });
+}
+
+TEST_F(PickerTest, WithNoPrinterTheListIsSavedAsAPdfFile)
+{
+    FindCity* picker = openPicker(QStringLiteral("KeepVita"));
+    picker->setClock([] { return QTime(8, 30, 0); });
+    picker->printRecordList();
+    ASSERT_EQ(t.printer.documents().size(), 1);
+
+    t.messages.clear();
+    t.printer.setNoPrinter(true);
+    const QString path = t.folder.filePath(QStringLiteral("lista.pdf"));
+    t.saveDialog.choose(path);
+    picker->printRecordList();
+    EXPECT_TRUE(savedAsPrinted(t, QStringLiteral("Si è verificato un errore durante l'operazione di stampa."),
+        QStringLiteral("Vernubo 3.0 - Operazione non eseguibile"), QStringLiteral("Lista Record"), path,
+        t.printer.documents().first()));
     EXPECT_TRUE(picker->isVisible());
 }
 
