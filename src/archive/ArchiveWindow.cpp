@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -852,11 +853,22 @@ void ArchiveWindow::connectFeedback()
     }
     onMouse(panel(), { .move = [this] { resetToolbarHighlight(); } });
 
-    // A page tab is a button a screen reader can press; it shows nothing of a press.
-    for (const auto& [tab, facts] : { std::pair { "lblCallFatti", true }, std::pair { "lblCallAnagrafe", false } }) {
-        PictureButton* made = PictureButton::fromPicture(m_controls, QString::fromLatin1(tab));
-        made->setPressLook([](bool) {});
-        connect(made, &QAbstractButton::clicked, this, [this, facts = facts] { switchPage(facts); });
+    // A page tab is a button a screen reader can press; it shows nothing of a press. Pressed by the
+    // keyboard, it hands the focus to the tab of the page it called, which goes back.
+    PictureButton* toFacts = PictureButton::fromPicture(m_controls, QStringLiteral("lblCallFatti"));
+    PictureButton* toPersonal = PictureButton::fromPicture(m_controls, QStringLiteral("lblCallAnagrafe"));
+    // The tabs belong to the pages, whose fields come before the bar.
+    setCommandOrder({ toFacts, toPersonal });
+    for (const auto& [tab, back, facts] :
+        { std::tuple { toFacts, toPersonal, true }, { toPersonal, toFacts, false } }) {
+        tab->setPressLook([](bool) {});
+        connect(tab, &QAbstractButton::clicked, this, [this, tab = tab, back = back, facts = facts] {
+            const bool byKeyboard = tab->hasFocus();
+            switchPage(facts);
+            if (byKeyboard) {
+                back->setFocus(Qt::OtherFocusReason);
+            }
+        });
     }
     onMouse(m_controls[QStringLiteral("imgLibri")], { .click = [this] { gleamOnRequest(); } });
     onMouse(m_controls[QStringLiteral("Image2")], { .click = [this] { gleamOnRequest(); } });

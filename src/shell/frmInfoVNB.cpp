@@ -5,7 +5,9 @@
 #include "platform/WebBrowser.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PictureButton.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -55,11 +57,10 @@ frmInfoVNB::frmInfoVNB(Windows& windows)
     };
     m_controls = buildControls(panel(), rows);
 
-    onMouse(m_controls[u"lblSitoWeb"_s],
-        {
-            .move = [this] { setLinkColour(QColor(255, 0, 0)); },
-            .up = [this] { OpenWebPage(); },
-        });
+    m_link = m_controls.get<QLabel>(u"lblSitoWeb"_s);
+    auto* link = PictureButton::actingOnRelease(m_controls, u"lblSitoWeb"_s, [this] { OpenWebPage(); });
+    link->setAccessibleName(webAddress());
+    connect(link, &PictureButton::hovered, this, [this] { setLinkColour(QColor(255, 0, 0)); });
     const auto linkToBlack = [this] { setLinkColour(QColor(0, 0, 0)); };
     onMouse(this, { .move = linkToBlack });
     onMouse(m_controls[u"imgStemma"_s], { .move = linkToBlack });
@@ -70,11 +71,10 @@ frmInfoVNB::frmInfoVNB(Windows& windows)
 
 void frmInfoVNB::setLinkColour(const QColor& colour)
 {
-    QWidget* link = m_controls[u"lblSitoWeb"_s];
-    if (link->palette().color(QPalette::WindowText) != colour) {
-        QPalette colours = link->palette();
+    if (m_link->palette().color(QPalette::WindowText) != colour) {
+        QPalette colours = m_link->palette();
         colours.setColor(QPalette::WindowText, colour);
-        link->setPalette(colours);
+        m_link->setPalette(colours);
     }
 }
 

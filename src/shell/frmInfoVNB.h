@@ -4,7 +4,10 @@
 #include "windowing/VernuboWindow.h"
 
 // The information box, shown modally by the archive window: a picture, a link to the program's
-// web page and an OK button, which Escape presses too. The system places it.
+// web page and an OK button, which Escape presses too. The system places it. The link is a button:
+// it takes the pointer, and the keyboard after OK.
+class QLabel;
+
 class frmInfoVNB : public VernuboWindow {
     Q_OBJECT
 
@@ -23,4 +26,5 @@ private:
     void setLinkColour(const QColor& colour);
 
     Controls m_controls;
+    QLabel* m_link = nullptr; // the address, shown by the button that opens it
 };

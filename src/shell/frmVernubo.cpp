@@ -285,9 +285,11 @@ void frmVernubo::buildMenu()
 
 void frmVernubo::connectHandlers()
 {
+    QList<QWidget*> commands;
     for (qsizetype i = 0; i < m_menu.size(); ++i) {
         const MenuItem& item = m_menu[i];
         auto* button = PictureButton::fromPicture(m_controls, item.cover, PictureButton::ActsOn::Release);
+        commands.append(button);
         if (auto* caption = m_controls.get<QLabel>(item.title)) {
             button->setCaption(caption);
         } else {
@@ -326,6 +328,8 @@ void frmVernubo::connectHandlers()
     closeBox->setPressLook([](bool) {});
     connect(closeBox, &PictureButton::hovered, this, [this] { m_controls[u"lblCroce"_s]->show(); });
     connect(closeBox, &QAbstractButton::clicked, this, [this] { hideCatalogue(); });
+    // The keyboard takes the menu as it is listed, the large items first, then the catalogue's close.
+    setCommandOrder(commands << closeBox);
     QWidget* catalogue = m_controls[u"lstCert"_s];
     const auto open = [this] { OpenChosenDeclaration(); };
     onMouse(catalogue,
@@ -414,7 +418,30 @@ void frmVernubo::hideTip()
 
 void frmVernubo::hideCatalogue()
 {
-    m_controls[u"frmLista"_s]->hide();
+    QWidget* catalogue = m_controls[u"frmLista"_s];
+    if (catalogue->isHidden()) {
+        return;
+    }
+    const bool focusInside = catalogue->isAncestorOf(focusWidget());
+    catalogue->hide();
+    coverCommands(false);
+    // Closed by the keyboard, the catalogue hands the focus back to the item that opened it.
+    if (focusInside) {
+        m_controls[u"cvrModuli"_s]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmVernubo::coverCommands(bool covered)
+{
+    // The items the catalogue lies over are out of the keyboard's reach while it shows, as they are
+    // out of the mouse's.
+    const QRect catalogue = m_controls[u"frmLista"_s]->geometry();
+    for (const MenuItem& item : m_menu) {
+        QWidget* command = m_controls[item.cover];
+        if (catalogue.intersects(command->geometry())) {
+            command->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
+        }
+    }
 }
 
 void frmVernubo::BlinkDprImages()
@@ -441,8 +468,14 @@ void frmVernubo::ShowCatalogue()
     list->setCurrentRow(-1);
     list->scrollToTop();
     QWidget* catalogue = m_controls[u"frmLista"_s];
+    const bool byKeyboard = m_controls[u"cvrModuli"_s]->hasFocus();
     catalogue->show();
     catalogue->raise();
+    coverCommands(true);
+    // Opened by the keyboard, the catalogue takes the focus into its list.
+    if (byKeyboard) {
+        list->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmVernubo::OpenChosenDeclaration()

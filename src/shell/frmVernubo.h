@@ -55,6 +55,7 @@ private:
     void setCaptionOpaque(const QString& caption, bool opaque);
     void hideTip();
     void hideCatalogue();
+    void coverCommands(bool covered);
     // Marks the window as left through a door, shows the target and closes. A door to a window
     // the program does not have does nothing.
     void takeDoor(const QString& window);

@@ -160,7 +160,9 @@ void frmVernubo3::connectHandlers()
     connect(esci, &PictureButton::hovered, this, [this] { hoverWord(u"imgEsciUp"_s, u"imgEsciDn"_s); });
     auto* info = button(u"cvrInfo"_s, QString(), [this] { openAndLeave(u"Autore"_s); }); // named by its tooltip
     info->setPressLook(look(u"imgInfoOff"_s, u"imgInfoOn"_s, true));
-    button(u"imgPresent"_s, u"Informazioni"_s, [this] { openAndLeave(u"Autore"_s); });
+    auto* present = button(u"imgPresent"_s, u"Informazioni"_s, [this] { openAndLeave(u"Autore"_s); });
+    // The keyboard starts at "Avvia" and takes the row under it before the information above.
+    setCommandOrder({ avvia, guida, esci, info, present });
     onMouse(this, { .move = [this] { resetHover(); } });
     onMouse(panel(), { .move = [this] { resetHover(); } });
 }

@@ -3,11 +3,50 @@
 #include "windowing/ControlTable.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
+
+namespace {
+
+// The focus frame: a dashed line of black on white, which shows on the black windows, the grey panels
+// and the white sheets alike. It lies over the controls around it but takes no mouse event, so that a
+// move over it still reaches what lies under it.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRectF edge = QRectF(rect()).adjusted(1, 1, -1, -1);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(edge);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.drawRect(edge);
+    }
+};
+
+constexpr int focusFrameMargin = 3; // pixels around the picture and its caption
+
+bool isPressKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
 
 PictureButton* PictureButton::fromPicture(Controls& controls, const QString& name, ActsOn actsOn)
 {
@@ -34,7 +73,8 @@ PictureButton::PictureButton(QWidget* face, ActsOn actsOn)
     if (face->testAttribute(Qt::WA_SetCursor)) {
         setCursor(face->cursor());
     }
-    setFocusPolicy(Qt::NoFocus);
+    // A Tab stop, but a click leaves the focus where it is, as it did before the keyboard reached it.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     // The face no longer takes the pointer, so its tooltip shows from the button, and names it
     // unless the window's table named the picture.
@@ -114,6 +154,86 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 void PictureButton::mouseDoubleClickEvent(QMouseEvent*)
 {
     // A double click presses nothing a second time.
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!isPressKey(event)) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || m_keyDown) {
+        return;
+    }
+    if (m_closedDoor) {
+        // The door shuts as under a press, and the window closes at once: no move is to come.
+        pressOn(this);
+        m_pressedOn = nullptr;
+        click();
+        return;
+    }
+    m_keyDown = event->key();
+    sink(true);
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_keyDown == 0 || event->key() != m_keyDown) {
+        // A release whose press went elsewhere (an Enter that moved the focus here) presses nothing.
+        if (isPressKey(event)) {
+            event->accept();
+        } else {
+            QAbstractButton::keyReleaseEvent(event);
+        }
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    m_keyDown = 0;
+    sink(false);
+    click();
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    showFocusFrame();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event)
+{
+    if (m_keyDown) {
+        // The focus left while the key was held: the button comes back up without acting.
+        m_keyDown = 0;
+        sink(false);
+    }
+    if (m_focusFrame) {
+        m_focusFrame->hide();
+    }
+    QAbstractButton::focusOutEvent(event);
+}
+
+void PictureButton::showFocusFrame()
+{
+    QWidget* parent = parentWidget();
+    if (!parent) {
+        return;
+    }
+    if (!m_focusFrame || m_focusFrame->parentWidget() != parent) {
+        delete m_focusFrame;
+        m_focusFrame = new FocusFrame(parent);
+    }
+    QRect around(m_rest, size());
+    if (m_caption && m_caption->isVisibleTo(window())) {
+        around |= QRect(parent->mapFromGlobal(m_caption->mapToGlobal(QPoint(0, 0))), m_caption->size());
+    }
+    m_focusFrame->setGeometry(
+        around.adjusted(-focusFrameMargin, -focusFrameMargin, focusFrameMargin, focusFrameMargin));
+    m_focusFrame->raise();
+    m_focusFrame->show();
 }
 
 bool PictureButton::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 
@@ -21,9 +22,15 @@ class QLabel;
 // at the next move over the closed door, or at the next move anywhere the window looks for it
 // (doorShut()).
 //
+// The keyboard reaches it too. It is a Tab stop, which the window puts after its other controls
+// (VernuboWindow), and a click does not take the focus to it. While it has the focus, a frame drawn
+// around the picture and its caption shows it, apart from the caption's colour, which stays the
+// mouse's. Space and Enter press it as a click does: the press look while the key is held, the
+// command at its release; a door shuts and closes its window at once.
+//
 // The button stands where the window's table put the picture, under the picture's name and with its
-// tooltip, and takes no Tab stop; its accessible name is its caption, or else the name the table
-// gave the picture, or else its tooltip's words.
+// tooltip; its accessible name is its caption, or else the name the table gave the picture, or else
+// its tooltip's words.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -57,6 +64,9 @@ public:
     QWidget* closedDoor() const { return m_closedDoor; }
     // Sinks the picture or puts it back at rest, for a control that presses it from outside.
     void sink(bool down);
+    // The frame that shows the keyboard focus, around the picture and its caption where that shows;
+    // nullptr until the button first takes the focus.
+    QWidget* focusFrame() const { return m_focusFrame; }
 
 signals:
     void hovered();
@@ -67,12 +77,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PictureButton(QWidget* face, ActsOn actsOn);
     void pressOn(QWidget* on);
     void releaseOn(QWidget* on, QPoint at);
+    void showFocusFrame();
 
     ActsOn m_actsOn;
     QPoint m_rest;
@@ -81,6 +96,8 @@ private:
     QWidget* m_closedDoor = nullptr;
     bool m_doorClickCloses = false;
     QWidget* m_pressedOn = nullptr;
+    int m_keyDown = 0; // the key that holds the button down, or 0
+    QPointer<QWidget> m_focusFrame;
 };
 
 // The captions of a command bar, one of them highlighted at a time: the one under the pointer. A

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/ControlTable.h"
+#include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 void centreOnScreen(QWidget& dialog)
 {
@@ -123,6 +126,111 @@ void VernuboWindow::setMenuBar(QWidget* bar)
     centrePanel();
 }
 
+void VernuboWindow::setCommandOrder(const QList<QWidget*>& commands)
+{
+    m_commandOrder.clear();
+    for (QWidget* command : commands) {
+        m_commandOrder.append(command);
+    }
+}
+
+namespace {
+
+// Whether Tab stops at the widget, where it is shown and enabled. A part of a control that hands
+// its focus to the control around it (a list's viewport) is no stop of its own.
+bool takesTab(const QWidget* widget)
+{
+    const QWidget* proxy = widget;
+    while (proxy->focusProxy()) {
+        proxy = proxy->focusProxy();
+        if (proxy->isAncestorOf(widget)) {
+            return false;
+        }
+    }
+    return (proxy->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+} // namespace
+
+QList<QWidget*> VernuboWindow::chainCommands()
+{
+    QList<QWidget*> commands;
+    for (PictureButton* button : findChildren<PictureButton*>()) {
+        if (button->window() == this) {
+            commands.append(button);
+        }
+    }
+    const auto place = [this](const QWidget* command) { return command->mapTo(this, QPoint(0, 0)); };
+    std::stable_sort(commands.begin(), commands.end(), [&place](const QWidget* a, const QWidget* b) {
+        const QPoint first = place(a);
+        const QPoint second = place(b);
+        return first.y() != second.y() ? first.y() < second.y() : first.x() < second.x();
+    });
+    QList<QWidget*> stated;
+    for (const QPointer<QWidget>& command : m_commandOrder) {
+        if (command && commands.removeOne(command.data())) {
+            stated.append(command.data());
+        }
+    }
+    commands = stated + commands;
+    if (commands.isEmpty()) {
+        return commands;
+    }
+
+    // The commands go in just before the control the window opens on (its focus, else its first
+    // Tab stop): after the control that Tab leads to it from today, so that every other step of
+    // Tab stays as it was and Tab from the last command comes back to the first control.
+    QWidget* first = focusWidget();
+    while (first && !takesTab(first)) {
+        first = first->focusProxy();
+    }
+    if (!first || commands.contains(first)) {
+        first = nullptr;
+        for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+            if (!commands.contains(next) && takesTab(next)) {
+                first = next;
+                break;
+            }
+        }
+    }
+    QWidget* previous = nullptr;
+    if (first) {
+        previous = first->previousInFocusChain();
+        while (previous != first && (previous == this || commands.contains(previous) || !takesTab(previous))) {
+            previous = previous->previousInFocusChain();
+        }
+    }
+    for (QWidget* command : commands) {
+        if (previous) {
+            setTabOrder(previous, command);
+        }
+        previous = command;
+    }
+    return commands;
+}
+
+void VernuboWindow::focusFirstCommand(const QList<QWidget*>& commands)
+{
+    if (focusWidget()) {
+        return;
+    }
+    const auto ready = [this](const QWidget* widget) {
+        return takesTab(widget) && widget->isVisibleTo(this) && widget->isEnabled();
+    };
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (ready(next)) {
+            if (!commands.contains(next)) {
+                return;
+            }
+            break;
+        }
+    }
+    const auto first = std::find_if(commands.begin(), commands.end(), ready);
+    if (first != commands.end()) {
+        (*first)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 void VernuboWindow::formUnload()
 {
     if (m_spec.returnsToMain) {
@@ -150,6 +258,16 @@ void VernuboWindow::changeEvent(QEvent* event)
         = before.testFlag(Qt::WindowMaximized) && (windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
     if (restored && m_fillsScreenWhenRestored) {
         resize(restoredPixels());
+    }
+}
+
+void VernuboWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_commandsChained) {
+        m_commandsChained = true;
+        // A window without inputs opens with its first command ready for the keyboard.
+        focusFirstCommand(chainCommands());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "windowing/Windows.h"
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -31,8 +33,14 @@ struct WindowSpec {
 // dialog that is minimized or maximized keeps the place the system gives it.
 void centreOnScreen(QWidget& dialog);
 
-// The ground of every window: its slot, its kind, its help topic, F1, the centred main panel and
-// the return to the main window.
+// The ground of every window: its slot, its kind, its help topic, F1, the centred main panel, the
+// return to the main window, and the keyboard's way to its commands.
+//
+// The window's picture buttons (PictureButton) join its Tab order when it is first shown: after
+// every other control that takes the focus, so that Tab and Enter still move between those as
+// they did, first the commands the window names (setCommandOrder), then the others in reading order
+// (top to bottom, then left to right). A window whose first Tab stop is a command opens with the
+// focus on it.
 class VernuboWindow : public QWidget, public SelfShowingWindow {
     Q_OBJECT
 
@@ -56,6 +64,10 @@ public:
 
     void centrePanel();
 
+    // The commands that come first among the window's picture buttons in the Tab order, in this
+    // order, where reading order is not the window's own.
+    void setCommandOrder(const QList<QWidget*>& commands);
+
     // A menu bar across the top of the window. It is not part of the window's interior: the main
     // panel is centred in what lies below it.
     void setMenuBar(QWidget* bar);
@@ -69,11 +81,14 @@ protected:
     virtual void formUnload();
 
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QSize restoredPixels() const;
+    QList<QWidget*> chainCommands();
+    void focusFirstCommand(const QList<QWidget*>& commands);
 
     Windows& m_windows;
     WindowSpec m_spec;
@@ -81,4 +96,6 @@ private:
     QWidget* m_menuBar = nullptr;
     bool m_fillsScreenWhenRestored = false;
     bool m_unloaded = false;
+    QList<QPointer<QWidget>> m_commandOrder;
+    bool m_commandsChained = false;
 };

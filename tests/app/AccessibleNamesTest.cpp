@@ -178,7 +178,7 @@ TEST_F(AccessibleNamesTest, EveryPictureThatActsAsAButtonSaysSo)
             EXPECT_EQ(accessible ? accessible->role() : QAccessible::NoRole, QAccessible::Button);
             EXPECT_EQ(spokenName(button).toStdString(), c.name);
             EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
-            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
         });
     }
 }

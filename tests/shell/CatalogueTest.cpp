@@ -190,3 +190,33 @@ TEST(DeclarationCatalogue, ComparesTheChosenTextExactly)
         EXPECT_EQ(declarationWindowFor(row.chosen), row.window);
     }
 }
+
+// Opened by the keyboard, the catalogue takes the focus into its list; the items it lies over are out
+// of Tab's reach while it shows; its close box, pressed by key, hands the focus back to "Modulistica".
+TEST_F(CatalogueTest, TheKeyboardGoesIntoTheCatalogueAndBackToTheItemThatOpenedIt)
+{
+    auto* main = open<frmVernubo>(u"frmVernubo"_s);
+    stoppedTimer(main);
+    QApplication::setActiveWindow(main);
+    QWidget* moduli = main->controls()[u"cvrModuli"_s];
+    moduli->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(moduli, Qt::Key_Space);
+    ASSERT_FALSE(main->controls()[u"frmLista"_s]->isHidden());
+    EXPECT_TRUE(list(main)->hasFocus());
+
+    QStringList walked;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(
+        walked, QStringList({ u"cvrWeb"_s, u"cvrInfo"_s, u"cvrGuida"_s, u"cvrChiudi"_s, u"Image1"_s, u"lstCert"_s }));
+
+    QTest::keyClick(list(main), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), u"Image1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(main->controls()[u"frmLista"_s]->isHidden());
+    EXPECT_TRUE(moduli->hasFocus());
+    QTest::keyClick(moduli, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"cvrArchivio"_s);
+}

@@ -17,9 +17,15 @@ namespace {
 
 using InformationScreensTest = ShellTest;
 
+// The address the link button shows.
+QLabel* linkText(const frmInfoVNB& box)
+{
+    return box.controls()[u"lblSitoWeb"_s]->findChild<QLabel*>();
+}
+
 QColor linkColour(const frmInfoVNB& box)
 {
-    return box.controls()[u"lblSitoWeb"_s]->palette().color(QPalette::WindowText);
+    return linkText(box)->palette().color(QPalette::WindowText);
 }
 
 } // namespace
@@ -47,7 +53,8 @@ TEST_F(InformationScreensTest, InformationBoxLinkTurnsRedUnderThePointerAndOpens
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), u"Informazioni su Vernubo 3.0"_s);
     QWidget* link = box->controls()[u"lblSitoWeb"_s];
-    EXPECT_EQ(box->controls().get<QLabel>(u"lblSitoWeb"_s)->text(), frmInfoVNB::webAddress());
+    ASSERT_NE(linkText(*box), nullptr);
+    EXPECT_EQ(linkText(*box)->text(), frmInfoVNB::webAddress());
     EXPECT_EQ(linkColour(*box), link->style()->standardPalette().color(QPalette::WindowText));
 
     for (QWidget* away :

@@ -297,12 +297,13 @@ TEST_F(MainWindowTest, ClicksOnTheTitleTheDecreeOrTheBackgroundCloseTheCatalogue
     EXPECT_FALSE(c[u"frmLista"_s]->isHidden());
 }
 
-TEST_F(MainWindowTest, NoMenuItemTakesTheKeyboardFocus)
+// Each item is one Tab stop, its cover; a click on it leaves the focus where it was.
+TEST_F(MainWindowTest, EachMenuItemIsOneTabStopThatAClickDoesNotFocus)
 {
     frmVernubo* main = openMain();
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
-        EXPECT_EQ(main->controls()[item.cover]->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(main->controls()[item.cover]->focusPolicy(), Qt::TabFocus);
         EXPECT_EQ(main->controls()[item.title]->focusPolicy(), Qt::NoFocus);
     }
 }

@@ -1,9 +1,14 @@
+#include "support/TestServices.h"
+
 #include "windowing/PictureButton.h"
 
 #include "windowing/ControlTable.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -11,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -81,14 +87,14 @@ protected:
 
 } // namespace
 
-TEST_F(PictureButtonTest, StandsWhereThePictureStoodUnderItsNameAsANamedButtonWithoutATabStop)
+TEST_F(PictureButtonTest, StandsWhereThePictureStoodUnderItsNameAsANamedButtonThatTabReaches)
 {
     PictureButton* uno = button(QStringLiteral("picUno"));
     EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("picUno")), uno);
     EXPECT_EQ(controls[QStringLiteral("picUno")], uno);
     EXPECT_EQ(uno->geometry(), QRect(20, 20, 32, 32));
     EXPECT_EQ(uno->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(uno->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(uno->focusPolicy(), Qt::TabFocus);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(uno);
     ASSERT_NE(accessible, nullptr);
@@ -190,5 +196,195 @@ TEST_F(PictureButtonTest, AClickOnTheOpenDoorClosesOnlyWhereTheWindowSaysSo)
         QTest::mousePress(open, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseRelease(open, Qt::LeftButton, {}, QPoint(3, 3));
         EXPECT_EQ(closes.count(), clickCloses ? 1 : 0);
+    }
+}
+
+namespace {
+
+// A window with two boxes and three picture buttons, the first with its caption under it, as the
+// windows build theirs.
+struct KeyboardWindow {
+    TestServices t;
+    VernuboWindow window { t.windows, spec() };
+    Controls controls;
+    QList<PictureButton*> buttons;
+
+    explicit KeyboardWindow(bool withInputs = true)
+    {
+        QList<ControlRow> rows {
+            picture(QStringLiteral("picTre"), { 300, 1500, 480, 480 }),
+            picture(QStringLiteral("picDue"), { 1200, 300, 480, 480 }),
+            picture(QStringLiteral("picUno"), { 300, 300, 480, 480 }),
+            caption(QStringLiteral("lblUno"), { 240, 780, 600, 195 }, QStringLiteral(" Uno ")),
+        };
+        if (withInputs) {
+            rows.append({ QStringLiteral("txtUno"), ControlKind::TextBox, QRect(2000, 300, 1500, 300) });
+            rows.append({ QStringLiteral("txtDue"), ControlKind::TextBox, QRect(2000, 900, 1500, 300) });
+        }
+        controls = buildControls(window.panel(), std::span<const ControlRow>(rows.begin(), rows.size()));
+        for (const char* name : { "picTre", "picDue", "picUno" }) {
+            buttons.append(PictureButton::fromPicture(controls, QString::fromLatin1(name)));
+        }
+        buttons.last()->setCaption(controls.get<QLabel>(QStringLiteral("lblUno")));
+    }
+
+    static WindowSpec spec()
+    {
+        WindowSpec made;
+        made.name = QStringLiteral("prova");
+        made.size = QSize(4000, 2500);
+        return made;
+    }
+
+    void show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QString focused() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    // Where Tab, or Shift+Tab, leads from each step, starting from the focus.
+    QStringList walk(int steps, bool back = false) const
+    {
+        QStringList walked { focused() };
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                back ? Qt::ShiftModifier : Qt::NoModifier);
+            walked << focused();
+        }
+        return walked;
+    }
+};
+
+bool frameShows(const PictureButton* button)
+{
+    return button->focusFrame() && button->focusFrame()->isVisible();
+}
+
+} // namespace
+
+TEST_F(PictureButtonTest, TabReachesTheButtonsAfterTheWindowsControlsInReadingOrderOrInTheOrderItNames)
+{
+    struct Case {
+        const char* stated; // the commands the window names first, or none
+        QStringList walk;
+    };
+    const Case cases[] = {
+        { "", { "txtDue", "picUno", "picDue", "picTre", "txtUno", "txtDue" } },
+        { "picTre", { "txtDue", "picTre", "picUno", "picDue", "txtUno", "txtDue" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stated);
+        KeyboardWindow k;
+        if (*c.stated) {
+            k.window.setCommandOrder({ k.controls[QString::fromLatin1(c.stated)] });
+        }
+        k.show();
+        EXPECT_EQ(k.focused(), QStringLiteral("txtUno")); // the window still opens on its first box
+        k.controls[QStringLiteral("txtDue")]->setFocus();
+        const QStringList forward = k.walk(5);
+        EXPECT_EQ(forward, c.walk);
+        QStringList backward = c.walk;
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(k.walk(5, true), backward);
+    }
+}
+
+TEST_F(PictureButtonTest, AWindowWithoutInputsOpensOnItsFirstCommand)
+{
+    KeyboardWindow k(false);
+    k.show();
+    EXPECT_EQ(k.focused(), QStringLiteral("picUno"));
+    EXPECT_EQ(k.walk(3), QStringList({ "picUno", "picDue", "picTre", "picUno" }));
+}
+
+TEST_F(PictureButtonTest, TheFocusFrameSurroundsThePictureAndItsCaptionOnlyWhileFocusedApartFromTheHoverMark)
+{
+    KeyboardWindow k;
+    CaptionBar bar(red, black);
+    bar.add(k.buttons.last());
+    k.show();
+    QWidget* uno = k.controls[QStringLiteral("picUno")];
+    QWidget* unoCaption = k.controls[QStringLiteral("lblUno")];
+    for (PictureButton* button : k.buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        button->setFocus(Qt::TabFocusReason);
+        for (const PictureButton* other : k.buttons) {
+            EXPECT_EQ(frameShows(other), other == button) << other->objectName().toStdString();
+        }
+        const QRect frame = button->focusFrame()->geometry();
+        EXPECT_TRUE(frame.contains(button->geometry()));
+        EXPECT_FALSE(frame.intersects(k.controls[QStringLiteral("txtUno")]->geometry()));
+        if (button == uno) {
+            EXPECT_TRUE(frame.contains(unoCaption->geometry()));
+        }
+        // The frame takes no mouse, and the focus is no hover: the caption keeps the mouse's colour.
+        EXPECT_TRUE(button->focusFrame()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(colourOf(unoCaption), black);
+    }
+    moveOver(uno);
+    EXPECT_EQ(colourOf(unoCaption), red);
+    EXPECT_TRUE(frameShows(k.buttons.last()));
+    bar.reset();
+    EXPECT_EQ(colourOf(unoCaption), black);
+
+    k.controls[QStringLiteral("txtUno")]->setFocus();
+    for (const PictureButton* button : k.buttons) {
+        EXPECT_FALSE(frameShows(button));
+    }
+}
+
+TEST_F(PictureButtonTest, SpaceAndEnterPressAsAClickDoesOnce)
+{
+    for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        KeyboardWindow k;
+        k.show();
+        PictureButton* uno = k.buttons.last();
+        QSignalSpy commands(uno, &QAbstractButton::clicked);
+        const QPoint rest = uno->pos();
+        uno->setFocus(Qt::TabFocusReason);
+
+        QTest::keyPress(uno, key);
+        EXPECT_EQ(uno->pos(), rest + QPoint(1, 1)); // the press look, as under the mouse
+        EXPECT_EQ(commands.count(), 0);
+        // A held key repeats: the button is not pressed again.
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(uno, &repeat);
+        QTest::keyRelease(uno, key);
+        EXPECT_EQ(uno->pos(), rest);
+        EXPECT_EQ(commands.count(), 1);
+
+        // A release whose press went to another control (an Enter that moved the focus here)
+        // presses nothing.
+        QTest::keyRelease(uno, key);
+        EXPECT_EQ(commands.count(), 1);
+        // The focus leaving while the key is held puts the button back up without acting.
+        QTest::keyPress(uno, key);
+        k.controls[QStringLiteral("txtUno")]->setFocus();
+        EXPECT_EQ(uno->pos(), rest);
+        QTest::keyRelease(uno, key);
+        EXPECT_EQ(commands.count(), 1);
+    }
+}
+
+TEST_F(PictureButtonTest, ADoorPressedByKeyShutsAndClosesAtOnce)
+{
+    for (const bool clickCloses : { false, true }) {
+        SCOPED_TRACE(clickCloses);
+        SetUp();
+        PictureButton* open = door(clickCloses);
+        QSignalSpy closes(open, &QAbstractButton::clicked);
+        QTest::keyPress(open, Qt::Key_Space);
+        EXPECT_EQ(closes.count(), 1);
+        EXPECT_TRUE(open->doorShut());
+        EXPECT_FALSE(controls[QStringLiteral("picClose02")]->isHidden());
+        QTest::keyRelease(open, Qt::Key_Space);
+        EXPECT_EQ(closes.count(), 1);
     }
 }

@@ -186,18 +186,22 @@ void DeclarationWindow::buildCommandBar()
         { "picVuota", [this] { picVuota_Click(); } },
         { "picGuida", [this] { picGuida_Click(); } },
     };
+    QList<QWidget*> commandBar;
     for (const auto& [picture, command] : commands) {
         const QString name = QString::fromLatin1(picture);
         PictureButton* button = PictureButton::fromPicture(m_controls, name);
         button->setCaption(m_controls.get<QLabel>(QStringLiteral("lbl") + name.mid(3)));
         m_captions.add(button);
         connect(button, &QAbstractButton::clicked, this, command);
+        commandBar.append(button);
     }
     m_door = PictureButton::fromPicture(m_controls, QStringLiteral("picClose01"));
     m_door->setCaption(m_controls.get<QLabel>(QStringLiteral("lblClose")));
     m_door->setClosedDoor(m_controls[QStringLiteral("picClose02")], true);
     m_captions.add(m_door);
     connect(m_door, &QAbstractButton::clicked, this, &QWidget::close);
+    // The keyboard takes the bar whole, down to "Chiudi"; a page's own arrows come after it.
+    setCommandOrder(commandBar << m_door);
 }
 
 void DeclarationWindow::resetCaptions()
