@@ -32,7 +32,8 @@ struct WindowSpec {
 void centreOnScreen(QWidget& dialog);
 
 // The ground of every window: its slot, its kind, its help topic, F1, the centred main panel and
-// the return to the main window.
+// the return to the main window. A window does not close while a message box or a modal list is
+// open over it (a command of its own may be waiting on it): the close is refused, not put off.
 class VernuboWindow : public QWidget, public SelfShowingWindow {
     Q_OBJECT
 
