@@ -187,6 +187,20 @@ public:
     explicit NamedComboBox(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
+        // A list that cannot be typed into changes its text when the arrow keys choose another item.
+        // Qt tells only of a changed value, which reaches a screen reader on Linux as a changed name
+        // and selection that it passes over for a list: the change is told as a changed text as
+        // well, which it speaks (the text box of an editable list tells its own).
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+            [combo, shown = combo->currentText()](const QString& text) mutable {
+                if (combo->isEditable() || text == shown) {
+                    shown = text;
+                    return;
+                }
+                QAccessibleTextUpdateEvent changed(combo, 0, shown, text);
+                shown = text;
+                QAccessible::updateAccessibility(&changed);
+            });
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -275,7 +289,11 @@ public:
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // The chosen item, as text that cannot be edited.
+    // The chosen item, as text that cannot be edited. Qt 6.4's own interface gives a list's value on
+    // Linux as its name only, where a screen reader does not look for it (and this list's name is
+    // its caption): this text stands in for that value. While the list has the focus the text is
+    // selected, as the list draws it highlighted; a screen reader speaks a changed text that is
+    // selected, and so the item the arrow keys chose.
     QString text(int startOffset, int endOffset) const override
     {
         const QString shown = value();
@@ -286,8 +304,12 @@ public:
     int characterCount() const override { return int(value().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    int selectionCount() const override { return 0; }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return combo()->hasFocus() && !value().isEmpty() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = index == 0 ? int(selectionCount() > 0 ? value().size() : 0) : 0;
+    }
     void addSelection(int, int) override { }
     void removeSelection(int) override { }
     void setSelection(int, int, int) override { }
