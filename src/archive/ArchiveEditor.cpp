@@ -264,6 +264,21 @@ ArchiveNotice ArchiveEditor::deletionQuestion() const
         programTitle(QStringLiteral("Elimina Record")) };
 }
 
+ArchiveEditor::DeleteResult ArchiveEditor::deleteNamed(const Named& asked)
+{
+    if (named() != asked) {
+        return { false, recordChanged() };
+    }
+    return deleteCurrent();
+}
+
+ArchiveNotice ArchiveEditor::recordChanged()
+{
+    return { QStringLiteral("L'archivio è stato modificato da un'altra finestra: il Record non è stato "
+                            "cancellato.\r\n\r\nCercare di nuovo il Record da cancellare."),
+        MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true };
+}
+
 ArchiveEditor::DeleteResult ArchiveEditor::deleteCurrent()
 {
     const ArchiveFile::DeleteResult result
@@ -272,10 +287,7 @@ ArchiveEditor::DeleteResult ArchiveEditor::deleteCurrent()
         return { false, ArchiveNotice::archiveInUse() };
     }
     if (result == ArchiveFile::DeleteResult::Changed) {
-        return { false,
-            { QStringLiteral("L'archivio è stato modificato da un'altra finestra: il Record non è stato "
-                             "cancellato.\r\n\r\nCercare di nuovo il Record da cancellare."),
-                MessageCode::OkInformation, programTitle(QStringLiteral("Impossibile cancellare il Record")), true } };
+        return { false, recordChanged() };
     }
     if (result != ArchiveFile::DeleteResult::Deleted) {
         return { false, deletionFailure(result == ArchiveFile::DeleteResult::NoSpace) };

@@ -71,11 +71,23 @@ public:
     // keeps what was typed.
     SaveResult save(const PersonTexts& typed);
 
+    // What a deletion question names: the record current when it was asked, by its marker and as
+    // it was shown.
+    struct Named {
+        QString marker;
+        std::optional<RubricaRecord> record;
+        bool operator==(const Named& other) const = default;
+    };
+
     // The notice that refuses a deletion in new-record mode; nothing when a record is current.
     std::optional<ArchiveNotice> deletionRefused() const;
     ArchiveNotice deletionQuestion() const;
+    Named named() const { return { m_marker, m_shown }; }
     // Deletes the current record and steps back one record (or to new-record mode) on success.
     DeleteResult deleteCurrent();
+    // Deletes the current record only while it is still the one the question named (`asked`, taken
+    // with named() when the question was asked); otherwise nothing is deleted and the notice says so.
+    DeleteResult deleteNamed(const Named& asked);
 
     ArchiveNotice archiveRemovalQuestion() const;
     // Deletes Rubrica.edb; new-record mode on success.
@@ -91,6 +103,8 @@ private:
     // or the disk is full (`noSpace`).
     ArchiveNotice saveFailure(bool noSpace = false) const;
     ArchiveNotice deletionFailure(bool noSpace) const;
+    // The record to delete is no longer the one shown: nothing was deleted.
+    static ArchiveNotice recordChanged();
     // The lines that say the disk is full: `notDone` says what was not done, `again` how to try
     // again once there is room.
     QString noSpaceText(const QString& notDone, const QString& again) const;

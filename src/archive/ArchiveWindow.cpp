@@ -631,10 +631,11 @@ void ArchiveWindow::deleteCurrentRecord()
         tell(*refused);
         return;
     }
+    const ArchiveEditor::Named asked = m_editor.named();
     if (tell(m_editor.deletionQuestion()) != MessageAnswer::Yes) {
         return;
     }
-    const ArchiveEditor::DeleteResult result = m_editor.deleteCurrent();
+    const ArchiveEditor::DeleteResult result = m_editor.deleteNamed(asked);
     if (!result.deleted) {
         tell(result.notice);
         return;

@@ -1,13 +1,22 @@
 #include "windowing/AccessibleInterfaces.h"
 
+#include "windowing/Modality.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
 #include <QVariant>
 
 #include <algorithm>
@@ -18,12 +27,156 @@ constexpr const char* spokenNameProperty = "vernuboSpokenName";
 
 // A screen reader waits for the answer to a press before it says anything more. A command that
 // opens a box and waits for the user inside the press would keep it silent until the box is closed,
-// so the press is answered first and the command runs as the next event, as a button pressed this
-// way does.
-template <typename Command> void runAfterThePress(QObject* context, Command command)
+// so the press is answered first and the command runs as the next event.
+//
+// A press obeys the window's modality as a click does: while a message box or a modal list is open
+// over the control's window, the press is refused, and nothing is kept to run later. The presses
+// arrive as events of the box's own wait, so the rule is checked again when the command would run:
+// two presses that arrive together never both run, and the second never opens a second box.
+template <typename Command> void runAfterThePress(QWidget* control, Command command)
 {
-    QMetaObject::invokeMethod(context, std::move(command), Qt::QueuedConnection);
+    if (blockedByModalWindow(control)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        control,
+        [guard = QPointer<QWidget>(control), command = std::move(command)]() mutable {
+            if (guard && !blockedByModalWindow(guard)) {
+                command();
+            }
+        },
+        Qt::QueuedConnection);
 }
+
+// "&Nuovo" is said "Nuovo"; "&&" stands for "&".
+QString withoutAccessKeyMark(const QString& text)
+{
+    QString said = text;
+    for (qsizetype mark = said.indexOf(u'&'); mark != -1; mark = said.indexOf(u'&', mark + 1)) {
+        said.remove(mark, 1);
+    }
+    return said;
+}
+
+// A button of the program (a picture button, a push button, an option, a check box) as Qt's own
+// interface gives it: its name (its accessible name, else its text without the access key mark),
+// its role (an option, a check box, else a button), its states (checkable, checked, pressed,
+// default, focusable, focused) and its key. Two things differ: its press obeys the modality rule
+// above, and a toggle of an option or a check box runs what a click or Space runs, where Qt's own
+// only changes the check mark: the sex options write the window's words on their click.
+class ProgramButton : public QAccessibleWidget {
+public:
+    explicit ProgramButton(QAbstractButton* button)
+        : QAccessibleWidget(button)
+    {
+        addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (button()->isCheckable()) {
+            return button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        }
+        return QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString said;
+        switch (t) {
+        case QAccessible::Name:
+            said = button()->accessibleName();
+            if (said.isEmpty()) {
+                said = withoutAccessKeyMark(button()->text());
+            }
+            break;
+        case QAccessible::Accelerator: {
+            auto* push = qobject_cast<QPushButton*>(button());
+            said = push && push->isDefault()
+                ? QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)
+                : QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+            break;
+        }
+        default:
+            break;
+        }
+        return said.isEmpty() ? QAccessibleWidget::text(t) : said;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        auto* box = qobject_cast<QCheckBox*>(button());
+        state.checkStateMixed = !state.checked && box && box->checkState() == Qt::PartiallyChecked;
+        state.pressed = button()->isDown();
+        auto* push = qobject_cast<QPushButton*>(button());
+        state.defaultButton = push && push->isDefault();
+        state.hasPopup = push && push->menu();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        if (!button()->isVisible()) {
+            return {};
+        }
+        // An option or a check box answers over its mark and its words, not over its whole width.
+        if (auto* box = qobject_cast<QCheckBox*>(button())) {
+            return clickArea(box, QStyle::SE_CheckBoxClickRect);
+        }
+        if (auto* option = qobject_cast<QRadioButton*>(button())) {
+            return clickArea(option, QStyle::SE_RadioButtonClickRect);
+        }
+        return QAccessibleWidget::rect();
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled()) {
+            names << (button()->isCheckable() ? toggleAction() : pressAction());
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!button()->isEnabled()) {
+            return;
+        }
+        if (action == pressAction() || action == toggleAction()) {
+            runAfterThePress(button(), [pressed = button()] { pressed->click(); });
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction()) {
+            return { button()->shortcut().toString() };
+        }
+        return {};
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    // The place of the mark and the words, as the style lays them out.
+    template <typename Button> static QRect clickArea(Button* control, QStyle::SubElement area)
+    {
+        // The style option is filled by the button itself, as it paints; the function is one that
+        // only the button and its subclasses may call.
+        struct Reader : Button {
+            using Button::initStyleOption;
+        };
+        QStyleOptionButton option;
+        (control->*&Reader::initStyleOption)(&option);
+        return control->style()->subElementRect(area, &option, control).translated(control->mapToGlobal(QPoint(0, 0)));
+    }
+};
 
 // A choice list: its name from its caption, its value the text it shows, its list and its text box
 // as children, and the command that opens the list, as Qt's own interface has them. A screen reader
@@ -34,6 +187,20 @@ public:
     explicit NamedComboBox(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
+        // A list that cannot be typed into changes its text when the arrow keys choose another item.
+        // Qt tells only of a changed value, which reaches a screen reader on Linux as a changed name
+        // and selection that it passes over for a list: the change is told as a changed text as
+        // well, which it speaks (the text box of an editable list tells its own).
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+            [combo, shown = combo->currentText()](const QString& text) mutable {
+                if (combo->isEditable() || text == shown) {
+                    shown = text;
+                    return;
+                }
+                QAccessibleTextUpdateEvent changed(combo, 0, shown, text);
+                shown = text;
+                QAccessible::updateAccessibility(&changed);
+            });
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -122,7 +289,11 @@ public:
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // The chosen item, as text that cannot be edited.
+    // The chosen item, as text that cannot be edited. Qt 6.4's own interface gives a list's value on
+    // Linux as its name only, where a screen reader does not look for it (and this list's name is
+    // its caption): this text stands in for that value. While the list has the focus the text is
+    // selected, as the list draws it highlighted; a screen reader speaks a changed text that is
+    // selected, and so the item the arrow keys chose.
     QString text(int startOffset, int endOffset) const override
     {
         const QString shown = value();
@@ -133,8 +304,12 @@ public:
     int characterCount() const override { return int(value().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    int selectionCount() const override { return 0; }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return combo()->hasFocus() && !value().isEmpty() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = index == 0 ? int(selectionCount() > 0 ? value().size() : 0) : 0;
+    }
     void addSelection(int, int) override { }
     void removeSelection(int) override { }
     void setSelection(int, int, int) override { }
@@ -224,7 +399,11 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && m_action->isEnabled()) {
-            runAfterThePress(m_action.data(), [command = m_action.data()] { command->trigger(); });
+            runAfterThePress(menu(), [command = m_action] {
+                if (command) {
+                    command->trigger();
+                }
+            });
         }
     }
 
@@ -247,21 +426,17 @@ public:
 private:
     QMenu* menu() const { return menuOf(m_action); }
 
-    // "&Nuovo" is said "Nuovo"; "&&" stands for "&".
-    static QString withoutAccessKeyMark(const QString& text)
-    {
-        QString said = text;
-        for (qsizetype mark = said.indexOf(u'&'); mark != -1; mark = said.indexOf(u'&', mark + 1)) {
-            said.remove(mark, 1);
-        }
-        return said;
-    }
-
     QPointer<QAction> m_action;
 };
 
 QAccessibleInterface* programInterface(const QString& className, QObject* object)
 {
+    // A button is asked for under its own class first; a tool button keeps Qt's interface, which
+    // knows its menu.
+    if (auto* button = qobject_cast<QAbstractButton*>(object); button
+        && className == QLatin1String(object->metaObject()->className()) && !qobject_cast<QToolButton*>(object)) {
+        return new ProgramButton(button);
+    }
     if (className == QLatin1String("QComboBox")) {
         if (auto* combo = qobject_cast<QComboBox*>(object)) {
             return new NamedComboBox(combo);

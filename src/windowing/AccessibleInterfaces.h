@@ -4,16 +4,19 @@ class QAction;
 class QString;
 
 // What a screen reader is told about the program's controls comes from Qt's accessible interfaces,
-// which go wrong in three places; the program answers there with interfaces of its own:
+// which go wrong in five places; the program answers there with interfaces of its own:
 // - a choice list is named after its caption (its accessible name, else the caption that is its
 //   buddy) and keeps its chosen or typed text as its value: on Linux Qt's own interface gives the
 //   text as the name too, so that once a value is chosen two lists both say "10". A list that
 //   cannot be typed into also shows its chosen item as its text, which is where a screen reader
 //   reads the value of such a list (the value itself does not reach it on Linux);
 // - a menu item given a spoken name says that name, where its text draws more than the name;
-// - a press of a menu item or of a choice list is answered before its command runs, as a button's
-//   is: a command that opens a box and waits for the user would otherwise leave the screen reader
-//   waiting for the answer until the box is closed.
+// - a press of a button, a menu item or a choice list is answered before its command runs: a
+//   command that opens a box and waits for the user would otherwise leave the screen reader waiting
+//   for the answer until the box is closed;
+// - a press reaches a window that waits on a message box or a modal list, where a click cannot, and
+//   a toggle of an option only moves its mark without running what a click runs: the program's
+//   buttons, menu items and lists refuse a press while their window is blocked, and a toggle clicks.
 // Any number of calls: the interfaces are installed once.
 void installAccessibleInterfaces();
 

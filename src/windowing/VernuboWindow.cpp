@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/ControlTable.h"
+#include "windowing/Modality.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
@@ -285,6 +286,13 @@ void VernuboWindow::resizeEvent(QResizeEvent* event)
 
 void VernuboWindow::closeEvent(QCloseEvent* event)
 {
+    // While a message box or a modal list waits, a command of this window may be waiting on it, and
+    // would go on in a window that is gone: the window stays until the box is answered, as it does
+    // for the mouse and the window manager.
+    if (blockedByModalWindow(this)) {
+        event->ignore();
+        return;
+    }
     if (!m_unloaded) {
         m_unloaded = true;
         // The slot is emptied first, so that whatever the unload shows meets a fresh window.

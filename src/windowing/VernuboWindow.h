@@ -41,6 +41,9 @@ void centreOnScreen(QWidget& dialog);
 // they did, first the commands the window names (setCommandOrder), then the others in reading order
 // (top to bottom, then left to right). A window whose first Tab stop is a command opens with the
 // focus on it.
+//
+// A window does not close while a message box or a modal list is open over it (a command of its own
+// may be waiting on it): the close is refused, not put off.
 class VernuboWindow : public QWidget, public SelfShowingWindow {
     Q_OBJECT
 

@@ -5,8 +5,13 @@ Starts a private X server with a window manager, a private session bus with the 
 and the program with Qt's AT-SPI bridge on; then, as a user with a screen reader does:
 - in the tax-code calculator, chooses "F" in the sex list with the keyboard and reads the list as
   Orca does: its caption and its chosen value, and the empty province list, which must sound empty;
+- changes the sex list and the birth-day list with the arrow keys, and hears the new value as Orca
+  does, from the changed text that is selected (a list that cannot be typed into) or that its text
+  box tells after an arrow key (one that can);
 - in the archive, presses "?" > "Informazioni su...", which must answer the screen reader while the
-  box it opens waits for the user, and closes the box again.
+  box it opens waits for the user, and closes the box again;
+- presses "Dimensioni Archivio", whose message box must give its text where Orca reads an alert's
+  or a dialog's text when it opens: its labels that label nothing, else its description.
 Usage: check-screen-reader.py PROGRAM. Every wait is bounded and every process it starts is ended.
 """
 
@@ -26,6 +31,8 @@ PRESS_ANSWER_MS = 5000
 CALCULATOR = "Vernubo 3.0 - Calcola Codice Fiscale"
 ARCHIVE = "Vernubo 3.0 - Archivio Dati"
 INFORMATION = "Informazioni su Vernubo 3.0"
+SIZE_BOX = "Vernubo 3.0 - Accesso negato"
+SIZE_TEXT = "Impossibile misurare il file di archivio."
 
 
 # Imported once the buses it talks to are up.
@@ -240,9 +247,82 @@ def key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+# --- Events, as a screen reader hears them -----------------------------------------------------------
+
+class Heard:
+    """The text insertions the program tells, kept from the program's start: a program tells only the
+    events someone listens for, and learns who listens when it starts."""
+
+    def __init__(self):
+        self.insertions = []
+        pyatspi.Registry.registerEventListener(self.on_event, "object:text-changed:insert")
+
+    def on_event(self, event):
+        try:
+            self.insertions.append((event.source, event.any_data, event.detail1))
+        except Exception:
+            pass
+
+    def pump(self):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def insertion(self, probe):
+        """Waits for an insertion told after now that probe accepts."""
+        start = len(self.insertions)
+
+        def found():
+            self.pump()
+            return next((i for i in self.insertions[start:] if probe(*i)), None)
+        return found
+
+
+def orca_speaks_insertion(source, inserted, offset):
+    """Whether Orca 43 speaks a text insertion after an arrow key in a list: told by the list itself
+    and selected there (a list that cannot be typed into), or told by an editable text box inside a
+    list (one that can)."""
+    state = source.getState()
+    if source.getRole() == pyatspi.ROLE_COMBO_BOX:
+        text = source.queryText()
+        start, end = text.getSelection(0) if text.getNSelections() else (0, 0)
+        return state.contains(pyatspi.STATE_FOCUSED) and text.getText(start, end) == inserted and start == offset
+    parent = source.parent
+    return state.contains(pyatspi.STATE_EDITABLE) and state.contains(pyatspi.STATE_FOCUSED) \
+        and parent is not None and parent.getRole() == pyatspi.ROLE_COMBO_BOX
+
+
+def unrelated_labels(root, minimum_words):
+    """The labels under a window that label nothing, as Orca reads them when the window opens."""
+    found = []
+
+    def visit(obj):
+        if obj is None or obj.getRole() in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_BAR):
+            return
+        if obj.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) and not obj.getRelationSet() \
+                and obj.getState().contains(pyatspi.STATE_SHOWING):
+            said = obj.name or displayed_text(obj)
+            if said and said not in (root.name, obj.parent.name) and len(said.split()) >= minimum_words \
+                    and root.name.find(said) < 0:
+                found.append(said)
+        for child in obj:
+            visit(child)
+
+    visit(root)
+    return found
+
+
+def alert_text(box):
+    """What Orca says of a message box beyond its title and role."""
+    dialog = box.getRole() == pyatspi.ROLE_DIALOG
+    labels = unrelated_labels(box, 3 if dialog else 1)
+    return " ".join(labels) if labels else box.description
+
+
 # --- The checks ---------------------------------------------------------------------------------------
 
-def check_choice_lists(failures):
+def check_choice_lists(failures, heard):
     calculator = window(CALCULATOR)
     # From the name box, Tab reaches the sex list; "f" chooses F.
     name_box = control(calculator, pyatspi.ROLE_TEXT, "Nome")
@@ -255,6 +335,34 @@ def check_choice_lists(failures):
         wait_for("F read as the chosen value", lambda: label_or_name(sex) == "Sesso" and list_value(sex) == "F")
     except Failure:
         failures.append('the sex list with F chosen is read "%s", not "Sesso combo box. F"' % spoken(sex))
+
+    # The arrow keys choose another item: the new value is heard at once.
+    for keysym, probe, wanted in ((0xFF52, lambda: list_value(sex) == "M", "M"),  # Up
+                                  (0xFF54, lambda: list_value(sex) == "F", "F")):  # Down
+        told = heard.insertion(lambda source, inserted, offset: source == sex and inserted == wanted)
+        key(keysym)
+        try:
+            wait_for("the sex list to change", probe)
+            source, inserted, offset = wait_for('"%s" told as the sex list\'s new text' % wanted, told)
+            if not orca_speaks_insertion(source, inserted, offset):
+                failures.append('the sex list told "%s" where Orca does not speak it' % inserted)
+        except Failure as failure:
+            failures.append(str(failure))
+
+    day = control(calculator, pyatspi.ROLE_COMBO_BOX, "Giorno di nascita")
+    # Focused through its text box, where the typing goes.
+    entry = next(child for child in day if child is not None and "EditableText" in interfaces(child))
+    action = entry.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("SetFocus"))
+    try:
+        wait_for("the birth-day list focused", lambda: day.getState().contains(pyatspi.STATE_FOCUSED))
+        told = heard.insertion(lambda source, inserted, offset: source.parent == day and inserted == "01")
+        key(0xFF54)  # Down
+        source, inserted, offset = wait_for('"01" told as the birth-day list\'s new text', told)
+        if not orca_speaks_insertion(source, inserted, offset):
+            failures.append('the birth-day list told "%s" where Orca does not speak it' % inserted)
+    except Failure as failure:
+        failures.append(str(failure))
 
     province = control(calculator, pyatspi.ROLE_COMBO_BOX, "Provincia")
     if label_or_name(province) != "Provincia" or list_value(province) != "":
@@ -277,6 +385,17 @@ def check_information_press(failures):
              lambda: all(w is None or w.name != INFORMATION for w in program()))
 
 
+def check_message_box_text(failures):
+    archive = window(ARCHIVE)
+    press(control(archive, pyatspi.ROLE_MENU_ITEM, "Dimensioni Archivio"))
+    box = window(SIZE_BOX)
+    said = alert_text(box)
+    if said != SIZE_TEXT:
+        failures.append('the message box is read "%s" beyond its title, not "%s"' % (said, SIZE_TEXT))
+    press(control(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    wait_for("the message box to close", lambda: all(w is None or w.name != SIZE_BOX for w in program()))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: check-screen-reader.py PROGRAM")
@@ -288,13 +407,15 @@ def main():
             global pyatspi
             import pyatspi
             pyatspi.setTimeout(PRESS_ANSWER_MS, int(WAIT * 1000))
+            heard = Heard()
             desktop.start_program()
             wait_for("the program on the accessibility bus", program)
             press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Avvia", pyatspi.STATE_SHOWING))
             press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Codice Fiscale", pyatspi.STATE_SHOWING))
-            check_choice_lists(failures)
+            check_choice_lists(failures, heard)
             press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Archivio Dati", pyatspi.STATE_SHOWING))
             check_information_press(failures)
+            check_message_box_text(failures)
         except Failure as failure:
             failures.append(str(failure))
     for failure in failures:

@@ -361,3 +361,25 @@ TEST(ArchiveEditorTest, OnlyAnArchiveThatNoLongerExistsLeavesNewRecordModeSoTheT
         }
     }
 }
+
+// Two questions asked about the same record, the first answered: the record the second one named is
+// gone, and its "Sì" deletes nothing, neither the record now shown under the same number nor any other.
+TEST(ArchiveEditorTest, AConfirmationDeletesOnlyTheRecordItsQuestionNamed)
+{
+    EditorFolder folder;
+    folder.store(numbered(QStringLiteral("COGNOME"), 3));
+    ASSERT_EQ(folder.editor.showFirst(), ArchiveEditor::Navigated::Record);
+    const ArchiveEditor::Named first = folder.editor.named();
+    const ArchiveEditor::Named second = folder.editor.named();
+    ASSERT_TRUE(folder.editor.deleteNamed(first).deleted);
+    // The former record 2 is now record 1, shown under the marker the second question named.
+    ASSERT_EQ(folder.editor.marker(), QStringLiteral(" 1"));
+    const QByteArray before = readAllOf(folder.edb());
+    ASSERT_EQ(before.size(), 2 * F::Size);
+
+    const ArchiveEditor::DeleteResult deleted = folder.editor.deleteNamed(second);
+    EXPECT_FALSE(deleted.deleted);
+    EXPECT_EQ(deleted.notice.title, QStringLiteral("Vernubo 3.0 - Impossibile cancellare il Record"));
+    EXPECT_EQ(readAllOf(folder.edb()), before);
+    EXPECT_EQ(folder.editor.shownTexts()[F::Cognome], QStringLiteral("COGNOME2"));
+}

@@ -1,4 +1,5 @@
 #include "DeclarationWindowFixture.h"
+#include "ListingRun.h"
 #include "PageChecks.h"
 
 #include "declarations/forms/DeclarationWindows.h"
@@ -10,6 +11,7 @@
 #include "support/UserPaste.h"
 #include "windowing/InputGuard.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -666,5 +668,87 @@ TEST_F(DeclarationWindowTest, APasteTooLongForALineOrAnEditableListIsRefusedWhol
             EXPECT_EQ(t.messages.beeps(), 1);
             window->close();
         }
+    }
+}
+
+namespace {
+
+// What a window shows and prints after its options were chosen one way or the other: every caption
+// and the printed page, with the inputs its filled listing types.
+struct Chosen {
+    QMap<QString, QString> captions;
+    QString page;
+};
+
+Chosen chooseAndPrint(const QString& name, const QStringList& options, bool byScreenReader)
+{
+    TestServices t;
+    const auto entry = std::find_if(declarationIndex().begin(), declarationIndex().end(),
+        [&name](const DeclarationEntry& declaration) { return declaration.window == name; });
+    EXPECT_NE(entry, declarationIndex().end());
+    std::unique_ptr<DeclarationWindow> window(buildDeclarationWindow(t.windows, *entry));
+    window->show();
+    for (const QString& option : options) {
+        QWidget* control = window->controls()[option];
+        EXPECT_NE(control, nullptr) << option.toStdString();
+        if (!byScreenReader) {
+            userClick(control);
+            continue;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+        EXPECT_EQ(accessible->actionInterface()->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QApplication::processEvents();
+        EXPECT_TRUE(accessible->state().checked) << option.toStdString();
+    }
+    const listing::Listing filled = listing::read(listing::ListingsDir + u'/' + name + QStringLiteral(".filled.txt"));
+    for (const listing::Step& step : filled.steps) {
+        if (step.kind == listing::Step::SetText) {
+            listing::setText(window->controls()[step.control], step.text);
+        }
+    }
+    Chosen chosen;
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        if (!caption->objectName().isEmpty()) {
+            chosen.captions.insert(caption->objectName(), caption->text());
+        }
+    }
+    window->lblStampa_Click();
+    EXPECT_EQ(t.printer.documents().size(), 1);
+    if (!t.printer.documents().isEmpty()) {
+        chosen.page = listing::written(listing::linesOf(t.printer.documents().first()));
+    }
+    return chosen;
+}
+
+} // namespace
+
+// An option toggled by a screen reader runs what a click runs: the window's words for that sex on the
+// sheet, and a printed page that says the same sex throughout, in each group of options.
+TEST(DeclarationOptionToggles, AToggleOfASexOptionRunsWhatAClickRuns)
+{
+    struct Case {
+        const char* window;
+        QStringList options;
+    };
+    const Case cases[] = {
+        { "frmNascita", { QStringLiteral("optFemmina") } },
+        { "frmNascita", { QStringLiteral("optMaschio") } },
+        { "frmFiglio", { QStringLiteral("optFemmina"), QStringLiteral("FM") } },
+        { "frmFiglio", { QStringLiteral("optMaschio"), QStringLiteral("FF") } },
+        { "frmMorte", { QStringLiteral("optFemmina"), QStringLiteral("FM") } },
+        { "frmMorte", { QStringLiteral("optMaschio"), QStringLiteral("FF") } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.options.join(u' ').toStdString());
+        const QString name = QString::fromLatin1(c.window);
+        const Chosen none = chooseAndPrint(name, {}, false);
+        const Chosen clicked = chooseAndPrint(name, c.options, false);
+        const Chosen toggled = chooseAndPrint(name, c.options, true);
+        EXPECT_NE(clicked.captions, none.captions);
+        EXPECT_NE(clicked.page, none.page);
+        EXPECT_EQ(toggled.captions, clicked.captions);
+        EXPECT_EQ(toggled.page, clicked.page);
     }
 }

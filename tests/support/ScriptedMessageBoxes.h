@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // Answers message boxes from a script and keeps what was asked, for tests.
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
@@ -13,16 +15,19 @@ public:
         QString title;
     };
 
+    // Shows a message some other way (a real box) and gives the answer, which the script's answer
+    // is handed to.
+    using Shower = std::function<MessageAnswer(const Asked& asked, MessageAnswer scripted)>;
+
     // Queues answers; when the queue is empty each box gets its default answer.
     void answer(MessageAnswer next) { m_answers.append(next); }
+    void showWith(Shower shower) { m_shower = std::move(shower); }
 
     MessageAnswer show(const QString& text, MessageCode code, const QString& title) override
     {
         m_asked.append({ text, code, title });
-        if (m_answers.isEmpty()) {
-            return defaultAnswer(code);
-        }
-        return m_answers.takeFirst();
+        const MessageAnswer scripted = m_answers.isEmpty() ? defaultAnswer(code) : m_answers.takeFirst();
+        return m_shower ? m_shower(m_asked.last(), scripted) : scripted;
     }
 
     void beep() override { ++m_beeps; }
@@ -38,6 +43,7 @@ public:
 
 private:
     QList<MessageAnswer> m_answers;
+    Shower m_shower;
     QList<Asked> m_asked;
     int m_beeps = 0;
 };
