@@ -3,16 +3,24 @@
 
 #include "app/AllWindows.h"
 #include "archive/RubricaRecord.h"
+#include "declarations/index/DeclarationIndex.h"
+#include "shell/frmVernubo3.h"
 #include "windowing/InputText.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -85,8 +93,6 @@ void type(const QString& text)
                                          << "\"; the chain walked: " << walked.join(" > ").toStdString();
 }
 
-// The person the road imports, with the data of the birth declaration's golden page, and a second
-// one listed before him.
 RubricaRecord person(const QList<std::pair<RubricaRecord::Field, const char*>>& fields)
 {
     RubricaRecord record;
@@ -100,6 +106,8 @@ struct KeyboardMainRoadTest : ::testing::Test {
     TestServices t;
     int programEnds = 0;
 
+    // The archive holds the person the road imports, with the data of the birth declaration's golden
+    // page, and a second one, listed before him.
     KeyboardMainRoadTest()
     {
         registerAllWindows(t.windows, [this] { ++programEnds; });
@@ -174,6 +182,8 @@ TEST_F(KeyboardMainRoadTest, FromTheStartScreenToAPrintedBirthDeclarationAndBack
          ++step) {
         press(Qt::Key_Down);
     }
+    ASSERT_NE(catalogue->currentItem(), nullptr);
+    ASSERT_EQ(catalogue->currentItem()->text(), QStringLiteral(" - Nascita"));
     press(Qt::Key_Return);
     ASSERT_TRUE(isOpen(QStringLiteral("frmNascita")));
     ASSERT_TRUE(focusIn(QStringLiteral("frmNascita")));
@@ -255,6 +265,7 @@ TEST_F(KeyboardMainRoadTest, TheArchiveFindsARecordByKeysAndEscapeLeavesTheShown
     EXPECT_TRUE(t.messages.asked().isEmpty());
 }
 
+// The tax-code window's "Importa Dati" and its picker, by keys.
 TEST_F(KeyboardMainRoadTest, TheTaxCodeWindowImportsAPersonByKeys)
 {
     t.windows.show(QStringLiteral("frmVernubo"));
@@ -275,5 +286,120 @@ TEST_F(KeyboardMainRoadTest, TheTaxCodeWindowImportsAPersonByKeys)
     for (const auto& [input, text] : { std::pair { "txtCognome", "Bianchi" }, std::pair { "txtNome", "Anna" },
              std::pair { "txtComune", "Torino" } }) {
         EXPECT_EQ(textOf(QStringLiteral("frmBrimol"), QString::fromLatin1(input)), QString::fromLatin1(text)) << input;
+    }
+}
+
+namespace {
+
+// An option of an exclusive group is one Tab stop with the rest of its group: the arrows move
+// between them. It is reached when the arrows lead to it from an option of its group that Tab reached.
+bool reachedByArrows(QAbstractButton* option, const QSet<QWidget*>& reached)
+{
+    QButtonGroup* group = option->group();
+    if (!qobject_cast<QRadioButton*>(option) || !group || !group->exclusive()) {
+        return false;
+    }
+    for (QAbstractButton* member : group->buttons()) {
+        if (!reached.contains(member) || !tabTo(member->objectName())) {
+            continue;
+        }
+        for (const Qt::Key arrow : { Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up }) {
+            for (qsizetype step = 0; step < group->buttons().size() && focused() != option; ++step) {
+                press(arrow);
+            }
+        }
+        if (focused() == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A button the mouse cannot reach either, under a panel that lies over it (the main window's
+// catalogue over its menu): the mouse finds another widget at its middle.
+bool isUnderAPanel(QAbstractButton* button)
+{
+    QWidget* window = button->window();
+    QWidget* there = window->childAt(button->mapTo(window, button->rect().center()));
+    return there && there != button && !button->isAncestorOf(there);
+}
+
+} // namespace
+
+// Every button a user sees and may press takes the focus from the keyboard: it is a stop of its
+// window's Tab chain, walked from the focus the window opens with, or an option the arrows reach
+// from its group's stop.
+TEST_F(KeyboardMainRoadTest, EveryButtonOfEveryWindowTakesTheFocusFromTheKeyboard)
+{
+    // A window as it opens, or as the user turns it to show buttons it hides at first.
+    struct Row {
+        QString window;
+        const char* state;
+        std::function<void(QWidget* window)> turn;
+    };
+    const auto byKey = [](const char* command, Qt::Key key) {
+        return [command, key](QWidget*) {
+            ASSERT_TRUE(tabTo(QString::fromUtf8(command)));
+            press(key);
+        };
+    };
+    QList<Row> rows;
+    for (const char* name : { "frmVernubo3", "Autore", "frmVernubo", "frmInfoVNB", "frmArchivio", "Elenco", "FindCity",
+             "FindCode", "frmBrimol", "frmEuro", "frmInfoEuro", "frmGuida" }) {
+        rows.append({ QString::fromLatin1(name), "as it opens", {} });
+    }
+    for (const DeclarationEntry& entry : declarationIndex()) {
+        rows.append({ entry.window, "as it opens", {} });
+    }
+    rows += {
+        // The credit shows once the banner has passed, as time goes by.
+        { "frmVernubo3", "after the banner's first pass",
+            [](QWidget* start) {
+                for (int tick = 0; tick < 2000 && start->findChild<QWidget*>("imgPresent")->isHidden(); ++tick) {
+                    static_cast<frmVernubo3*>(start)->ScrollBanner();
+                }
+            } },
+        { "frmVernubo", "with its catalogue", byKey("Modulistica", Qt::Key_Return) },
+        { "frmArchivio", "on its page of facts", byKey("Stati, Fatti e Qualità Personali", Qt::Key_Space) },
+        { "frmCommerci", "on its second page", byKey("Avanti", Qt::Key_Space) },
+        { "frmCommerci", "on the office's side", byKey("Mostra Spazio Ufficio Ricevente", Qt::Key_Space) },
+        { "frmNotorio", "on the office's side", byKey("Mostra Spazio Ufficio Ricevente", Qt::Key_Space) },
+        { "frmGuida", "with a chapter shown", byKey("cvr01", Qt::Key_Space) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window.toStdString() + ", " + row.state);
+        t.windows.show(row.window);
+        QApplication::processEvents();
+        QWidget* window = t.windows.find(row.window);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(focusIn(row.window));
+        if (row.turn) {
+            row.turn(window);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(focusIn(row.window));
+        }
+        QWidget* start = focused();
+        QSet<QWidget*> reached;
+        QStringList walked;
+        for (int step = 0; step < 300; ++step) {
+            QWidget* focus = focused();
+            if (!focus || (step > 0 && focus == start)) {
+                break;
+            }
+            reached.insert(focus);
+            walked << described(focus);
+            press(Qt::Key_Tab);
+        }
+        QStringList unreached;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->isEnabled() && !isUnderAPanel(button) && !reached.contains(button)
+                && !reachedByArrows(button, reached)) {
+                unreached << described(button);
+            }
+        }
+        EXPECT_TRUE(unreached.isEmpty()) << "not reached: " << unreached.join(", ").toStdString()
+                                         << "\nthe chain: " << walked.join(" > ").toStdString();
+        t.windows.closeAll();
+        QApplication::processEvents();
     }
 }
