@@ -1,4 +1,5 @@
 #include "app/AllWindows.h"
+#include "app/DisplayPlatform.h"
 #include "app/ProgramIcon.h"
 #include "platform/ArchiveLocation.h"
 #include "platform/Services.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -45,11 +47,28 @@ private:
     bool m_reported = false;
 };
 
+// The program's arguments with the window system it runs through put first (chosenPlatform), so
+// that an argument of the user's own still has the last word.
+std::vector<char*> withPlatform(int argc, char** argv, QByteArray& platform)
+{
+    platform = chosenPlatform({ qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY") });
+    std::vector<char*> arguments(argv, argv + argc);
+    if (!platform.isEmpty()) {
+        static char option[] = "-platform";
+        arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), { option, platform.data() });
+    }
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QByteArray platform;
+    std::vector<char*> arguments = withPlatform(argc, argv, platform);
+    int argumentCount = static_cast<int>(arguments.size()) - 1;
+    QApplication app(argumentCount, arguments.data());
     // No organization name: the archive folder would otherwise gain one more level.
     QApplication::setApplicationName(QStringLiteral("Vernubo"));
     // The menu entry vernubo.desktop, whose icon Wayland compositors show, and the same icon for

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/ControlTable.h"
+#include "windowing/FixedSize.h"
 #include "windowing/Modality.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
@@ -62,6 +63,7 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
     } else {
         m_panel = this;
         setFixedSize(twips::toPixels(m_spec.size.width()), twips::toPixels(m_spec.size.height()));
+        keepFixedSize(*this);
     }
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,40 @@ TEST_F(AllWindowsTest, EveryRecordPickerOpensWithNoEntryMarked)
         EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(picker->selectedEntry(), list->item(0)->text());
         picker->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(AllWindowsTest, AWindowOfFixedSizeOffersNoMaximiseAndAMaximiseLeavesItAsItIs)
+{
+    for (const char* name : { "frmBrimol", "frmEuro", "Autore", "frmInfoVNB", "Elenco", "FindCity", "FindCode" }) {
+        SCOPED_TRACE(name);
+        t.windows.showModal(QString::fromLatin1(name));
+        QWidget* window = t.windows.find(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_FALSE(window->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+        const QSize size = window->size();
+        auto* box = window->findChild<QLineEdit*>();
+        if (box) {
+            QTest::keyClicks(box, QStringLiteral("ROSSI"));
+        }
+        const QString typed = box ? box->text() : QString();
+
+        // As the maximise button of the title bar Qt draws on Wayland asks, and then full screen.
+        for (Qt::WindowState filling : { Qt::WindowMaximized, Qt::WindowFullScreen }) {
+            window->windowHandle()->setWindowStates(filling);
+            QApplication::processEvents();
+            EXPECT_EQ(t.windows.find(QString::fromLatin1(name)), window);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState);
+            EXPECT_EQ(window->size(), size);
+            if (box) {
+                EXPECT_EQ(box->text(), typed);
+            }
+        }
+        window->close();
         QApplication::processEvents();
     }
 }

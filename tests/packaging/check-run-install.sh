@@ -15,6 +15,12 @@ if [ -d "$folder" ]; then
 fi
 rm -rf "$root"
 
+# The run command starts in a home of its own: it keeps the compiler cache of the user who runs the
+# check, which the first build filled (scripts/compiler-cache).
+if command -v ccache >/dev/null; then
+    CCACHE_DIR="$(ccache --get-config cache_dir)"
+    export CCACHE_DIR
+fi
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 VERNUBO_BUILD_RELEASE="$folder" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
