@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -190,16 +191,23 @@ public:
         // A list that cannot be typed into changes its text when the arrow keys choose another item.
         // Qt tells only of a changed value, which reaches a screen reader on Linux as a changed name
         // and selection that it passes over for a list: the change is told as a changed text as
-        // well, which it speaks (the text box of an editable list tells its own).
+        // well, which it speaks (the text box of an editable list tells its own). The new item is
+        // told as inserted, and the old one is not told as removed: a screen reader takes the
+        // removal of a highlighted text for the user's deletion of a selection and says "Selection
+        // deleted" before each new item. Only a list left empty tells its item removed.
         QObject::connect(combo, &QComboBox::currentTextChanged, combo,
             [combo, shown = combo->currentText()](const QString& text) mutable {
-                if (combo->isEditable() || text == shown) {
-                    shown = text;
+                const QString before = std::exchange(shown, text);
+                if (combo->isEditable() || text == before) {
                     return;
                 }
-                QAccessibleTextUpdateEvent changed(combo, 0, shown, text);
-                shown = text;
-                QAccessible::updateAccessibility(&changed);
+                if (text.isEmpty()) {
+                    QAccessibleTextRemoveEvent emptied(combo, 0, before);
+                    QAccessible::updateAccessibility(&emptied);
+                } else {
+                    QAccessibleTextInsertEvent chosen(combo, 0, text);
+                    QAccessible::updateAccessibility(&chosen);
+                }
             });
     }
 

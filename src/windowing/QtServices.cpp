@@ -39,11 +39,11 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
     // The texts break their lines with CR LF, which the box shows as they are; a screen reader is
-    // given them with plain line breaks, as it reads any other text.
-    const QString spoken = fromCrLf(text);
-    box->setAccessibleDescription(spoken);
+    // given them with plain line breaks, as it reads any other text. It reads the box's text when
+    // the box opens from the label that labels nothing, and its description after that: the box
+    // has no description, which would say the text twice.
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        label->setAccessibleName(spoken);
+        label->setAccessibleName(fromCrLf(text));
     }
     switch (code) {
     case MessageCode::YesNoQuestion:

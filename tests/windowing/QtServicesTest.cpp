@@ -110,7 +110,9 @@ TEST(QtMessageBoxes, TheAnswerIsTheButtonChosenOrTheKeyPressed)
     }
 }
 
-TEST(MessageBox, ShowsItsTextAsGivenAndGivesAScreenReaderItWithoutCarriageReturns)
+// A screen reader says, when a box opens, its role and title, then the labels in it that label
+// nothing, then its description: the text is given once, by the label.
+TEST(MessageBox, ShowsItsTextAsGivenAndGivesAScreenReaderItOnceWithoutCarriageReturns)
 {
     const QString text
         = QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file sia presente.");
@@ -126,7 +128,10 @@ TEST(MessageBox, ShowsItsTextAsGivenAndGivesAScreenReaderItWithoutCarriageReturn
     EXPECT_EQ(read->text(QAccessible::Name), spoken);
     QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(box.get());
     ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(whole->text(QAccessible::Description), spoken);
+    EXPECT_EQ(whole->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(whole->text(QAccessible::Name), programTitle());
+    EXPECT_EQ(whole->text(QAccessible::Description), QString());
+    EXPECT_TRUE(read->relations().isEmpty());
 }
 
 TEST(QtClipboard, ACopyIsReportedOnlyWhenItReadsBack)
