@@ -431,17 +431,20 @@ void frmVernubo::hideCatalogue()
     }
 }
 
-void frmVernubo::coverCommands(bool covered)
+bool frmVernubo::coverCommands(bool covered)
 {
     // The items the catalogue lies over are out of the keyboard's reach while it shows, as they are
     // out of the mouse's.
     const QRect catalogue = m_controls[u"frmLista"_s]->geometry();
+    bool focusOnOne = false;
     for (const MenuItem& item : m_menu) {
         QWidget* command = m_controls[item.cover];
         if (catalogue.intersects(command->geometry())) {
             command->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
+            focusOnOne = focusOnOne || command->hasFocus();
         }
     }
+    return focusOnOne;
 }
 
 void frmVernubo::BlinkDprImages()
@@ -471,9 +474,11 @@ void frmVernubo::ShowCatalogue()
     const bool byKeyboard = m_controls[u"cvrModuli"_s]->hasFocus();
     catalogue->show();
     catalogue->raise();
-    coverCommands(true);
-    // Opened by the keyboard, the catalogue takes the focus into its list.
-    if (byKeyboard) {
+    const bool focusCovered = coverCommands(true);
+    // Opened by the keyboard, the catalogue takes the focus into its list; so it does when the focus
+    // was on an item it now lies over (the item the window opened on, when a screen reader pressed
+    // "Modulistica"), where a key would press a command nobody sees.
+    if (byKeyboard || focusCovered) {
         list->setFocus(Qt::OtherFocusReason);
     }
 }

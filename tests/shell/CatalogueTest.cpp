@@ -3,6 +3,7 @@
 #include "declarations/index/DeclarationIndex.h"
 #include "shell/frmVernubo.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 
@@ -219,4 +220,20 @@ TEST_F(CatalogueTest, TheKeyboardGoesIntoTheCatalogueAndBackToTheItemThatOpenedI
     EXPECT_TRUE(moduli->hasFocus());
     QTest::keyClick(moduli, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"cvrArchivio"_s);
+}
+
+TEST_F(CatalogueTest, APressThatOpensTheCatalogueOverTheFocusedItemTakesTheFocusIntoTheList)
+{
+    auto* main = open<frmVernubo>(u"frmVernubo"_s);
+    stoppedTimer(main);
+    QApplication::setActiveWindow(main);
+    QWidget* normativa = main->controls()[u"cvrNorme"_s];
+    normativa->setFocus(Qt::TabFocusReason);
+    // A screen reader presses "Modulistica" without moving the focus, as a click does not move it.
+    QAccessible::queryAccessibleInterface(main->controls()[u"cvrModuli"_s])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!main->controls()[u"frmLista"_s]->isHidden());
+    EXPECT_TRUE(list(main)->hasFocus());
+    EXPECT_EQ(normativa->focusPolicy(), Qt::NoFocus);
 }
