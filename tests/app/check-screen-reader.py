@@ -2,7 +2,8 @@
 """Reads the program as a screen reader gets it on a Linux desktop, over AT-SPI.
 
 Starts a private X server with a window manager, a private session bus with the accessibility bus,
-and the program with Qt's AT-SPI bridge on; then, as a user with a screen reader does:
+and the program with Qt's AT-SPI bridge on, in a session with no print server; then, as a user with a
+screen reader does:
 - in the tax-code calculator, chooses "F" in the sex list with the keyboard and reads the list as
   Orca does: its caption and its chosen value, and the empty province list, which must sound empty;
 - changes the sex list and the birth-day list with the arrow keys, and hears the new value as Orca
@@ -11,8 +12,16 @@ and the program with Qt's AT-SPI bridge on; then, as a user with a screen reader
 - in the archive, presses "?" > "Informazioni su...", which must answer the screen reader while the
   box it opens waits for the user, and closes the box again;
 - presses "Dimensioni Archivio", whose message box must give its text where Orca reads an alert's
-  or a dialog's text when it opens: its labels that label nothing, else its description.
-Usage: check-screen-reader.py PROGRAM. Every wait is bounded and every process it starts is ended.
+  or a dialog's text when it opens: its labels that label nothing, else its description;
+- with a person in the archive, takes the main road by presses: the tax-code window's "Importa Dati",
+  " - Nascita" from "Modulistica" filled by "Importa Dati", "Stampa" (no printer: the PDF declined),
+  "Chiudi", the archive's "Trova"; and finds that a window waiting on its message box or modal list
+  refuses the presses: "Chiudi" of the window beneath does nothing, "Elimina" pressed twice asks once
+  and deletes the person it named and no other.
+Then it starts the program again, on the same archive, and takes the same road with keys alone, typed
+through the X server, reading after each key where the focus is.
+Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
+who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
 
 import os
@@ -33,10 +42,31 @@ ARCHIVE = "Vernubo 3.0 - Archivio Dati"
 INFORMATION = "Informazioni su Vernubo 3.0"
 SIZE_BOX = "Vernubo 3.0 - Accesso negato"
 SIZE_TEXT = "Impossibile misurare il file di archivio."
+DECLARATION = "Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"
+PICKER = "Vernubo 3.0 - Lista Record"
+RECORD_LIST = "Vernubo 3.0 - Trova Record"
+CONFIRMATION = "Vernubo 3.0 - Stampa Autocertificazione"
+CONFIRMATION_TEXT = "Premere OK per dare inizio alla stampa."
+NO_PRINTER = "Vernubo 3.0 - Errore nella periferica di stampa"
+PDF_QUESTION = "Salvare le pagine in un file PDF?"
+DELETION = "Vernubo 3.0 - Elimina Record"
+DELETION_TEXT = "Si vuole proprio cancellare il Record N.  1?"
+DELETED = "Vernubo 3.0 - Record eliminato"
+CATALOGUE = "Elenco delle dichiarazioni"
+PERSONS = "Elenco dei nominativi"
+TYPE_AHEAD = "Digitare le prime lettere del COGNOME nel riquadro sottostante"
+# The archive's first person, and the other one once the first is deleted.
+SURNAME = "ROSSI"
+PERSON = "ROSSI MARIO - ROMA (Rec. 1)"
+OTHER_PERSON = "D'ANGELO NICOLÒ - MILANO (Rec. 1)"
+
+TAB, SHIFT_TAB, RETURN, SPACE, DOWN = 0xFF09, 0xFE20, 0xFF0D, 0x20, 0xFF54
 
 
 # Imported once the buses it talks to are up.
 pyatspi = None
+# The program now running: a program started before it may linger on the accessibility bus a while.
+program_pid = None
 
 
 class Failure(Exception):
@@ -69,6 +99,8 @@ class Desktop:
         for variable in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
             os.environ[variable] = os.path.join(self.folder, variable.lower())
             os.mkdir(os.environ[variable], 0o700)
+        # No print server answers here, whatever the machine has: the program finds no printer.
+        os.environ["CUPS_SERVER"] = os.path.join(self.folder, "no-print-server")
 
     def __enter__(self):
         return self
@@ -126,9 +158,24 @@ class Desktop:
         bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
                       Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
 
+    def put_archive(self, archive):
+        """Makes archive the archive the program opens, afresh."""
+        folder = os.path.join(os.environ["XDG_DATA_HOME"], "Vernubo")
+        os.makedirs(folder, 0o700, exist_ok=True)
+        shutil.copyfile(archive, os.path.join(folder, "Rubrica.edb"))
+
     def start_program(self):
+        global program_pid
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.start([self.program], env=environment, stdout=subprocess.DEVNULL)
+        process = self.start([self.program], env=environment, stdout=subprocess.DEVNULL)
+        program_pid = process.pid
+        return process
+
+    def end(self, process):
+        """Ends a process that is still running, and everything it started."""
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
 
 
 # --- The tree as Orca 43 reads it ------------------------------------------------------------------
@@ -195,7 +242,7 @@ def spoken(combo):
 
 def program():
     for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "Vernubo":
+        if application is not None and application.name == "Vernubo" and application.get_process_id() == program_pid:
             return application
     return None
 
@@ -245,6 +292,150 @@ def press(obj):
 def key(keysym):
     """Types a key as a screen reader does, through the accessibility registry."""
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def type_text(text):
+    for character in text:
+        key(ord(character))
+
+
+def gone(shown):
+    """Waits for the window shown to close."""
+    wait_for(said(shown) + " to close", lambda: all(w is None or w != shown for w in program()))
+
+
+def windows_named(title):
+    return [w for w in program() if w is not None and w.name == title]
+
+
+def entry_of(entries, entry):
+    return wait_for('the entry "%s" in %s' % (entry, said(entries)),
+                    lambda: next((item for item in entries if item is not None and item.name == entry), None))
+
+
+def chosen(item):
+    return item.getState().contains(pyatspi.STATE_SELECTED)
+
+
+def open_entry(entries, entry):
+    """Chooses an entry of a focused list as a screen reader's command for an item does, by the
+    item's action, which selects it; then opens it by Enter."""
+    item = entry_of(entries, entry)
+    action = item.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Toggle"))
+    wait_for('"%s" chosen' % entry, lambda: chosen(item))
+    key(RETURN)
+
+
+def shown_text(root, name, wanted):
+    """Waits for the text box named name to show wanted; returns what it shows."""
+    box = control(root, pyatspi.ROLE_TEXT, name)
+    try:
+        wait_for('"%s" in the box "%s"' % (wanted, name), lambda: text_of(box) == wanted)
+    except Failure:
+        pass
+    return text_of(box)
+
+
+# --- The keyboard focus, as a screen reader follows it -------------------------------------------------
+
+def focused():
+    """The object that has the keyboard focus by its state: the innermost one among the program's
+    showing windows (an item of a focused list, a button in a message box's button row)."""
+    found = None
+
+    def visit(obj, top):
+        nonlocal found
+        if obj is None:
+            return
+        state = obj.getState()
+        if not top and not state.contains(pyatspi.STATE_SHOWING):
+            return
+        has_focus = state.contains(pyatspi.STATE_FOCUSED)
+        if has_focus:
+            found = obj
+        # A list's items count only where the list has the focus.
+        if has_focus or obj.getRole() not in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_COMBO_BOX):
+            for child in obj:
+                visit(child, False)
+
+    for window in program():
+        visit(window, True)
+    return found
+
+
+def said(obj):
+    if obj is None:
+        return "nothing"
+    try:
+        return '%s "%s"' % (obj.getRoleName(), obj.name)
+    except Exception:
+        return "an object that is gone"
+
+
+def focus_on(name, role=None):
+    """Waits for the focus on the object named name (of that role); fails saying where it is."""
+    def probe():
+        now = focused()
+        return now if now is not None and now.name == name and (role is None or now.getRole() == role) else None
+
+    try:
+        return wait_for('the focus on "%s"' % name, probe)
+    except Failure as failure:
+        raise Failure("%s: it is on %s" % (failure, said(focused())))
+
+
+def next_focus(keysym, before):
+    """Types a key that moves the focus and waits for it to leave before."""
+    def moved():
+        now = focused()
+        return now if now is not None and now != before else None
+
+    key(keysym)
+    return wait_for("the focus to leave " + said(before), moved)
+
+
+def tab_to(name, back=False, limit=60):
+    """Presses Tab (Shift+Tab going back) until the focus is on the object named name; fails naming
+    what it walked."""
+    start = now = wait_for("the keyboard focus", focused)
+    walked = []
+    while now.name != name:
+        walked.append(said(now))
+        if len(walked) > limit:
+            break
+        now = next_focus(SHIFT_TAB if back else TAB, now)
+        if now == start:
+            break
+    else:
+        return now
+    raise Failure('%s never reached "%s"; it walked %s' % ("Shift+Tab" if back else "Tab", name, ", ".join(walked)))
+
+
+def space_on(name):
+    """Reaches the command named name by Tab and presses it by Space."""
+    tab_to(name)
+    key(SPACE)
+
+
+def arrow_to(entries, entry, limit=40):
+    """Presses Down in a focused list until its entry is the one chosen; fails naming what it walked."""
+    def now_chosen():
+        return next((item for item in entries if item is not None and chosen(item)), None)
+
+    walked = []
+    while len(walked) <= limit:
+        before = now_chosen()
+        if before is not None and before.name == entry:
+            return
+        if before is not None:
+            walked.append(before.name)
+        key(DOWN)
+        try:
+            wait_for("the list to choose another entry", lambda: now_chosen() not in (None, before))
+        except Failure:
+            break
+    raise Failure('Down never chose "%s" in %s; it chose %s' % (entry, said(entries), ", ".join(walked)))
 
 
 # --- Events, as a screen reader hears them -----------------------------------------------------------
@@ -396,9 +587,253 @@ def check_message_box_text(failures):
     wait_for("the message box to close", lambda: all(w is None or w.name != SIZE_BOX for w in program()))
 
 
+def main_button(name):
+    return control(program(), pyatspi.ROLE_PUSH_BUTTON, name, pyatspi.STATE_SHOWING)
+
+
+def expect_text(failures, what, said_text, wanted):
+    if said_text != wanted:
+        failures.append('%s reads "%s", not "%s"' % (what, said_text, wanted))
+
+
+def expect_surname(failures, shown, name, how):
+    """The person's surname in the box named name of the window shown, where how put it."""
+    expect_text(failures, 'the box "%s" of "%s" after %s' % (name, shown.name, how), shown_text(shown, name, SURNAME),
+                SURNAME)
+
+
+def expect_confirmation(failures):
+    box = window(CONFIRMATION)
+    expect_text(failures, 'the confirmation of "Stampa"', alert_text(box), CONFIRMATION_TEXT)
+    return box
+
+
+def expect_no_printer(failures):
+    """The printer message, which with no printer here offers the pages as a PDF file."""
+    box = window(NO_PRINTER)
+    if not alert_text(box).endswith(PDF_QUESTION):
+        failures.append('with no printer the message reads "%s", without "%s"' % (alert_text(box), PDF_QUESTION))
+    return box
+
+
+# --- The main road by presses, and the modality that holds them --------------------------------------
+
+def refused_press(failures, button, beneath, waiting):
+    """Presses a command of the window beneath while waiting is open over it, which must refuse it."""
+    try:
+        press(button)
+    except Failure as failure:
+        failures.append(str(failure))
+    if not windows_named(waiting):
+        failures.append('a press of "%s" of "%s" closed "%s", which waited over it' % (button.name, beneath, waiting))
+
+
+def still_open(failures, shown, after):
+    """Whether the window shown is there still, though its "Chiudi" was pressed while after waited."""
+    if all(w != shown for w in program()):
+        failures.append('"%s" is gone after %s, though its "Chiudi" was pressed only while it waited'
+                        % (shown.name, after))
+
+
+def import_by_presses(failures, shown, surname_box, close):
+    """Imports the person into the window shown by its "Importa Dati"; presses its "Chiudi" while
+    the picker waits."""
+    press(control(shown, pyatspi.ROLE_PUSH_BUTTON, "Importa Dati"))
+    picker = window(PICKER)
+    refused_press(failures, close, shown.name, PICKER)
+    open_entry(focus_on(PERSONS, pyatspi.ROLE_LIST), PERSON)
+    gone(picker)
+    expect_surname(failures, shown, surname_box, '"Importa Dati" pressed')
+
+
+def reader_tax_code(failures):
+    press(main_button("Codice Fiscale"))
+    calculator = window(CALCULATOR)
+    close = control(calculator, pyatspi.ROLE_PUSH_BUTTON, "Chiudi")
+    import_by_presses(failures, calculator, "Cognome", close)
+    still_open(failures, calculator, "the picker")
+    press(close)
+    gone(calculator)
+
+
+def reader_declaration(failures):
+    press(main_button("Modulistica"))
+    # A press leaves the focus where it was, on the first command, which the catalogue now covers:
+    # the catalogue's list comes just before it.
+    open_entry(tab_to(CATALOGUE, back=True), " - Nascita")
+    declaration = window(DECLARATION)
+    close = control(declaration, pyatspi.ROLE_PUSH_BUTTON, "Chiudi")
+    import_by_presses(failures, declaration, "cognome", close)
+
+    press(control(declaration, pyatspi.ROLE_PUSH_BUTTON, "Stampa"))
+    box = expect_confirmation(failures)
+    refused_press(failures, close, DECLARATION, CONFIRMATION)
+    press(control(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    box = expect_no_printer(failures)
+    refused_press(failures, close, DECLARATION, NO_PRINTER)
+    press(control(box, pyatspi.ROLE_PUSH_BUTTON, "No"))
+    gone(box)
+    expect_surname(failures, declaration, "cognome", "its print")
+    still_open(failures, declaration, "its print")
+    press(close)
+    gone(declaration)
+
+
+def reader_archive(failures):
+    press(main_button("Archivio Dati"))
+    archive = window(ARCHIVE)
+    find = control(archive, pyatspi.ROLE_PUSH_BUTTON, "Trova")
+    press(find)
+    records = window(RECORD_LIST)
+    open_entry(focus_on(PERSONS, pyatspi.ROLE_LIST), PERSON)
+    gone(records)
+    expect_surname(failures, archive, "Cognome", '"Trova" pressed')
+
+    # Pressed twice and with "Chiudi" while its question waits: one question, about the person shown.
+    delete = control(archive, pyatspi.ROLE_PUSH_BUTTON, "Elimina")
+    close = control(archive, pyatspi.ROLE_PUSH_BUTTON, "Chiudi")
+    press(delete)
+    question = window(DELETION)
+    refused_press(failures, delete, ARCHIVE, DELETION)
+    refused_press(failures, close, ARCHIVE, DELETION)
+    expect_text(failures, 'the question of "Elimina"', alert_text(question), DELETION_TEXT)
+    if len(windows_named(DELETION)) != 1:
+        failures.append('"Elimina" pressed twice asked %d times' % len(windows_named(DELETION)))
+    press(control(question, pyatspi.ROLE_PUSH_BUTTON, "Sì"))
+    done = window(DELETED)
+    press(control(done, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    gone(done)
+    still_open(failures, archive, "the deletion")
+
+    # The record list now holds the person nobody was asked about, and no second question came.
+    press(find)
+    records = window(RECORD_LIST)
+    entries = control(records, pyatspi.ROLE_LIST, PERSONS)
+    if windows_named(DELETION):
+        failures.append('"Elimina" pressed twice asked again after the first answer')
+    left = wait_for("the record list filled", lambda: [item.name for item in entries if item is not None])
+    if left != [OTHER_PERSON]:
+        failures.append('after one deletion the archive holds %s, not only "%s"' % (left, OTHER_PERSON))
+    press(control(records, pyatspi.ROLE_PUSH_BUTTON, "Chiudi"))
+    gone(records)
+    press(close)
+    gone(archive)
+
+
+# --- The main road by keys alone ---------------------------------------------------------------------
+
+def opened_by_keys(command, title, focus, role):
+    """Presses the command named command by keys; returns the window it opens, with the focus on
+    the object named focus."""
+    space_on(command)
+    shown = window(title)
+    focus_on(focus, role)
+    return shown
+
+
+def type_to_choose(text, entries):
+    """Types the first letters of the person's surname, which choose the person in entries; opens
+    the person by Enter."""
+    person = entry_of(entries, PERSON)
+    type_text(text)
+    wait_for('"%s" chosen by its first letters' % PERSON, lambda: chosen(person))
+    key(RETURN)
+
+
+def keys_declaration(failures):
+    focus_on("Avvia", pyatspi.ROLE_PUSH_BUTTON)
+    key(SPACE)
+    focus_on("Normativa", pyatspi.ROLE_PUSH_BUTTON)  # the main window opens on its first command
+    space_on("Modulistica")
+    arrow_to(focus_on(CATALOGUE, pyatspi.ROLE_LIST), " - Nascita")
+    key(RETURN)
+    declaration = window(DECLARATION)
+    focus_on("cognome", pyatspi.ROLE_TEXT)
+
+    picker = opened_by_keys("Importa Dati", PICKER, PERSONS, pyatspi.ROLE_LIST)
+    entries = control(picker, pyatspi.ROLE_LIST, PERSONS)
+    tab_to(TYPE_AHEAD)
+    type_to_choose(SURNAME[:3], entries)
+    gone(picker)
+    expect_surname(failures, declaration, "cognome", '"Importa Dati" by keys')
+
+    space_on("Stampa")
+    expect_confirmation(failures)
+    focus_on("OK", pyatspi.ROLE_PUSH_BUTTON)
+    key(RETURN)
+    box = expect_no_printer(failures)
+    space_on("No")
+    gone(box)
+    space_on("Chiudi")
+    gone(declaration)
+
+
+def keys_archive(failures):
+    archive = opened_by_keys("Archivio Dati", ARCHIVE, "Cognome", pyatspi.ROLE_TEXT)
+    records = opened_by_keys("Trova", RECORD_LIST, PERSONS, pyatspi.ROLE_LIST)
+    arrow_to(control(records, pyatspi.ROLE_LIST, PERSONS), PERSON)
+    key(RETURN)
+    gone(records)
+    expect_surname(failures, archive, "Cognome", '"Trova" by keys')
+    space_on("Chiudi")
+    gone(archive)
+
+
+def keys_tax_code(failures):
+    calculator = opened_by_keys("Codice Fiscale", CALCULATOR, "Cognome", pyatspi.ROLE_TEXT)
+    picker = opened_by_keys("Importa Dati", PICKER, PERSONS, pyatspi.ROLE_LIST)
+    type_to_choose(SURNAME[:2], control(picker, pyatspi.ROLE_LIST, PERSONS))  # the list's own type-ahead
+    gone(picker)
+    expect_surname(failures, calculator, "Cognome", '"Importa Dati" by keys')
+    space_on("Chiudi")
+    gone(calculator)
+
+
+def with_screen_reader(desktop, archive, heard, failures):
+    """Presses from the start, from an empty archive, then with a person in it."""
+    running = desktop.start_program()
+    try:
+        wait_for("the program on the accessibility bus", program)
+        press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Avvia", pyatspi.STATE_SHOWING))
+        press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Codice Fiscale", pyatspi.STATE_SHOWING))
+        check_choice_lists(failures, heard)
+        press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Archivio Dati", pyatspi.STATE_SHOWING))
+        check_information_press(failures)
+        check_message_box_text(failures)
+        empty = window(ARCHIVE)
+        press(control(empty, pyatspi.ROLE_PUSH_BUTTON, "Chiudi"))
+        gone(empty)
+        desktop.put_archive(archive)
+        reader_tax_code(failures)
+        reader_declaration(failures)
+        reader_archive(failures)
+        press(main_button("Esci"))
+        wait_for('the program to end on "Esci"', lambda: running.poll() is not None)
+    except Failure as failure:
+        failures.append("with a screen reader: " + str(failure))
+    desktop.end(running)
+
+
+def with_keys_alone(desktop, archive, failures):
+    """The same road by keys, from the start, with the archive as it was."""
+    desktop.put_archive(archive)
+    running = desktop.start_program()
+    try:
+        wait_for("the program on the accessibility bus", program)
+        keys_declaration(failures)
+        keys_archive(failures)
+        keys_tax_code(failures)
+        space_on("Esci")
+        wait_for('the program to end on "Esci"', lambda: running.poll() is not None)
+    except Failure as failure:
+        failures.append("with keys alone: " + str(failure))
+    desktop.end(running)
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: check-screen-reader.py PROGRAM")
+    if len(sys.argv) != 3:
+        sys.exit("usage: check-screen-reader.py PROGRAM ARCHIVE")
+    archive = os.path.abspath(sys.argv[2])
     failures = []
     with Desktop(os.path.abspath(sys.argv[1])) as desktop:
         try:
@@ -408,14 +843,8 @@ def main():
             import pyatspi
             pyatspi.setTimeout(PRESS_ANSWER_MS, int(WAIT * 1000))
             heard = Heard()
-            desktop.start_program()
-            wait_for("the program on the accessibility bus", program)
-            press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Avvia", pyatspi.STATE_SHOWING))
-            press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Codice Fiscale", pyatspi.STATE_SHOWING))
-            check_choice_lists(failures, heard)
-            press(control(program(), pyatspi.ROLE_PUSH_BUTTON, "Archivio Dati", pyatspi.STATE_SHOWING))
-            check_information_press(failures)
-            check_message_box_text(failures)
+            with_screen_reader(desktop, archive, heard, failures)
+            with_keys_alone(desktop, archive, failures)
         except Failure as failure:
             failures.append(str(failure))
     for failure in failures:
