@@ -658,9 +658,8 @@ def reader_tax_code(failures):
 
 def reader_declaration(failures):
     press(main_button("Modulistica"))
-    # A press leaves the focus where it was, on the first command, which the catalogue now covers:
-    # the catalogue's list comes just before it.
-    open_entry(tab_to(CATALOGUE, back=True), " - Nascita")
+    # The catalogue covers the command the focus was on, and takes the focus into its list.
+    open_entry(focus_on(CATALOGUE), " - Nascita")
     declaration = window(DECLARATION)
     close = control(declaration, pyatspi.ROLE_PUSH_BUTTON, "Chiudi")
     import_by_presses(failures, declaration, "cognome", close)
