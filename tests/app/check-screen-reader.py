@@ -441,18 +441,31 @@ def arrow_to(entries, entry, limit=40):
 # --- Events, as a screen reader hears them -----------------------------------------------------------
 
 class Heard:
-    """The text insertions the program tells, kept from the program's start: a program tells only the
-    events someone listens for, and learns who listens when it starts."""
+    """The text insertions and deletions the program tells, kept from the program's start: a program
+    tells only the events someone listens for, and learns who listens when it starts."""
 
     def __init__(self):
         self.insertions = []
-        pyatspi.Registry.registerEventListener(self.on_event, "object:text-changed:insert")
+        self.deletions = []
+        pyatspi.Registry.registerEventListener(self.on_insert, "object:text-changed:insert")
+        pyatspi.Registry.registerEventListener(self.on_delete, "object:text-changed:delete")
 
-    def on_event(self, event):
+    def on_insert(self, event):
         try:
             self.insertions.append((event.source, event.any_data, event.detail1))
         except Exception:
             pass
+
+    def on_delete(self, event):
+        try:
+            self.deletions.append((event.source, event.any_data, event.detail1))
+        except Exception:
+            pass
+
+    def deleted_since(self, start, source):
+        """The texts source told as deleted from the deletion numbered start on."""
+        self.pump()
+        return [deleted for told, deleted, _ in self.deletions[start:] if told == source]
 
     def pump(self):
         from gi.repository import GLib
@@ -531,12 +544,18 @@ def check_choice_lists(failures, heard):
     for keysym, probe, wanted in ((0xFF52, lambda: list_value(sex) == "M", "M"),  # Up
                                   (0xFF54, lambda: list_value(sex) == "F", "F")):  # Down
         told = heard.insertion(lambda source, inserted, offset: source == sex and inserted == wanted)
+        heard.pump()
+        deletions = len(heard.deletions)
         key(keysym)
         try:
             wait_for("the sex list to change", probe)
             source, inserted, offset = wait_for('"%s" told as the sex list\'s new text' % wanted, told)
             if not orca_speaks_insertion(source, inserted, offset):
                 failures.append('the sex list told "%s" where Orca does not speak it' % inserted)
+            # Orca says a deletion of the selected old value as "Selection deleted." before the new one.
+            deleted = heard.deleted_since(deletions, sex)
+            if deleted:
+                failures.append('the sex list told its old value %s as deleted before "%s"' % (deleted, wanted))
         except Failure as failure:
             failures.append(str(failure))
 
@@ -583,6 +602,10 @@ def check_message_box_text(failures):
     said = alert_text(box)
     if said != SIZE_TEXT:
         failures.append('the message box is read "%s" beyond its title, not "%s"' % (said, SIZE_TEXT))
+    # Orca says an alert's description after its labels: the same text there is heard twice.
+    if box.description:
+        failures.append('the message box also gives "%s" as its description, which is heard a second time'
+                        % box.description)
     press(control(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     wait_for("the message box to close", lambda: all(w is None or w.name != SIZE_BOX for w in program()))
 
