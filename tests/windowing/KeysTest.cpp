@@ -25,7 +25,7 @@ struct EnterCounter : QObject {
     }
 };
 
-WindowSpec formSpec()
+WindowSpec formWindow()
 {
     WindowSpec windowSpec;
     windowSpec.name = QStringLiteral("prova");
@@ -76,7 +76,7 @@ TEST(Keys, CodesOfTheKeysTheRulesSee)
 TEST(Keys, ARuleDropsOrReplacesCharactersAndLetsOtherKeysPass)
 {
     TestServices t;
-    VernuboWindow window(t.windows, formSpec());
+    VernuboWindow window(t.windows, formWindow());
     Controls controls
         = buildControls(window.panel(), { { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) } });
     auto* edit = controls.get<QLineEdit>(QStringLiteral("txtUno"));
@@ -100,7 +100,7 @@ TEST(Keys, ARuleDropsOrReplacesCharactersAndLetsOtherKeysPass)
 TEST(Keys, EnterIsNotConsumedAndTheFocusMovesAfterIt)
 {
     TestServices t;
-    VernuboWindow window(t.windows, formSpec());
+    VernuboWindow window(t.windows, formWindow());
     Controls controls = buildControls(window.panel(),
         {
             { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
@@ -128,7 +128,7 @@ TEST(Keys, EnterIsNotConsumedAndTheFocusMovesAfterIt)
 TEST(Keys, AnEditableListsTextRunsItsRulesOnceForEveryKey)
 {
     TestServices t;
-    VernuboWindow window(t.windows, formSpec());
+    VernuboWindow window(t.windows, formWindow());
     Controls controls = buildControls(window.panel(),
         {
             { QStringLiteral("txtProv"), ControlKind::ComboBox, QRect(0, 0, 1500, 300) },
@@ -169,7 +169,7 @@ TEST(Keys, AnEditableListsTextRunsItsRulesOnceForEveryKey)
 TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
 {
     TestServices t;
-    VernuboWindow window(t.windows, formSpec());
+    VernuboWindow window(t.windows, formWindow());
     Controls controls = buildControls(
         window.panel(), { { QStringLiteral("txtAnno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) } });
     auto* year = controls.get<QLineEdit>(QStringLiteral("txtAnno"));
@@ -202,7 +202,7 @@ TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
 TEST(Keys, EnterOpensWhatADoubleClickOpensAndEscapeClosesTheWindow)
 {
     TestServices t;
-    VernuboWindow window(t.windows, formSpec());
+    VernuboWindow window(t.windows, formWindow());
     Controls controls = buildControls(window.panel(),
         {
             { QStringLiteral("List1"), ControlKind::ListBox, QRect(0, 0, 1500, 900) },

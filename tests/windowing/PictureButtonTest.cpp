@@ -205,7 +205,7 @@ namespace {
 // windows build theirs.
 struct KeyboardWindow {
     TestServices t;
-    VernuboWindow window { t.windows, spec() };
+    VernuboWindow window { t.windows, plainWindow() };
     Controls controls;
     QList<PictureButton*> buttons;
 
@@ -228,7 +228,7 @@ struct KeyboardWindow {
         buttons.last()->setCaption(controls.get<QLabel>(QStringLiteral("lblUno")));
     }
 
-    static WindowSpec spec()
+    static WindowSpec plainWindow()
     {
         WindowSpec made;
         made.name = QStringLiteral("prova");
