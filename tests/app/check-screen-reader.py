@@ -512,6 +512,8 @@ class Told:
     program's start. Orca 43 speaks a notification as it shows, whatever has the focus, and leaves out
     its role where it sits in a status bar (scripts/default.py, onShowingChanged)."""
 
+    pump = Heard.pump
+
     def __init__(self):
         self.shown = []
         self.focuses = []
@@ -535,15 +537,15 @@ class Told:
 
     def mark(self):
         """Where the events told after now begin."""
-        Heard.pump(self)
+        self.pump()
         return len(self.shown), len(self.focuses)
 
     def spoken_since(self, mark):
-        Heard.pump(self)
+        self.pump()
         return self.shown[mark[0]:]
 
     def focused_since(self, mark):
-        Heard.pump(self)
+        self.pump()
         return self.focuses[mark[1]:]
 
 
