@@ -387,7 +387,8 @@ void frmBrimol::cmdCalcola_Click()
     if (!outcome.focus.isEmpty()) {
         m_controls[outcome.focus]->setFocus();
     }
-    if (outcome.code) {
+    // A computation that stops puts the placeholder back and has told its message.
+    if (outcome.code && *outcome.code != taxCodePlaceholder) {
         announce(this, *outcome.code + QStringLiteral(". ") + outcome.sentence.value_or(QString()));
     }
 }

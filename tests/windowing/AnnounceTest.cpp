@@ -1,5 +1,6 @@
 #include "windowing/Announce.h"
 
+#include "support/ToldWords.h"
 #include "windowing/AccessibleInterfaces.h"
 
 #include <QAccessible>
@@ -14,32 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The notifications under a window, as a screen reader reads each one when it is told that it shows:
-// its name, and whether it sits in a status line (where Orca does not say "notification" first).
-// Qt sends the events themselves only over a desktop's accessibility bus, where the real-X test
-// (tests/app/check-screen-reader.py) hears them as Orca does.
-struct Shown {
-    QString words;
-    bool inStatusLine = false;
-    bool visible = false;
-};
-
-std::vector<Shown> notificationsUnder(QWidget* window)
-{
-    std::vector<Shown> found;
-    for (QObject* object : window->findChildren<QObject*>()) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-        if (accessible && accessible->role() == QAccessible::Notification) {
-            QAccessibleInterface* line = accessible->parent();
-            found.push_back({ accessible->text(QAccessible::Name),
-                line && line->role() == QAccessible::StatusBar
-                    && line->parent() == QAccessible::queryAccessibleInterface(window),
-                !accessible->state().invisible });
-        }
-    }
-    return found;
-}
 
 // What a screen reader finds when it reads the window: every accessible object under it, by role
 // and name.
@@ -87,7 +62,7 @@ TEST_F(AnnounceTest, TheWordsShowAsANotificationInAStatusLineAndNothingElseChang
     const QStringList before = readAloud(QAccessible::queryAccessibleInterface(window.get()));
     announce(button, QStringLiteral("516,46 Euro."));
 
-    const std::vector<Shown> shown = notificationsUnder(window.get());
+    const std::vector<ToldWords> shown = wordsToldIn(window.get());
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].words, QStringLiteral("516,46 Euro."));
     EXPECT_TRUE(shown[0].inStatusLine);
@@ -106,7 +81,7 @@ TEST_F(AnnounceTest, EachCommandsWordsAreANotificationOfTheirOwnAndTheOldOnesGo)
     announce(line, QStringLiteral("516,46 Euro."));
     announce(line, QStringLiteral("516,46 Euro."));
     // Each is shown afresh, and a screen reader that has read the first one's name reads this one's.
-    std::vector<Shown> shown = notificationsUnder(window.get());
+    std::vector<ToldWords> shown = wordsToldIn(window.get());
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(shown[1].words, QStringLiteral("516,46 Euro."));
 
@@ -114,7 +89,7 @@ TEST_F(AnnounceTest, EachCommandsWordsAreANotificationOfTheirOwnAndTheOldOnesGo)
     announce(line, QStringLiteral("1.936,27 Lire."));
     // The event loop's next turn, where the old ones are deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shown = notificationsUnder(window.get());
+    shown = wordsToldIn(window.get());
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].words, QStringLiteral("1.936,27 Lire."));
 }
@@ -123,7 +98,7 @@ TEST_F(AnnounceTest, EmptyWordsTellNothing)
 {
     announce(line, QStringLiteral(" "));
     announce(line, QString());
-    EXPECT_TRUE(notificationsUnder(window.get()).empty());
+    EXPECT_TRUE(wordsToldIn(window.get()).empty());
 }
 
 TEST_F(AnnounceTest, WordsForAWindowThatIsNotActiveAreToldOnceItIsActiveAgain)
@@ -136,13 +111,13 @@ TEST_F(AnnounceTest, WordsForAWindowThatIsNotActiveAreToldOnceItIsActiveAgain)
     announce(button, QStringLiteral("Dati importati: ROSSI MARIO"));
     announce(button, QStringLiteral("Dati importati: VERDI ANNA"));
     QApplication::processEvents();
-    EXPECT_TRUE(notificationsUnder(window.get()).empty());
+    EXPECT_TRUE(wordsToldIn(window.get()).empty());
 
     list.close();
     QApplication::setActiveWindow(window.get());
-    EXPECT_TRUE(notificationsUnder(window.get()).empty()) << "told only after the focus is";
+    EXPECT_TRUE(wordsToldIn(window.get()).empty()) << "told only after the focus is";
     QApplication::processEvents();
-    std::vector<Shown> shown = notificationsUnder(window.get());
+    std::vector<ToldWords> shown = wordsToldIn(window.get());
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].words, QStringLiteral("Dati importati: VERDI ANNA"));
     EXPECT_EQ(QApplication::focusWidget(), line);
@@ -151,7 +126,7 @@ TEST_F(AnnounceTest, WordsForAWindowThatIsNotActiveAreToldOnceItIsActiveAgain)
     QApplication::setActiveWindow(&list);
     QApplication::setActiveWindow(window.get());
     QApplication::processEvents();
-    EXPECT_EQ(notificationsUnder(window.get()).size(), 1U);
+    EXPECT_EQ(wordsToldIn(window.get()).size(), 1U);
 }
 
 } // namespace
