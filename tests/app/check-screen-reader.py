@@ -19,7 +19,11 @@ screen reader does:
   refuses the presses: "Chiudi" of the window beneath does nothing, "Elimina" pressed twice asks once
   and deletes the person it named and no other.
 Then it starts the program again, on the same archive, and takes the same road with keys alone, typed
-through the X server, reading after each key where the focus is.
+through the X server, reading after each key where the focus is, and hears what each command produced
+where Orca speaks it, held to what the window shows: the declaration's name as it opens, the person
+"Importa Dati" copied, the record "Trova" and "Avanti" show, the sex chosen by a letter and the arrow
+keys (with no hidden item taking the focus), the tax code and its sentence after "CALCOLA", the amount
+the converter shows after Enter, and the heading of the chapter or topic the regulation shows.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
