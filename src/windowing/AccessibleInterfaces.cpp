@@ -392,8 +392,8 @@ private:
     QString value() const { return combo()->currentText(); }
 };
 
-// While set, the program's factory steps aside, and Qt's own makes the interface asked for.
-bool askingQt = false;
+// The box whose interface Qt's own factory is making, for which the program's steps aside.
+QObject* askingQtFor = nullptr;
 
 // A text box (a line box, the text box of a list, a multi-line box, the help's page) as Qt's own
 // interface gives it to a screen reader, in all but the stretches of its text asked for at, before
@@ -428,7 +428,7 @@ public:
     {
         QAccessibleInterface* qts = nullptr;
         {
-            const QScopedValueRollback asking(askingQt, true);
+            const QScopedValueRollback asking(askingQtFor, box);
             qts = QAccessible::queryAccessibleInterface(box);
         }
         return qts ? new ProgramText(qts) : nullptr;
@@ -634,7 +634,7 @@ private:
 
 QAccessibleInterface* programInterface(const QString& className, QObject* object)
 {
-    if (askingQt) {
+    if (object == askingQtFor) {
         return nullptr;
     }
     if (className == QLatin1String("QLineEdit") || className == QLatin1String("QPlainTextEdit")

@@ -367,7 +367,8 @@ TEST_F(AccessibleNamesTest, EveryTextOfAFilledWindowAnswersEveryTextQueryAtOnce)
         = { QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
               QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary };
     QueryWatch watch;
-    visitEveryWindow([&watch, &boundaries](const QString& name, QWidget* window) {
+    int texts = 0;
+    visitEveryWindow([&watch, &boundaries, &texts](const QString& name, QWidget* window) {
         fillEveryInput(window);
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -375,6 +376,7 @@ TEST_F(AccessibleNamesTest, EveryTextOfAFilledWindowAnswersEveryTextQueryAtOnce)
             if (!text) {
                 continue;
             }
+            ++texts;
             const int length = text->characterCount();
             const QString shown = text->text(0, length);
             for (QAccessible::TextBoundaryType boundary : boundaries) {
@@ -399,6 +401,7 @@ TEST_F(AccessibleNamesTest, EveryTextOfAFilledWindowAnswersEveryTextQueryAtOnce)
             }
         }
     });
+    EXPECT_GT(texts, 100); // the windows' line boxes, multi-line boxes and lists
 }
 
 // What Orca says of a box the focus comes to, where the caret stands at the end of its text: the
