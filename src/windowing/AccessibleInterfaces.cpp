@@ -404,8 +404,11 @@ QObject* askingQtFor = nullptr;
 // attributes that holds a character: its text is told as one run, so that a screen reader reads
 // it to the end.
 //
-// Qt's interface is made by Qt's factory while the program's steps aside; the program's interface
-// then takes its place for the box, and Qt's goes with it.
+// Qt's interface is made by Qt's factory while the program's steps aside for the box: Qt files it
+// under an id that no screen reader is ever told, and the box is found under the program's
+// interface from then on. Qt's goes when the program's goes (with the box); where Qt takes all
+// interfaces away together, as the program ends, Qt's may go first, so the box is kept apart and
+// Qt's is looked up before it is deleted.
 class ProgramText : public QAccessibleInterface, public TextWithProgramBoundaries {
 public:
     explicit ProgramText(QAccessibleInterface* qts)
@@ -417,7 +420,6 @@ public:
 
     ~ProgramText() override
     {
-        // Qt's interface is gone already where all interfaces go together, as the program ends.
         if (QAccessible::accessibleInterface(m_qtsId) == m_qts) {
             QAccessible::deleteAccessibleInterface(m_qtsId);
         }

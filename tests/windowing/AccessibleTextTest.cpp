@@ -369,3 +369,35 @@ TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
     QAccessible::installUpdateHandler(before);
     QAccessible::setActive(false);
 }
+
+// A multi-line box that wraps its text reads it by the lines it shows, as the Up and Down keys walk
+// them: the line at an offset starts where the caret goes on Home, and the next one starts where it
+// ends.
+TEST(AccessibleText, AMultiLineBoxReadsTheLinesItShows)
+{
+    installAccessibleInterfaces();
+    const QString text = QStringLiteral("ROSSI MARIO nato a ROMA il 01/02/1960\nresidente in Via Garibaldi 12/a");
+    QPlainTextEdit box(text);
+    box.resize(box.fontMetrics().horizontalAdvance(QStringLiteral("ROSSI MARIO nato")) + 40, 300);
+    box.show();
+    QAccessibleTextInterface* shown = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    ASSERT_NE(shown, nullptr);
+    int lines = 0;
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        SCOPED_TRACE(offset);
+        QTextCursor caret(box.document());
+        caret.setPosition(offset);
+        caret.movePosition(QTextCursor::StartOfLine);
+        int start = -5;
+        int end = -5;
+        shown->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(start, caret.position());
+        lines += start == offset ? 1 : 0;
+        if (end < text.size()) {
+            caret.setPosition(end);
+            caret.movePosition(QTextCursor::StartOfLine);
+            EXPECT_EQ(caret.position(), end);
+        }
+    }
+    EXPECT_GE(lines, 4); // the box wraps both paragraphs
+}
