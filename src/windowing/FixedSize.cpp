@@ -79,8 +79,8 @@ private:
         m_handle = handle;
         handle->installEventFilter(this);
         if (!onWayland()) {
-            // A window manager is asked in the normal state at once: the request is withdrawn
-            // before it is carried out.
+            // An X window manager asks nothing of the window in return: the request is withdrawn
+            // as soon as it is made.
             connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
                 if (m_size == Size::Fixed && FillingStates.testFlag(state)) {
                     QTimer::singleShot(0, this, [this] { withdraw(FillingStates); });

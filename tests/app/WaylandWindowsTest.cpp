@@ -4,6 +4,8 @@
 // A window that answers that state with another size than the one it was given ends the program
 // with a protocol error.
 
+#include "FixedSizeWindows.h"
+
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
@@ -169,10 +171,9 @@ TEST_F(WaylandWindowsTest, AMessageBoxAskedToFillTheScreenStaysAtItsSizeWithItsT
 
 TEST_F(WaylandWindowsTest, AWindowOfFixedSizeAskedToFillTheScreenStaysShownAtItsSizeWithWhatWasTyped)
 {
-    for (const char* name : { "frmBrimol", "frmEuro", "Autore", "frmInfoVNB", "Elenco", "FindCity", "FindCode" }) {
-        SCOPED_TRACE(name);
-        t.windows.showModal(QString::fromLatin1(name));
-        QWidget* window = t.windows.find(QString::fromLatin1(name));
+    for (const QString& name : fixedSizeWindows()) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* window = showFixedSizeWindow(t, name);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         const QSize own = window->size();
@@ -184,7 +185,7 @@ TEST_F(WaylandWindowsTest, AWindowOfFixedSizeAskedToFillTheScreenStaysShownAtIts
         WindowWatch watch(*window);
 
         fillTheScreenThreeTimes(*window, own, [&] {
-            EXPECT_EQ(t.windows.find(QString::fromLatin1(name)), window);
+            EXPECT_EQ(t.windows.find(name), window);
             EXPECT_TRUE(window->isVisible());
             if (box) {
                 EXPECT_EQ(box->text(), typed);
