@@ -49,12 +49,15 @@ public:
 private:
     void windowEvent(QEvent::Type type)
     {
-        switch (type) {
-        case QEvent::Show:
+        if (type == QEvent::Show) {
             watchHandle();
-            break;
+        }
+        if (m_size != Size::Fixed || !m_handle || !onWayland()) {
+            return;
+        }
+        switch (type) {
         case QEvent::Resize:
-            if (m_size == Size::Fixed && m_handle && onWayland() && !(m_handle->windowStates() & FillingStates)) {
+            if (!(m_handle->windowStates() & FillingStates)) {
                 // Queued: the size the compositor gave is shown first.
                 QTimer::singleShot(0, this, [this] { takeOwnSize(); });
             }

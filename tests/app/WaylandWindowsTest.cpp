@@ -101,7 +101,7 @@ struct WaylandWindowsTest : ::testing::Test {
         window.windowHandle()->setWindowStates(filling);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                return watch.grewBeyond(own) && window.size() == own
+                return watch.grewBeyond(own) && watch.lastGiven(Qt::WindowNoState) && window.size() == own
                     && window.windowHandle()->windowStates() == Qt::WindowNoState;
             },
             CompositorAnswer));
