@@ -18,13 +18,15 @@ import sys
 import tempfile
 import time
 
-WAIT = 20.0  # seconds for the compositor to open its socket, or for the program to end
+WAIT = 20.0  # seconds for the compositor to open its socket
+PROGRAM_WAIT = 90.0  # seconds for the program to end, the sanitizer build's run included
 SOCKET = "vernubo-wayland"
 
 
 def main(weston, program, arguments):
     folder = tempfile.mkdtemp(prefix="vernubo-wayland-")
     compositor = None
+    log = None
     try:
         environment = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
         for variable in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
@@ -50,7 +52,7 @@ def main(weston, program, arguments):
         # key a test types: the compose input method, which asks nothing of the compositor, stands in.
         environment.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET, QT_IM_MODULE="compose")
         try:
-            status = subprocess.run([program] + arguments, env=environment, timeout=WAIT * 3).returncode
+            status = subprocess.run([program] + arguments, env=environment, timeout=PROGRAM_WAIT).returncode
         except subprocess.TimeoutExpired:
             print("the program did not end", file=sys.stderr)
             status = 1
@@ -65,6 +67,8 @@ def main(weston, program, arguments):
             except ProcessLookupError:
                 pass
             compositor.wait()
+        if log is not None:
+            log.close()
         shutil.rmtree(folder, ignore_errors=True)
 
 
