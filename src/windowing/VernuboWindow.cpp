@@ -60,6 +60,7 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
         panelColours.setColor(QPalette::Window, m_spec.panelBackground);
         m_panel->setPalette(panelColours);
         resize(restoredPixels());
+        keepOneFillingState(*this);
     } else {
         m_panel = this;
         setFixedSize(twips::toPixels(m_spec.size.width()), twips::toPixels(m_spec.size.height()));
