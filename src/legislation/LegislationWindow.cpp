@@ -7,6 +7,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "windowing/CoveringPanel.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Pictures.h"
@@ -261,6 +262,9 @@ LegislationWindow::LegislationWindow(Windows& windows)
     }
 
     wireMouse();
+    // The text lies over the chapter list while it shows: the rows are out of the keyboard's reach
+    // then, and a row pressed by the keyboard hands the focus to the text it showed.
+    CoveringPanel::watch(m_text);
 }
 
 QLabel* LegislationWindow::label(const QString& name) const
