@@ -172,7 +172,7 @@ QList<QWidget*> VernuboWindow::chainCommands()
     });
     QList<QWidget*> stated;
     for (const QPointer<QWidget>& command : m_commandOrder) {
-        if (command && commands.removeOne(command.data())) {
+        if (command && (commands.removeOne(command.data()) || !qobject_cast<PictureButton*>(command.data()))) {
             stated.append(command.data());
         }
     }
