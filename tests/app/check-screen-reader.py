@@ -19,11 +19,12 @@ screen reader does:
   refuses the presses: "Chiudi" of the window beneath does nothing, "Elimina" pressed twice asks once
   and deletes the person it named and no other.
 Then it starts the program again, on the same archive, and takes the same road with keys alone, typed
-through the X server, reading after each key where the focus is, and hears what each command produced
-where Orca speaks it, held to what the window shows: the declaration's name as it opens, the person
-"Importa Dati" copied, the record "Trova" and "Avanti" show, the sex chosen by a letter and the arrow
-keys (with no hidden item taking the focus), the tax code and its sentence after "CALCOLA", the amount
-the converter shows after Enter, and the heading of the chapter or topic the regulation shows.
+through the X server, reading after each key where the focus is, the surname it imports as Orca reads
+it (whole, and with a word at the end of the text), and what each command produced where Orca speaks
+it, held to what the window shows: the declaration's name as it opens, the person "Importa Dati"
+copied, the record "Trova" and "Avanti" show, the sex chosen by a letter and the arrow keys (with no
+hidden item taking the focus), the tax code and its sentence after "CALCOLA", the amount the converter
+shows after Enter, and the heading of the chapter or topic the regulation shows.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
@@ -695,6 +696,26 @@ def expect_surname(failures, shown, name, how):
                 SURNAME)
 
 
+def expect_read_whole(failures, shown, name):
+    """Reads the box named name as Orca 43 does where the caret stands at the end of its text: its
+    text up to the end of the runs of its attributes, which Orca joins for their language, and the
+    word at the end, which Orca asks for on Ctrl+Left and Ctrl+Right and which must answer."""
+    box = control(shown, pyatspi.ROLE_TEXT, name)
+    text = box.queryText()
+    length = text.characterCount
+    offset = runs_end = 0
+    while offset < length:
+        _, _, runs_end = text.getAttributeRun(offset, False)
+        offset = max(runs_end, offset + 1)
+    what = 'the box "%s" of "%s"' % (name, shown.name)
+    expect_text(failures, what + " as Orca reads it", text.getText(0, min(runs_end, length)), text.getText(0, -1))
+    try:
+        word = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_WORD_START)[0]
+    except Exception as error:
+        raise Failure("%s gave no word at the end of its text (%s)" % (what, error))
+    expect_text(failures, "the word at the end of " + what, word, text.getText(0, -1).split()[-1])
+
+
 def expect_confirmation(failures):
     box = window(CONFIRMATION)
     expect_text(failures, 'the confirmation of "Stampa"', alert_text(box), CONFIRMATION_TEXT)
@@ -932,7 +953,8 @@ def keys_regulation(failures):
         pressed = tab_to(command)
         mark = TOLD.mark()
         key(SPACE)
-        expect_told(failures, mark, 'Space on "%s"' % command, heading, pressed)
+        # A row the text covers hands the focus on to the text; a topic keeps it.
+        expect_told(failures, mark, 'Space on "%s"' % command, heading, None if command == CHAPTER else pressed)
         if not text_of(text).startswith(heading):
             failures.append('the regulation shows "%s...", not "%s"' % (text_of(text)[:40], heading))
     tab_to("Chiudi")
@@ -987,6 +1009,7 @@ def keys_declaration(failures):
     type_to_choose(SURNAME[:3], entries)
     gone(picker)
     expect_surname(failures, declaration, "cognome", '"Importa Dati" by keys')
+    expect_read_whole(failures, declaration, "cognome")
     expect_import_told(failures, mark, declaration)
 
     space_on("Stampa")
