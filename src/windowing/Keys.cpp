@@ -2,13 +2,15 @@
 
 #include "platform/Windows1252.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 int keyCodeOf(const QKeyEvent& event)
 {
@@ -191,7 +193,84 @@ private:
     std::function<void()> m_open;
 };
 
+// Follows every key from its press to its release at the first place its events reach, the window.
+// A press is new, or a repeat of a key held down. X sends each repeat as a release and a press of
+// one time, which Qt marks as a repeat only when it already has the press as it reads the release: a
+// press with the time of its key's release is a repeat too, unless that release came in the very
+// millisecond of the press before it, as keys typed by a program may. A new press goes down in the
+// window that takes it; the key's repeats and its release go on in that window only, the repeats
+// marked as such.
+class HeldKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !watched->isWindowType()) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == 0 || key->key() == Qt::Key_unknown) {
+            return false;
+        }
+        QWindow* window = receiverOf(static_cast<QWindow*>(watched));
+        Hold& hold = m_holds[key->key()];
+        if (key->type() == QEvent::KeyRelease) {
+            const bool here = hold.window && hold.window == window;
+            hold.released = true;
+            hold.releasedAt = key->timestamp();
+            hold.releaseMayRepeat = key->timestamp() != hold.pressedAt;
+            return !here;
+        }
+        const bool repeat = key->isAutoRepeat()
+            || (key->timestamp() != 0 && hold.released && hold.releaseMayRepeat && hold.releasedAt == key->timestamp());
+        hold.pressedAt = key->timestamp();
+        hold.released = false;
+        if (!repeat) {
+            hold.window = window;
+            return false;
+        }
+        if (!hold.window || hold.window != window) {
+            return true;
+        }
+        if (key->isAutoRepeat()) {
+            return false;
+        }
+        QKeyEvent marked(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+            key->nativeModifiers(), key->text(), true, key->count(), key->device());
+        marked.setTimestamp(key->timestamp());
+        QCoreApplication::sendEvent(watched, &marked);
+        key->setAccepted(marked.isAccepted());
+        return true;
+    }
+
+private:
+    struct Hold {
+        QPointer<QWindow> window; // where its last new press went down
+        ulong pressedAt = 0;
+        ulong releasedAt = 0;
+        bool released = true;
+        bool releaseMayRepeat = false;
+    };
+
+    // The window whose widgets get the key: an open popup (a list's or a menu's) takes every key.
+    static QWindow* receiverOf(QWindow* window)
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            return popup->windowHandle();
+        }
+        return window;
+    }
+
+    QHash<int, Hold> m_holds;
+};
+
 } // namespace
+
+void keepHeldKeysWhereTheyWentDown(QApplication& application)
+{
+    application.installEventFilter(new HeldKeys(&application));
+}
 
 void forwardKeysToText(QComboBox* box)
 {
