@@ -2,6 +2,7 @@
 
 #include "platform/Windows1252.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -11,6 +12,10 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#endif
 
 int keyCodeOf(const QKeyEvent& event)
 {
@@ -195,12 +200,15 @@ private:
 
 // Follows every key from its press to its release at the first place its events reach, the window.
 // A press is new, or a repeat of a key held down. X sends each repeat as a release and a press of
-// one time, which Qt marks as a repeat only when it already has the press as it reads the release: a
-// press with the time of its key's release is a repeat too, unless that release came in the very
-// millisecond of the press before it, as keys typed by a program may. A new press goes down in the
-// window that takes it; the key's repeats and its release go on in that window only, the repeats
-// marked as such.
-class HeldKeys : public QObject {
+// one time, which Qt marks as a repeat only when it already has the press as it reads the release,
+// and Qt drops the keys sent to a window that a modal window blocks, the releases of such pairs among
+// them. So X's own events are read as well, every one of them, before Qt takes them up: a press that
+// comes with the time of its key's release (unless that release came in the very millisecond of the
+// press before it, as keys typed by a program may) repeats it, any other starts a new press. A
+// press that Qt hands on is a repeat when Qt marked it so, or when X has started no new press of the
+// key since the one before. A new press goes down in the window that takes it; the key's repeats and
+// its release go on in that window only, the repeats marked as such.
+class HeldKeys : public QObject, public QAbstractNativeEventFilter {
 public:
     using QObject::QObject;
 
@@ -216,16 +224,11 @@ public:
         QWindow* window = receiverOf(static_cast<QWindow*>(watched));
         Hold& hold = m_holds[key->key()];
         if (key->type() == QEvent::KeyRelease) {
-            const bool here = hold.window && hold.window == window;
-            hold.released = true;
-            hold.releasedAt = key->timestamp();
-            hold.releaseMayRepeat = key->timestamp() != hold.pressedAt;
-            return !here;
+            return !hold.window || hold.window != window;
         }
-        const bool repeat = key->isAutoRepeat()
-            || (key->timestamp() != 0 && hold.released && hold.releaseMayRepeat && hold.releasedAt == key->timestamp());
-        hold.pressedAt = key->timestamp();
-        hold.released = false;
+        const quint64 pressing = m_sent.value(key->nativeScanCode()).pressings;
+        const bool repeat = key->isAutoRepeat() || (pressing != 0 && pressing == hold.pressing);
+        hold.pressing = pressing;
         if (!repeat) {
             hold.window = window;
             return false;
@@ -244,11 +247,48 @@ public:
         return true;
     }
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+#if __has_include(<xcb/xcb.h>)
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const int type = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
+        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) {
+            return false;
+        }
+        // A release has the press's layout.
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        Sent& sent = m_sent[key->detail];
+        if (type == XCB_KEY_RELEASE) {
+            sent.releasedAt = key->time;
+            sent.released = true;
+            sent.releaseMayRepeat = key->time != sent.pressedAt;
+            return false;
+        }
+        if (!(sent.released && sent.releaseMayRepeat && sent.releasedAt == key->time)) {
+            ++sent.pressings;
+        }
+        sent.pressedAt = key->time;
+        sent.released = false;
+#else
+        Q_UNUSED(eventType);
+        Q_UNUSED(message);
+#endif
+        return false;
+    }
+
 private:
     struct Hold {
         QPointer<QWindow> window; // where its last new press went down
-        ulong pressedAt = 0;
-        ulong releasedAt = 0;
+        quint64 pressing = 0; // X's count of new presses of the key at its last press
+    };
+
+    // A key as X sent it, by its key code.
+    struct Sent {
+        quint64 pressings = 0; // the new presses, repeats apart
+        quint32 pressedAt = 0;
+        quint32 releasedAt = 0;
         bool released = true;
         bool releaseMayRepeat = false;
     };
@@ -263,13 +303,16 @@ private:
     }
 
     QHash<int, Hold> m_holds;
+    QHash<quint32, Sent> m_sent;
 };
 
 } // namespace
 
 void keepHeldKeysWhereTheyWentDown(QApplication& application)
 {
-    application.installEventFilter(new HeldKeys(&application));
+    auto* held = new HeldKeys(&application);
+    application.installEventFilter(held);
+    application.installNativeEventFilter(held);
 }
 
 void forwardKeysToText(QComboBox* box)

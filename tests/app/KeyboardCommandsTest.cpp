@@ -207,6 +207,7 @@ TEST_F(KeyboardCommandsTest, AKeyHeldOnAvviaOrADoorOpensOneWindowAndPressesNothi
     const std::pair<const char*, HeldKey::Marked> markings[] = {
         { "no repeat marked", HeldKey::Marked::NoRepeat },
         { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
+        { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
         { "every repeat marked", HeldKey::Marked::EveryRepeat },
     };
     for (const Door& door : doors) {
@@ -232,7 +233,9 @@ TEST_F(KeyboardCommandsTest, AKeyHeldOnAvviaOrADoorOpensOneWindowAndPressesNothi
                 EXPECT_EQ(shown, QStringList { QStringLiteral("frmVernubo") });
                 EXPECT_EQ(t.help.topics().size(), topics);
                 EXPECT_EQ(programEnds, 0);
-                t.windows.find(QStringLiteral("frmVernubo"))->hide();
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    top->hide();
+                }
                 QApplication::processEvents();
             }
         }

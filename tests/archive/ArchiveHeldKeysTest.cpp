@@ -7,7 +7,6 @@
 #include "support/HeldKey.h"
 #include "support/ModalBoxes.h"
 
-#include <QAccessible>
 #include <QMessageBox>
 
 namespace {
@@ -20,6 +19,7 @@ struct Marking {
 const Marking markings[] = {
     { "no repeat marked", HeldKey::Marked::NoRepeat },
     { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
+    { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
     { "every repeat marked", HeldKey::Marked::EveryRepeat },
 };
 
@@ -52,6 +52,25 @@ struct ArchiveHeldKeysTest : ArchiveWindowTest {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         return box && box->isVisible();
     }
+};
+
+// Counts the times a window of that name is shown.
+struct ShowCounter : QObject {
+    explicit ShowCounter(QString name)
+        : name(std::move(name))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
+            && watched->objectName() == name) {
+            ++shown;
+        }
+        return false;
+    }
+    QString name;
+    int shown = 0;
 };
 
 const QString deletionQuestion = QStringLiteral("Si vuole proprio cancellare il Record N.  1?");
@@ -145,6 +164,42 @@ TEST_F(ArchiveHeldKeysTest, AKeyPressedBeforeTheQuestionOpenedAnswersItNeitherBy
             EXPECT_TRUE(waitedUnanswered);
             EXPECT_EQ(asked(deletionQuestion), 1);
             EXPECT_EQ(readAllOf(edb()), bytesOf(records.mid(1)));
+        }
+    }
+}
+
+// Enter held on a person of the record list that "Trova" opened, in the list or in its type-ahead
+// box, opens the person once: the list closes, and the key's repeats and release press nothing in
+// the archive window beneath, whose "Trova" has the focus again.
+TEST_F(ArchiveHeldKeysTest, EnterHeldInTheRecordListOpensThePersonOnceAndPressesNothingBeneath)
+{
+    boxes.runModalLists(t.windows);
+    for (const char* held : { "List1", "Text1" }) {
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+            for (const Marking& marking : markings) {
+                SCOPED_TRACE(std::string(held) + ", " + nameOf(key, marking));
+                SetUp();
+                t.messages.clear();
+                store(numbered(3));
+                focusCommand("imgTrova");
+                ShowCounter lists(QStringLiteral("Elenco"));
+                HeldKey enter(key, 20, marking.marked);
+                boxes.whileWaiting([&] {
+                    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+                    ASSERT_NE(list, nullptr);
+                    list->list1()->setCurrentRow(1);
+                    list->findChild<QWidget*>(QString::fromLatin1(held))->setFocus();
+                    enter.goOn();
+                });
+                HeldKey::tap(Qt::Key_Space); // "Trova"
+                QApplication::processEvents();
+
+                EXPECT_TRUE(enter.done());
+                EXPECT_EQ(lists.shown, 1);
+                EXPECT_EQ(window->marker(), QStringLiteral(" 2"));
+                EXPECT_EQ(text("txtCognome"), QStringLiteral("COGNOME2"));
+                EXPECT_TRUE(t.messages.asked().isEmpty());
+            }
         }
     }
 }

@@ -2,15 +2,21 @@
 
 // Keys as an X server sends them to the window that has the focus. A key held down is its press,
 // then, for every repeat, a release and a press of one time, which Qt marks as a repeat only at
-// times (whether it saw the press that follows the release), then its release. A key that opens a
-// modal box or list meanwhile waits in it with the rest of its events: `goOn`, called while the box
-// waits, sends them, to whatever window has the focus then.
+// times (whether it saw the press that follows the release), then its release. Each goes to the
+// program as X's own event first, then as the key event Qt makes of it, with no time, as Qt gives
+// them on X. A key that opens a modal box or list meanwhile waits in it with the rest of its events:
+// `goOn`, called while the box waits, sends them, to whatever window has the focus then.
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QWindow>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 
@@ -20,6 +26,9 @@ public:
         EveryRepeat, // Qt saw every pair
         NoRepeat, // Qt saw none
         EverySecondRepeat,
+        // Qt saw none, and lost the releases of the pairs, as it drops the keys sent to a window
+        // that a modal box blocks.
+        NoRepeatNorItsRelease,
     };
 
     // A key held down through `repeats` repeats (at X's usual delay and rate, a second and a half
@@ -27,13 +36,13 @@ public:
     HeldKey(int key, int repeats, Marked marked = Marked::NoRepeat)
         : m_key(key)
     {
-        ulong& time = clock();
+        quint32& time = clock();
         time += 1000;
         m_events.append({ QEvent::KeyPress, false, time });
         for (int i = 0; i < repeats; ++i) {
             time += 40;
             const bool mark = marked == Marked::EveryRepeat || (marked == Marked::EverySecondRepeat && i % 2 == 0);
-            m_events.append({ QEvent::KeyRelease, mark, time });
+            m_events.append({ QEvent::KeyRelease, mark, time, marked == Marked::NoRepeatNorItsRelease });
             m_events.append({ QEvent::KeyPress, mark, time });
         }
         time += 40;
@@ -60,13 +69,53 @@ private:
     struct Event {
         QEvent::Type type;
         bool marked;
-        ulong time;
+        quint32 time;
+        bool lost = false; // X sent it, but Qt lost it
     };
 
-    static ulong& clock()
+    // The window with the focus. Where the one that had it has closed, a window manager gives it back
+    // to the window that had it before, as here.
+    static QWindow* focusWindow()
     {
-        static ulong time = 100000;
+        static QList<QPointer<QWindow>> focused;
+        if (QWindow* window = QGuiApplication::focusWindow()) {
+            focused.removeAll(window);
+            focused.append(window);
+            return window;
+        }
+        for (qsizetype i = focused.size() - 1; i >= 0; --i) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (focused[i] && window->windowHandle() == focused[i] && window->isVisible()) {
+                    QApplication::setActiveWindow(window);
+                    QCoreApplication::processEvents();
+                    return QGuiApplication::focusWindow();
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    static quint32& clock()
+    {
+        static quint32 time = 100000;
         return time;
+    }
+
+    // The key's code on X's keyboard.
+    quint8 keyCode() const
+    {
+        switch (m_key) {
+        case Qt::Key_Return:
+            return 36;
+        case Qt::Key_Enter:
+            return 104;
+        case Qt::Key_Space:
+            return 65;
+        case Qt::Key_Escape:
+            return 9;
+        default:
+            return 0;
+        }
     }
 
     void send(const Event& event) const
@@ -74,8 +123,18 @@ private:
         // What the window system did meanwhile (a window shown, another one active) comes first, as
         // it does between the keys on a screen.
         QCoreApplication::processEvents();
-        QWindow* window = QGuiApplication::focusWindow();
+        xcb_key_press_event_t sent {};
+        sent.response_type = event.type == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+        sent.detail = keyCode();
+        sent.time = event.time;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &sent, &result);
+        if (event.lost) {
+            return;
+        }
+        QWindow* window = focusWindow();
         if (!window) {
+            ADD_FAILURE() << "no window has the focus for the key";
             return;
         }
         const Qt::KeyboardModifiers modifiers = m_key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
@@ -87,8 +146,7 @@ private:
         } else if (m_key == Qt::Key_Escape) {
             text = QStringLiteral("\x1b");
         }
-        QKeyEvent key(event.type, m_key, modifiers, 0, 0, 0, text, event.marked);
-        key.setTimestamp(event.time);
+        QKeyEvent key(event.type, m_key, modifiers, keyCode(), 0, 0, text, event.marked);
         QCoreApplication::sendEvent(window, &key);
     }
 

@@ -253,6 +253,7 @@ TEST(Keys, EnterHeldInAListOrItsTypeAheadBoxOpensTheEntryOnce)
         { "every repeat marked", HeldKey::Marked::EveryRepeat },
         { "no repeat marked", HeldKey::Marked::NoRepeat },
         { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
+        { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
     };
     for (const char* held : { "List1", "Text1" }) {
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {

@@ -407,6 +407,7 @@ TEST_F(PictureButtonTest, AHeldKeyPressesOnceAndTheBoxItOpensTakesNoneOfItsRepea
         { "every repeat marked", HeldKey::Marked::EveryRepeat },
         { "no repeat marked", HeldKey::Marked::NoRepeat },
         { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
+        { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
     };
     for (const bool isDoor : { false, true }) {
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
