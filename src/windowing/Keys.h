@@ -33,8 +33,9 @@ void enterMovesOn(QWidget* input);
 // release reach only the window that took its press: a window that opened meanwhile (a message box,
 // a modal list or picker, the window a door or a command opened) takes only the keys pressed while it
 // shows, and a repeat goes on marked as one, so that no command or list takes it for a new press.
-// X repeats a held key as a release and a press of the same time, which Qt marks as a repeat only
-// now and then; such a press is a repeat here. Installed once on the application, before any window.
+// X repeats a held key as a release and a press of one time, which Qt marks as a repeat only now
+// and then, so X's own key events tell the repeats apart. Installed once on the application, before
+// any window.
 void keepHeldKeysWhereTheyWentDown(QApplication& application);
 
 // Enter (Return or the keypad's Enter) in a list, or in the type-ahead box that chooses its entry,

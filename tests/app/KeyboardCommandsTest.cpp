@@ -204,15 +204,9 @@ TEST_F(KeyboardCommandsTest, AKeyHeldOnAvviaOrADoorOpensOneWindowAndPressesNothi
         { "frmNascita", "picClose01" },
         { "frmGuida", "imgOpen" },
     };
-    const std::pair<const char*, HeldKey::Marked> markings[] = {
-        { "no repeat marked", HeldKey::Marked::NoRepeat },
-        { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
-        { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
-        { "every repeat marked", HeldKey::Marked::EveryRepeat },
-    };
     for (const Door& door : doors) {
         for (const Qt::Key pressed : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
-            for (const auto& [marking, marked] : markings) {
+            for (const auto& [marking, marked] : HeldKey::markings) {
                 SCOPED_TRACE(
                     std::string(door.window) + ", " + QKeySequence(pressed).toString().toStdString() + ", " + marking);
                 QWidget* window = open(QString::fromLatin1(door.window));

@@ -11,21 +11,9 @@
 
 namespace {
 
-struct Marking {
-    const char* name;
-    HeldKey::Marked marked;
-};
-
-const Marking markings[] = {
-    { "no repeat marked", HeldKey::Marked::NoRepeat },
-    { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
-    { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
-    { "every repeat marked", HeldKey::Marked::EveryRepeat },
-};
-
 const Qt::Key pressKeys[] = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space };
 
-std::string nameOf(Qt::Key key, const Marking& marking)
+std::string nameOf(Qt::Key key, const HeldKey::Marking& marking)
 {
     return QKeySequence(key).toString().toStdString() + ", " + marking.name;
 }
@@ -104,7 +92,7 @@ TEST_F(ArchiveHeldKeysTest, ACommandHeldDownRunsOnceAndItsBoxTakesNoneOfTheKeysR
     };
     for (const Command& command : commands) {
         for (const Qt::Key key : pressKeys) {
-            for (const Marking& marking : markings) {
+            for (const HeldKey::Marking& marking : HeldKey::markings) {
                 SCOPED_TRACE(std::string(command.name) + ", " + nameOf(key, marking));
                 SetUp();
                 t.messages.clear();
@@ -140,7 +128,7 @@ TEST_F(ArchiveHeldKeysTest, ACommandHeldDownRunsOnceAndItsBoxTakesNoneOfTheKeysR
 TEST_F(ArchiveHeldKeysTest, AKeyPressedBeforeTheQuestionOpenedAnswersItNeitherByItsRepeatsNorByItsRelease)
 {
     for (const Qt::Key key : pressKeys) {
-        for (const Marking& marking : markings) {
+        for (const HeldKey::Marking& marking : HeldKey::markings) {
             SCOPED_TRACE(nameOf(key, marking));
             SetUp();
             t.messages.clear();
@@ -176,7 +164,7 @@ TEST_F(ArchiveHeldKeysTest, EnterHeldInTheRecordListOpensThePersonOnceAndPresses
     boxes.runModalLists(t.windows);
     for (const char* held : { "List1", "Text1" }) {
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
-            for (const Marking& marking : markings) {
+            for (const HeldKey::Marking& marking : HeldKey::markings) {
                 SCOPED_TRACE(std::string(held) + ", " + nameOf(key, marking));
                 SetUp();
                 t.messages.clear();

@@ -31,6 +31,18 @@ public:
         NoRepeatNorItsRelease,
     };
 
+    // Every way Qt hands X's repeats on, for a table of cases.
+    struct Marking {
+        const char* name;
+        Marked marked;
+    };
+    static constexpr Marking markings[] = {
+        { "every repeat marked", Marked::EveryRepeat },
+        { "no repeat marked", Marked::NoRepeat },
+        { "every second repeat marked", Marked::EverySecondRepeat },
+        { "no repeat marked, their releases lost", Marked::NoRepeatNorItsRelease },
+    };
+
     // A key held down through `repeats` repeats (at X's usual delay and rate, a second and a half
     // gives about twenty), then let go.
     HeldKey(int key, int repeats, Marked marked = Marked::NoRepeat)

@@ -245,19 +245,9 @@ TEST(Keys, EnterOpensWhatADoubleClickOpensAndEscapeClosesTheWindow)
 // of one time, which Qt marks as repeats only at times), opens the entry once.
 TEST(Keys, EnterHeldInAListOrItsTypeAheadBoxOpensTheEntryOnce)
 {
-    struct Marking {
-        const char* name;
-        HeldKey::Marked marked;
-    };
-    const Marking markings[] = {
-        { "every repeat marked", HeldKey::Marked::EveryRepeat },
-        { "no repeat marked", HeldKey::Marked::NoRepeat },
-        { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
-        { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
-    };
     for (const char* held : { "List1", "Text1" }) {
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
-            for (const Marking& marking : markings) {
+            for (const HeldKey::Marking& marking : HeldKey::markings) {
                 SCOPED_TRACE(
                     std::string(held) + ", " + QKeySequence(key).toString().toStdString() + ", " + marking.name);
                 TestServices t;

@@ -399,19 +399,9 @@ TEST_F(PictureButtonTest, ADoorPressedByKeyShutsAndClosesAtOnce)
 // key is pressed while it shows.
 TEST_F(PictureButtonTest, AHeldKeyPressesOnceAndTheBoxItOpensTakesNoneOfItsRepeats)
 {
-    struct Marking {
-        const char* name;
-        HeldKey::Marked marked;
-    };
-    const Marking markings[] = {
-        { "every repeat marked", HeldKey::Marked::EveryRepeat },
-        { "no repeat marked", HeldKey::Marked::NoRepeat },
-        { "every second repeat marked", HeldKey::Marked::EverySecondRepeat },
-        { "no repeat marked, their releases lost", HeldKey::Marked::NoRepeatNorItsRelease },
-    };
     for (const bool isDoor : { false, true }) {
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
-            for (const Marking& marking : markings) {
+            for (const HeldKey::Marking& marking : HeldKey::markings) {
                 SCOPED_TRACE(std::string(isDoor ? "door, " : "command, ") + QKeySequence(key).toString().toStdString()
                     + ", " + marking.name);
                 KeyboardWindow k;
