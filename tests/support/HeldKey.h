@@ -64,6 +64,17 @@ public:
     // A key pressed and let go at once.
     static void tap(int key) { HeldKey(key, 0).goOn(); }
 
+    // A key typed twice by a program (a screen reader, a test of the desktop), so fast that X gives
+    // both presses and releases one time: two presses, no repeat.
+    static void typeTwiceAtOnce(int key)
+    {
+        HeldKey typed(key, 0);
+        const quint32 time = typed.m_events.first().time;
+        typed.m_events = { { QEvent::KeyPress, false, time }, { QEvent::KeyRelease, false, time },
+            { QEvent::KeyPress, false, time }, { QEvent::KeyRelease, false, time } };
+        typed.goOn();
+    }
+
     // Sends the events still to come, in order, each to the window that has the focus; or only the
     // next few of them.
     void goOn(qsizetype events = -1)

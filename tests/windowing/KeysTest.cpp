@@ -242,7 +242,8 @@ TEST(Keys, EnterOpensWhatADoubleClickOpensAndEscapeClosesTheWindow)
 }
 
 // Enter held in a list or in its type-ahead box, as X sends it (its repeats a release and a press
-// of one time, which Qt marks as repeats only at times), opens the entry once.
+// of one time, which Qt marks as repeats only at times), opens the entry once; Enter typed twice
+// opens it twice, however fast.
 TEST(Keys, EnterHeldInAListOrItsTypeAheadBoxOpensTheEntryOnce)
 {
     for (const char* held : { "List1", "Text1" }) {
@@ -266,6 +267,9 @@ TEST(Keys, EnterHeldInAListOrItsTypeAheadBoxOpensTheEntryOnce)
 
                 HeldKey(key, 20, marking.marked).goOn();
                 EXPECT_EQ(opened, 1);
+                // Typed twice by a program, as fast as X can give the keys, it opens twice.
+                HeldKey::typeTwiceAtOnce(key);
+                EXPECT_EQ(opened, 3);
             }
         }
     }
