@@ -832,7 +832,7 @@ def keys_held(failures):
     archive = opened_by_keys("Archivio Dati", ARCHIVE, "Cognome", pyatspi.ROLE_TEXT)
     space_on("Avanti")
     expect_surname(failures, archive, "Cognome", '"Avanti" by keys')
-    tab_to("Elimina")
+    tab_to("Elimina", back=True)  # just before "Avanti", past "Chiudi" and "Indietro"
     hold_return()
     questions = windows_named(DELETION)
     if len(questions) != 1 or windows_named(DELETED):
