@@ -2,6 +2,7 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/ProgramTitle.h"
+#include "windowing/FixedSize.h"
 #include "windowing/VernuboWindow.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     }
     box->setDefaultButton(first);
     box->setEscapeButton(second ? second : first);
+    // The box fixes its own size as it is shown.
+    keepFixedSize(*box);
     // The window manager cuts a title that is wider than its box ("Vernubo 3.0 - S…o terminato"):
     // the box is made at least as wide as its whole title with the frame's buttons beside it.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
@@ -128,6 +131,7 @@ void HtmlHelp::showTopic(int topic)
         m_window->setWindowTitle(QStringLiteral("Guida di ") + programTitle());
         m_window->setOpenExternalLinks(true);
         m_window->resize(640, 520);
+        keepOneFillingState(*m_window);
         // The text wraps at the window's width, so no horizontal scroll bar is ever needed, and it
         // keeps some room from the window's edges.
         m_window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -173,7 +177,12 @@ void QtWebBrowser::open(const QString& address)
 
 QString QtSaveFileDialog::askPath(const QString& title, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    // The dialog QFileDialog::getSaveFileName would show, kept from filling the screen two ways.
+    QFileDialog dialog(QApplication::activeWindow(), title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    keepOneFillingState(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool installItalianTranslation(QCoreApplication& application)
