@@ -4,6 +4,7 @@
 #include "platform/ArchiveLocation.h"
 #include "platform/Services.h"
 #include "printing/QtPagePrinter.h"
+#include "windowing/Keys.h"
 #include "windowing/QtServices.h"
 #include "windowing/Windows.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
     installItalianTranslation(app);
+    keepHeldKeysWhereTheyWentDown(app);
 
     QtMessageBoxes messages;
     HtmlHelp help(findHelpFile(QApplication::applicationDirPath()));

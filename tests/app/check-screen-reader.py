@@ -20,7 +20,8 @@ screen reader does:
   and deletes the person it named and no other.
 Then it starts the program again, on the same archive, and takes the same road with keys alone, typed
 through the X server, reading after each key where the focus is, and the surname it imports as Orca
-reads it: whole, and with a word at the end of the text.
+reads it: whole, and with a word at the end of the text; a key held down there (Return on the
+archive's "Elimina" and on its door) must press once and answer nothing that opened meanwhile.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
@@ -62,6 +63,12 @@ PERSON = "ROSSI MARIO - ROMA (Rec. 1)"
 OTHER_PERSON = "D'ANGELO NICOLÒ - MILANO (Rec. 1)"
 
 TAB, SHIFT_TAB, RETURN, SPACE, DOWN = 0xFF09, 0xFE20, 0xFF0D, 0x20, 0xFF54
+# Return held down past the X server's repeat delay (660 ms, then 25 repeats a second): some twenty
+# repeats. Return's key code on the X server's own keyboard (Xvfb's evdev key codes), for a key held.
+HELD_S = 1.5
+RETURN_KEYCODE = 36
+# Time for the program to take whatever the held key sent before the windows are read.
+SETTLE_S = 1.0
 
 
 # Imported once the buses it talks to are up.
@@ -833,6 +840,41 @@ def keys_tax_code(failures):
     gone(calculator)
 
 
+def hold_return():
+    """Holds Return down past the X server's repeat delay, so that X repeats it, then lets it go."""
+    pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_PRESS)
+    time.sleep(HELD_S)
+    pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_RELEASE)
+    time.sleep(SETTLE_S)
+
+
+def keys_held(failures):
+    """Return held on the archive's "Elimina" asks once and its repeats answer nothing; held on the
+    archive's door, it shows the main window again and presses nothing there."""
+    archive = opened_by_keys("Archivio Dati", ARCHIVE, "Cognome", pyatspi.ROLE_TEXT)
+    space_on("Avanti")
+    expect_surname(failures, archive, "Cognome", '"Avanti" by keys')
+    tab_to("Elimina", back=True)  # just before "Avanti", past "Chiudi" and "Indietro"
+    hold_return()
+    questions = windows_named(DELETION)
+    if len(questions) != 1 or windows_named(DELETED):
+        failures.append('Return held on "Elimina" showed %d questions and %d notices of a deletion, not one '
+                        'question waiting' % (len(questions), len(windows_named(DELETED))))
+    if questions:
+        focus_on("Sì", pyatspi.ROLE_PUSH_BUTTON)  # unanswered, the question waits on its first button
+        space_on("No")
+        gone(questions[0])
+    expect_surname(failures, archive, "Cognome", 'Return held on "Elimina" and the question answered "No"')
+    tab_to("Chiudi")
+    hold_return()
+    gone(archive)
+    focus_on("Normativa", pyatspi.ROLE_PUSH_BUTTON)
+    shown = [said(w) for w in program() if w is not None]
+    if len(shown) != 1:
+        failures.append('Return held on the archive\'s "Chiudi" left %s open, not the main window alone'
+                        % ", ".join(shown))
+
+
 def with_screen_reader(desktop, archive, heard, failures):
     """Presses from the start, from an empty archive, then with a person in it."""
     running = desktop.start_program()
@@ -867,6 +909,7 @@ def with_keys_alone(desktop, archive, failures):
         keys_declaration(failures)
         keys_archive(failures)
         keys_tax_code(failures)
+        keys_held(failures)
         space_on("Esci")
         wait_for('the program to end on "Esci"', lambda: running.poll() is not None)
     except Failure as failure:

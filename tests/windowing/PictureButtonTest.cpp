@@ -1,8 +1,10 @@
+#include "support/HeldKey.h"
 #include "support/TestServices.h"
 
 #include "windowing/PictureButton.h"
 
 #include "windowing/ControlTable.h"
+#include "windowing/QtServices.h"
 #include "windowing/VernuboWindow.h"
 
 #include <QAccessible>
@@ -10,9 +12,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -386,5 +390,61 @@ TEST_F(PictureButtonTest, ADoorPressedByKeyShutsAndClosesAtOnce)
         EXPECT_FALSE(controls[QStringLiteral("picClose02")]->isHidden());
         QTest::keyRelease(open, Qt::Key_Space);
         EXPECT_EQ(closes.count(), 1);
+    }
+}
+
+// A key held on a button, as X sends it (a press, a release and a press of one time for every
+// repeat, which Qt marks as repeats only at times, and the release), runs its command once, and the
+// message box the command opens takes none of the key's repeats nor its release: it waits until a
+// key is pressed while it shows.
+TEST_F(PictureButtonTest, AHeldKeyPressesOnceAndTheBoxItOpensTakesNoneOfItsRepeats)
+{
+    for (const bool isDoor : { false, true }) {
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+            for (const HeldKey::Marking& marking : HeldKey::markings) {
+                SCOPED_TRACE(std::string(isDoor ? "door, " : "command, ") + QKeySequence(key).toString().toStdString()
+                    + ", " + marking.name);
+                KeyboardWindow k;
+                PictureButton* button = k.buttons.last();
+                if (isDoor) {
+                    // A door acts at the press: the box shows while the key is still down.
+                    auto* shut = new QLabel(k.window.panel());
+                    shut->hide();
+                    button->setClosedDoor(shut);
+                }
+                HeldKey held(key, 20, marking.marked);
+                int commands = 0;
+                int boxesStillWaiting = 0;
+                QList<MessageAnswer> answers;
+                QObject::connect(button, &QAbstractButton::clicked, button, [&] {
+                    ++commands;
+                    const auto box = makeMessageBox(
+                        QStringLiteral("Domanda?"), MessageCode::YesNoQuestion, QStringLiteral("Vernubo 3.0"));
+                    QMessageBox* waiting = box.get();
+                    QTimer::singleShot(0, waiting, [&, waiting] {
+                        held.goOn();
+                        if (waiting->isVisible()) {
+                            ++boxesStillWaiting;
+                            // A key pressed while the box shows answers it.
+                            HeldKey::tap(key);
+                        }
+                        if (waiting->isVisible()) {
+                            waiting->escapeButton()->click();
+                        }
+                    });
+                    box->exec();
+                    answers << answerOf(*box, MessageCode::YesNoQuestion);
+                });
+                k.show();
+                button->setFocus(Qt::TabFocusReason);
+                held.goOn();
+                QApplication::processEvents();
+
+                EXPECT_TRUE(held.done());
+                EXPECT_EQ(commands, 1);
+                EXPECT_EQ(boxesStillWaiting, 1);
+                EXPECT_EQ(answers, QList<MessageAnswer> { MessageAnswer::Yes });
+            }
+        }
     }
 }
