@@ -4,6 +4,7 @@
 #include "app/AllWindows.h"
 #include "windowing/InputText.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,76 @@ TEST(PasteKeys, CtrlVPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
             EXPECT_EQ((Outcome { inputText(box), messages, t.messages.beeps() }), row.expected);
             t.windows.closeAll();
             QApplication::processEvents();
+        }
+    }
+}
+
+// A paste with nothing on the clipboard (nothing copied since the session began, or the program that
+// copied has ended, as a drag that carries nothing) or with a picture on it, made every way a user
+// pastes, in every kind of box: nothing goes in, nothing is said, and what the box held stays, though
+// all of it was chosen, as a paste would replace it.
+TEST(PasteKeys, APasteWithoutTextPutsNothingInAndSaysNothingInEveryKindOfBox)
+{
+    struct Box {
+        const char* window;
+        const char* box;
+        const char* kind;
+        QString typed;
+    };
+    const Box boxes[] = {
+        { "frmGenerica", "txtCodFisc", "a declaration's body", QStringLiteral("Dichiaro") },
+        { "frmArchivio", "txtFamiglia", "the archive's Stato di Famiglia", QStringLiteral("Moglie") },
+        { "frmNascita", "txtCognome", "a declaration's line box", QStringLiteral("Rossi") },
+        { "frmMorte", "cboParente", "a declaration's editable list", QStringLiteral("figlio") },
+        { "frmArchivio", "txtCognome", "the archive's line box", QStringLiteral("Rossi") },
+        { "frmBrimol", "txtCognome", "the calculator's line box", QStringLiteral("Rossi") },
+        { "frmBrimol", "txtProv", "the calculator's editable list", QStringLiteral("RM") },
+        { "frmEuro", "Text2", "the converter's box", QStringLiteral("1000") },
+    };
+    struct Held {
+        const char* what;
+        PastedData data;
+    };
+    const Held helds[] = { { "nothing", noData }, { "a picture", imageData } };
+    const PasteWay ways[] = { PasteWay::CtrlV, PasteWay::Keys, PasteWay::Menu, PasteWay::MiddleClick, PasteWay::Drop };
+
+    TestServices t;
+    registerAllWindows(t.windows, [] {});
+    for (const Box& b : boxes) {
+        for (const Held& held : helds) {
+            for (const PasteWay way : ways) {
+                SCOPED_TRACE(
+                    std::string(b.kind) + " (" + b.window + " " + b.box + "), " + held.what + ", " + nameOf(way));
+                const QString name = QString::fromLatin1(b.window);
+                ASSERT_TRUE(t.windows.show(name));
+                QWidget* window = t.windows.find(name);
+                QApplication::setActiveWindow(window);
+                auto* box = window->findChild<QWidget*>(QString::fromLatin1(b.box));
+                ASSERT_NE(box, nullptr);
+                box->setFocus();
+                // What was typed so far, all of it chosen, as a paste over it would replace it.
+                QWidget* typing = lineBoxOf(box) ? lineBoxOf(box) : box;
+                clearInput(box);
+                QTest::keyClicks(typing, b.typed);
+                ASSERT_EQ(inputText(box), b.typed);
+                if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+                    plain->selectAll();
+                } else {
+                    lineBoxOf(box)->selectAll();
+                }
+                t.messages.clear();
+
+                userPaste(box, held.data, way);
+                QApplication::processEvents();
+
+                QStringList messages;
+                for (const auto& asked : t.messages.asked()) {
+                    messages << asked.text;
+                }
+                EXPECT_EQ((Outcome { inputText(box), messages, t.messages.beeps() }), (Outcome { b.typed, {}, 0 }));
+                t.windows.closeAll();
+                QApplication::processEvents();
+            }
         }
     }
 }
