@@ -26,6 +26,32 @@ void PrintTo(const Outcome& outcome, std::ostream* os)
         << outcome.messages.join(QStringLiteral("\", \"")).toStdString() << "\", beeps: " << outcome.beeps;
 }
 
+// The box of the window, which is shown and active, with the focus in the box: a placeholder gives way
+// to the focus, as before any paste a user makes. Null when the window has no such box.
+QWidget* focusedBox(TestServices& t, const char* window, const char* box)
+{
+    const QString name = QString::fromLatin1(window);
+    if (!t.windows.show(name)) {
+        return nullptr;
+    }
+    QApplication::setActiveWindow(t.windows.find(name));
+    auto* found = t.windows.find(name)->findChild<QWidget*>(QString::fromLatin1(box));
+    if (found) {
+        found->setFocus();
+    }
+    return found;
+}
+
+// What the box holds, and what was said and beeped since the messages were cleared.
+Outcome outcomeOf(QWidget* box, const ScriptedMessageBoxes& said)
+{
+    QStringList messages;
+    for (const auto& asked : said.asked()) {
+        messages << asked.text;
+    }
+    return { inputText(box), messages, said.beeps() };
+}
+
 } // namespace
 
 // Every box whose keys a rule judges (digits only, province letters, capitals) takes Ctrl+V as X
@@ -67,21 +93,11 @@ TEST(PasteKeys, CtrlVPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
     for (const Row& row : rows) {
         for (const PasteWay way : { PasteWay::Keys, PasteWay::Menu, PasteWay::CtrlV }) {
             SCOPED_TRACE(std::string(row.window) + " " + row.box + " " + row.pasted.toStdString() + ", " + nameOf(way));
-            const QString name = QString::fromLatin1(row.window);
-            ASSERT_TRUE(t.windows.show(name));
-            QWidget* window = t.windows.find(name);
-            QApplication::setActiveWindow(window);
-            auto* box = window->findChild<QWidget*>(QString::fromLatin1(row.box));
+            QWidget* box = focusedBox(t, row.window, row.box);
             ASSERT_NE(box, nullptr);
-            // A placeholder gives way to the focus, as before any paste a user makes.
-            box->setFocus();
             t.messages.clear();
             userPaste(box, row.pasted, way);
-            QStringList messages;
-            for (const auto& asked : t.messages.asked()) {
-                messages << asked.text;
-            }
-            EXPECT_EQ((Outcome { inputText(box), messages, t.messages.beeps() }), row.expected);
+            EXPECT_EQ(outcomeOf(box, t.messages), row.expected);
             t.windows.closeAll();
             QApplication::processEvents();
         }
@@ -124,13 +140,8 @@ TEST(PasteKeys, APasteWithoutTextPutsNothingInAndSaysNothingInEveryKindOfBox)
             for (const PasteWay way : ways) {
                 SCOPED_TRACE(
                     std::string(b.kind) + " (" + b.window + " " + b.box + "), " + held.what + ", " + nameOf(way));
-                const QString name = QString::fromLatin1(b.window);
-                ASSERT_TRUE(t.windows.show(name));
-                QWidget* window = t.windows.find(name);
-                QApplication::setActiveWindow(window);
-                auto* box = window->findChild<QWidget*>(QString::fromLatin1(b.box));
+                QWidget* box = focusedBox(t, b.window, b.box);
                 ASSERT_NE(box, nullptr);
-                box->setFocus();
                 // What was typed so far, all of it chosen, as a paste over it would replace it.
                 QWidget* typing = lineBoxOf(box) ? lineBoxOf(box) : box;
                 clearInput(box);
@@ -146,11 +157,7 @@ TEST(PasteKeys, APasteWithoutTextPutsNothingInAndSaysNothingInEveryKindOfBox)
                 userPaste(box, held.data, way);
                 QApplication::processEvents();
 
-                QStringList messages;
-                for (const auto& asked : t.messages.asked()) {
-                    messages << asked.text;
-                }
-                EXPECT_EQ((Outcome { inputText(box), messages, t.messages.beeps() }), (Outcome { b.typed, {}, 0 }));
+                EXPECT_EQ(outcomeOf(box, t.messages), (Outcome { b.typed, {}, 0 }));
                 t.windows.closeAll();
                 QApplication::processEvents();
             }
