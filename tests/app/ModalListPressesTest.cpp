@@ -3,14 +3,14 @@
 // buttons' accessible actions. The window on top takes its presses; what lies beneath it refuses
 // them, as it refuses a click.
 
+#include "RecordPickers.h"
+
 #include "support/AccessiblePress.h"
 #include "support/ModalBoxes.h"
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
 #include "archive/ArchiveWindow.h"
-#include "declarations/template/DeclarationWindow.h"
-#include "taxcode/frmBrimol.h"
 #include "windowing/QtServices.h"
 
 #include <QDialogButtonBox>
@@ -29,18 +29,7 @@
 
 namespace {
 
-// A record picker, opened modal from the window that opens it as the program does.
-struct Picker {
-    const char* name;
-    const char* caller;
-    std::function<void(QWidget* caller)> open;
-};
-
-const Picker pickers[] = {
-    { "Elenco", "frmArchivio", [](QWidget* archive) { static_cast<ArchiveWindow*>(archive)->showRecordList(); } },
-    { "FindCity", "frmNascita", [](QWidget* form) { static_cast<DeclarationWindow*>(form)->picDati_Click(); } },
-    { "FindCode", "frmBrimol", [](QWidget* calculator) { static_cast<frmBrimol*>(calculator)->imgImport_MouseUp(); } },
-};
+const ListCase pickers[] = { elencoFromTheArchive, findCityFromADeclaration, findCodeFromTheCalculator };
 
 // The button of the box now waiting on top of the others that shows the text.
 QAbstractButton* buttonOfTheWaitingBox(const QString& text)
@@ -79,7 +68,7 @@ TEST(ModalListPresses, ABoxOverAModalListTakesThePressesOfItsOwnButtons)
         { "OK, then Sì", QStringLiteral("OK"), QStringLiteral("Sì"), true, true },
         { "Annulla", QStringLiteral("Annulla"), QString(), false, false },
     };
-    for (const Picker& picker : pickers) {
+    for (const ListCase& picker : pickers) {
         for (const Answer& answer : answers) {
             SCOPED_TRACE(std::string(picker.name) + ", " + answer.what);
             TestServices t;
