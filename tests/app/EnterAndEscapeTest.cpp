@@ -1,3 +1,5 @@
+#include "RecordPickers.h"
+
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
@@ -22,19 +24,13 @@
 
 namespace {
 
-// A list, opened from the window that opens it as the program does. The catalogue opens a
-// declaration window in place of the main window; a picker hands the chosen person to its caller.
-struct ListCase {
-    const char* name;
-    const char* caller;
-    std::function<void(QWidget* caller)> open;
-};
-
+// The catalogue opens a declaration window in place of the main window; a picker hands the chosen
+// person to its caller.
 const ListCase listCases[] = {
     { "catalogue", "frmVernubo", [](QWidget* main) { static_cast<frmVernubo*>(main)->ShowCatalogue(); } },
-    { "Elenco", "frmArchivio", [](QWidget* archive) { static_cast<ArchiveWindow*>(archive)->showRecordList(); } },
-    { "FindCity", "frmNascita", [](QWidget* form) { static_cast<DeclarationWindow*>(form)->picDati_Click(); } },
-    { "FindCode", "frmBrimol", [](QWidget* calculator) { static_cast<frmBrimol*>(calculator)->imgImport_MouseUp(); } },
+    elencoFromTheArchive,
+    findCityFromADeclaration,
+    findCodeFromTheCalculator,
 };
 
 bool isCatalogue(const ListCase& c)

@@ -69,6 +69,7 @@ HELD_S = 1.5
 RETURN_KEYCODE = 36
 # Time for the program to take whatever the held key sent before the windows are read.
 SETTLE_S = 1.0
+CONTROL_MASK = 1 << 2  # X's modifier mask of the Control keys
 
 
 # Imported once the buses it talks to are up.
@@ -875,6 +876,41 @@ def keys_held(failures):
                         % ", ".join(shown))
 
 
+def keys_paste_from_empty_clipboard(failures, running):
+    """Ctrl+V in a declaration's body while nothing owns the X clipboard (nothing was copied on this
+    X server since the program started on it, and the program that ran before has ended): nothing is
+    pasted, the program goes on, and what was typed stays."""
+    generic = " - Dichiarazione generica sostitutiva di certificazione"
+    typed = "Dichiaro"
+    space_on("Modulistica")
+    arrow_to(focus_on(CATALOGUE, pyatspi.ROLE_LIST), generic)
+    key(RETURN)
+    declaration = window(DECLARATION)
+    focus_on("cognome", pyatspi.ROLE_TEXT)
+    box = control(declaration, pyatspi.ROLE_TEXT, "contenuto della dichiarazione")
+    now, walked = focused(), []
+    while now != box and now.parent != box:  # the box, or its text area
+        walked.append(said(now))
+        if len(walked) > 40:
+            raise Failure("Tab never reached the declaration's body; it walked " + ", ".join(walked))
+        now = next_focus(TAB, now)
+    type_text(typed)
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    key(ord("v"))
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    # A key typed after the paste is read only once the paste is done.
+    type_text("!")
+    try:
+        wait_for('"%s!" in the declaration\'s body' % typed, lambda: text_of(box) == typed + "!")
+    except Failure:
+        if running.poll() is not None:
+            raise Failure("Ctrl+V with nothing on the clipboard ended the program (status %s)" % running.returncode)
+        failures.append('with keys alone: Ctrl+V with nothing on the clipboard left "%s" in the body, not "%s!"'
+                        % (text_of(box), typed))
+    space_on("Chiudi")
+    gone(declaration)
+
+
 def with_screen_reader(desktop, archive, heard, failures):
     """Presses from the start, from an empty archive, then with a person in it."""
     running = desktop.start_program()
@@ -907,6 +943,7 @@ def with_keys_alone(desktop, archive, failures):
     try:
         wait_for("the program on the accessibility bus", program)
         keys_declaration(failures)
+        keys_paste_from_empty_clipboard(failures, running)
         keys_archive(failures)
         keys_tax_code(failures)
         keys_held(failures)
