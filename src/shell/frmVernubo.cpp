@@ -6,6 +6,7 @@
 #include "shell/PictureStates.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/OpenedByKeys.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
@@ -477,9 +478,13 @@ void frmVernubo::ShowCatalogue()
     const bool focusCovered = coverCommands(true);
     // Opened by the keyboard, the catalogue takes the focus into its list; so it does when the focus
     // was on an item it now lies over (the item the window opened on, when a screen reader pressed
-    // "Modulistica"), where a key would press a command nobody sees.
+    // "Modulistica"), where a key would press a command nobody sees. Opened by a key or a screen
+    // reader's press, the list shows its first entry chosen.
     if (byKeyboard || focusCovered) {
         list->setFocus(Qt::OtherFocusReason);
+        if (openedByKeys()) {
+            showCurrentEntry(list);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "windowing/AccessibleInterfaces.h"
 
 #include "windowing/Modality.h"
+#include "windowing/OpenedByKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -43,6 +44,7 @@ template <typename Command> void runAfterThePress(QWidget* control, Command comm
         control,
         [guard = QPointer<QWidget>(control), command = std::move(command)]() mutable {
             if (guard && !blockedByModalWindow(guard)) {
+                answeringScreenReaderPress();
                 command();
             }
         },
