@@ -570,8 +570,9 @@ TEST_F(AccessibleNamesTest, AScreenReaderTurnsTheArchivePageByItsTab)
         ASSERT_NE(tab->actionInterface(), nullptr);
         ASSERT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // A button pressed this way shows itself down a moment before it acts.
-        EXPECT_TRUE(QTest::qWaitFor([&c] { return !c.shown->isHidden(); }));
+        // The press is answered first; the page turns as the program takes its next events.
+        QApplication::processEvents();
+        EXPECT_FALSE(c.shown->isHidden());
         EXPECT_TRUE(c.hidden->isHidden());
     }
     archive->close();

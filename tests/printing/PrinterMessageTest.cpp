@@ -1,18 +1,10 @@
 #include "printing/PrinterMessage.h"
 
-#include "platform/Services.h"
-#include "support/FakeClipboard.h"
-#include "support/FixedArchiveLocation.h"
-#include "support/RecordingHelp.h"
-#include "support/RecordingPrinter.h"
-#include "support/RecordingWebBrowser.h"
-#include "support/ScriptedMessageBoxes.h"
-#include "support/ScriptedSaveDialog.h"
+#include "support/ServiceDoubles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,25 +18,11 @@ const QString Advice = QStringLiteral("La stampante potrebbe non essere configur
 const QString Title = QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa");
 const QByteArray Pages = QByteArrayLiteral("%PDF-1.4 le pagine composte");
 
-// The doubles of every service, with a folder of the test's own to save into.
-struct Doubles {
-    ScriptedMessageBoxes messages;
-    RecordingHelp help;
-    FakeClipboard clipboard;
-    RecordingWebBrowser browser;
-    RecordingPrinter printer;
-    ScriptedSaveDialog saveDialog;
-    QTemporaryDir folder;
-    FixedArchiveLocation archive { folder.path() + QStringLiteral("/data") };
-    Services services { messages, help, clipboard, browser, printer, saveDialog, archive,
-        [] { return QDate(2026, 12, 12); } };
-
-    QString path(const QString& name) const { return folder.filePath(name); }
-    QStringList files() const
-    {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-};
+// What the test's own folder holds, the archive folder included once it is made.
+QStringList filesIn(const ServiceDoubles& d)
+{
+    return QDir(d.folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 QByteArray contentsOf(const QString& path)
 {
@@ -132,7 +110,7 @@ TEST(PrinterMessage, WithAPrinterTheMessageIsTheCommandsOwn)
     const std::runtime_error other("something else");
     const std::exception* failures[] = { &failed, &other };
     for (const std::exception* failure : failures) {
-        Doubles d;
+        ServiceDoubles d;
         tellPrinterFailure(d.services, { Message, Advice, Title }, *failure);
         ASSERT_EQ(d.messages.asked().size(), 1);
         EXPECT_EQ(d.messages.asked().first().text, Message + QStringLiteral("\r\n\r\n") + Advice);
@@ -149,7 +127,7 @@ TEST(PrinterMessage, WithoutAPrinterThePagesAreOfferedAsAPdfFileWrittenWholeOrNo
     struct Case {
         const char* what;
         MessageAnswer answer;
-        std::function<QString(const Doubles&)> chosen; // the dialog's choice; empty: cancelled
+        std::function<QString(const ServiceDoubles&)> chosen; // the dialog's choice; empty: cancelled
         std::optional<QString> said; // the box after the dialog, if any ("%1": the path)
         QStringList files; // what the folder then holds
         bool saved = false; // the chosen file holds the pages
@@ -160,24 +138,26 @@ TEST(PrinterMessage, WithoutAPrinterThePagesAreOfferedAsAPdfFileWrittenWholeOrNo
                                               "poi ripetere la stampa.");
     const Case cases[] = {
         { "No", MessageAnswer::No, nullptr, std::nullopt, { QStringLiteral("prima.pdf") } },
-        { "the dialog cancelled", MessageAnswer::Yes, [](const Doubles&) { return QString(); }, std::nullopt,
+        { "the dialog cancelled", MessageAnswer::Yes, [](const ServiceDoubles&) { return QString(); }, std::nullopt,
             { QStringLiteral("prima.pdf") } },
-        { "a new file", MessageAnswer::Yes, [](const Doubles& d) { return d.path(QStringLiteral("Nascita.pdf")); },
-            savedText, { QStringLiteral("Nascita.pdf"), QStringLiteral("prima.pdf") }, true },
-        { "a file replaced", MessageAnswer::Yes, [](const Doubles& d) { return d.path(QStringLiteral("prima.pdf")); },
-            savedText, { QStringLiteral("prima.pdf") }, true },
+        { "a new file", MessageAnswer::Yes,
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("Nascita.pdf")); }, savedText,
+            { QStringLiteral("Nascita.pdf"), QStringLiteral("prima.pdf") }, true },
+        { "a file replaced", MessageAnswer::Yes,
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("prima.pdf")); }, savedText,
+            { QStringLiteral("prima.pdf") }, true },
         // A folder that cannot be written, for root too: a path under a regular file.
         { "a folder that cannot be written", MessageAnswer::Yes,
-            [](const Doubles& d) { return d.path(QStringLiteral("prima.pdf/Nascita.pdf")); }, failedText,
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("prima.pdf/Nascita.pdf")); }, failedText,
             { QStringLiteral("prima.pdf") } },
         { "a folder that is not there", MessageAnswer::Yes,
-            [](const Doubles& d) { return d.path(QStringLiteral("manca/Nascita.pdf")); }, failedText,
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("manca/Nascita.pdf")); }, failedText,
             { QStringLiteral("prima.pdf") } },
     };
     const QByteArray before = QByteArrayLiteral("un file di prima");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Doubles d;
+        ServiceDoubles d;
         ASSERT_TRUE(writeFile(d.path(QStringLiteral("prima.pdf")), before));
         d.messages.answer(c.answer);
         const QString chosen = c.chosen ? c.chosen(d) : QString();
@@ -217,7 +197,7 @@ TEST(PrinterMessage, WithoutAPrinterThePagesAreOfferedAsAPdfFileWrittenWholeOrNo
             EXPECT_EQ(d.messages.asked().size(), 1);
         }
         // No temporary file is left behind, and a file is there whole or not at all.
-        EXPECT_EQ(d.files(), c.files);
+        EXPECT_EQ(filesIn(d), c.files);
         if (c.saved) {
             EXPECT_EQ(contentsOf(chosen), Pages);
         } else {
