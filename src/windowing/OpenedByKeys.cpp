@@ -1,5 +1,6 @@
 #include "windowing/OpenedByKeys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QListWidget>
@@ -59,6 +60,35 @@ private:
     bool m_forgetting = false;
 };
 
+// Tells a screen reader the list's current entry once the list has the focus. A list whose window
+// is still opening takes the focus after its entry was chosen, and a screen reader hears the entry
+// only when the focus comes to it after the list's own.
+class EntryTeller : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* list = static_cast<QListWidget*>(watched);
+            list->removeEventFilter(this);
+            deleteLater();
+            QMetaObject::invokeMethod(
+                list,
+                [list] {
+                    if (list->hasFocus() && list->currentRow() >= 0) {
+                        QAccessibleEvent entry(list, QAccessible::Focus);
+                        entry.setChild(list->currentRow());
+                        QAccessible::updateAccessibility(&entry);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QPointer<PressWatch>& watch()
 {
     static QPointer<PressWatch> installed;
@@ -90,7 +120,11 @@ void answeringScreenReaderPress()
 
 void showCurrentEntry(QListWidget* list)
 {
-    if (list->count() > 0 && list->currentRow() < 0) {
-        list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    if (list->count() == 0 || list->currentRow() >= 0) {
+        return;
+    }
+    list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    if (!list->hasFocus()) {
+        list->installEventFilter(new EntryTeller(list));
     }
 }
