@@ -858,8 +858,15 @@ void ArchiveWindow::connectFeedback()
     // keyboard, it hands the focus to the tab of the page it called, which goes back.
     PictureButton* toFacts = PictureButton::fromPicture(m_controls, QStringLiteral("lblCallFatti"));
     PictureButton* toPersonal = PictureButton::fromPicture(m_controls, QStringLiteral("lblCallAnagrafe"));
-    // The tabs belong to the pages, whose fields come before the bar.
-    setCommandOrder({ toFacts, toPersonal });
+    // The tabs belong to the pages, whose fields come before the bar. The page of facts is called by
+    // its tab from the first page and opens on the tab that leads back: its boxes follow that tab.
+    QList<QWidget*> pageOrder { toFacts, toPersonal };
+    for (const DataControl& data : dataControls()) {
+        if (data.facts) {
+            pageOrder.append(m_controls[QString::fromLatin1(data.control)]);
+        }
+    }
+    setCommandOrder(pageOrder);
     for (const auto& [tab, back, facts] :
         { std::tuple { toFacts, toPersonal, true }, { toPersonal, toFacts, false } }) {
         tab->setPressLook([](bool) {});

@@ -7,6 +7,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "windowing/CoveringPanel.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Pictures.h"
@@ -261,6 +262,9 @@ LegislationWindow::LegislationWindow(Windows& windows)
     }
 
     wireMouse();
+    // The text lies over the chapter list while it shows: the rows are out of the keyboard's reach
+    // then, and a row pressed by the keyboard hands the focus to the text it showed.
+    CoveringPanel::watch(m_text);
 }
 
 QLabel* LegislationWindow::label(const QString& name) const
@@ -290,6 +294,7 @@ void LegislationWindow::wireMouse()
 
     // A topic's word and its empty ring answer a click alike, with no press of their own; the word
     // names the button.
+    QList<QWidget*> readingOrder;
     for (const TopicPictures& topic : topicPictures) {
         const GuidanceTopic shown = topic.topic;
         QWidget* ring = control(topic.unselected);
@@ -297,7 +302,10 @@ void LegislationWindow::wireMouse()
         word->setPartner(ring, topic.name);
         word->setPressLook([](bool) {});
         connect(word, &QAbstractButton::clicked, this, [this, shown] { showTopicText(shown); });
+        readingOrder.append(word);
     }
+    // The text comes as it is read, under the topics and before the commands under it.
+    setCommandOrder(readingOrder << m_text);
 
     m_door = PictureButton::fromPicture(m_controls, QStringLiteral("imgOpen"));
     m_door->setCaption(label(QStringLiteral("lblChiudi")));

@@ -4,6 +4,7 @@
 #include "platform/ProgramTitle.h"
 #include "shell/DprBlink.h"
 #include "shell/PictureStates.h"
+#include "windowing/CoveringPanel.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/OpenedByKeys.h"
@@ -332,6 +333,11 @@ void frmVernubo::connectHandlers()
     // The keyboard takes the menu as it is listed, the large items first, then the catalogue's close.
     setCommandOrder(commands << closeBox);
     QWidget* catalogue = m_controls[u"lstCert"_s];
+    // The items the catalogue lies over are out of the keyboard's reach while it shows, as they are
+    // out of the mouse's. Opened by the keyboard ("Modulistica" lies under it too), or while the focus
+    // was on another item it covers (the item the window opened on, when a screen reader pressed
+    // "Modulistica"), the catalogue takes the focus into its list.
+    CoveringPanel::watch(m_controls[u"frmLista"_s], catalogue);
     const auto open = [this] { OpenChosenDeclaration(); };
     onMouse(catalogue,
         {
@@ -425,27 +431,10 @@ void frmVernubo::hideCatalogue()
     }
     const bool focusInside = catalogue->isAncestorOf(focusWidget());
     catalogue->hide();
-    coverCommands(false);
     // Closed by the keyboard, the catalogue hands the focus back to the item that opened it.
     if (focusInside) {
         m_controls[u"cvrModuli"_s]->setFocus(Qt::OtherFocusReason);
     }
-}
-
-bool frmVernubo::coverCommands(bool covered)
-{
-    // The items the catalogue lies over are out of the keyboard's reach while it shows, as they are
-    // out of the mouse's.
-    const QRect catalogue = m_controls[u"frmLista"_s]->geometry();
-    bool focusOnOne = false;
-    for (const MenuItem& item : m_menu) {
-        QWidget* command = m_controls[item.cover];
-        if (catalogue.intersects(command->geometry())) {
-            command->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
-            focusOnOne = focusOnOne || command->hasFocus();
-        }
-    }
-    return focusOnOne;
 }
 
 void frmVernubo::BlinkDprImages()
@@ -472,19 +461,12 @@ void frmVernubo::ShowCatalogue()
     list->setCurrentRow(-1);
     list->scrollToTop();
     QWidget* catalogue = m_controls[u"frmLista"_s];
-    const bool byKeyboard = m_controls[u"cvrModuli"_s]->hasFocus();
     catalogue->show();
     catalogue->raise();
-    const bool focusCovered = coverCommands(true);
-    // Opened by the keyboard, the catalogue takes the focus into its list; so it does when the focus
-    // was on an item it now lies over (the item the window opened on, when a screen reader pressed
-    // "Modulistica"), where a key would press a command nobody sees. Opened by a key or a screen
-    // reader's press, the list shows its first entry chosen.
-    if (byKeyboard || focusCovered) {
-        list->setFocus(Qt::OtherFocusReason);
-        if (openedByKeys()) {
-            showCurrentEntry(list);
-        }
+    // Opened by a key or a screen reader's press, the list that takes the focus from the item it now
+    // lies over shows its first entry chosen.
+    if (openedByKeys() && focusWidget() == list) {
+        showCurrentEntry(list);
     }
 }
 

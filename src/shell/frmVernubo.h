@@ -55,9 +55,6 @@ private:
     void setCaptionOpaque(const QString& caption, bool opaque);
     void hideTip();
     void hideCatalogue();
-    // Takes the items the catalogue lies over out of the Tab order, or puts them back; true when the
-    // focus is on one of them.
-    bool coverCommands(bool covered);
     // Marks the window as left through a door, shows the target and closes. A door to a window
     // the program does not have does nothing.
     void takeDoor(const QString& window);

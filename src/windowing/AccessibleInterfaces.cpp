@@ -2,6 +2,7 @@
 
 #include "windowing/Modality.h"
 #include "windowing/OpenedByKeys.h"
+#include "windowing/TextBoundaries.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,11 +13,17 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVariant>
 
@@ -226,11 +233,56 @@ private:
     }
 };
 
+// A text as a screen reader reads it, whose stretches at, before and after an offset come from the
+// program's one cut of texts.
+class TextWithProgramBoundaries : public QAccessibleTextInterface {
+public:
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        return answer(offset, boundary, TextSide::Before, startOffset, endOffset);
+    }
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        return answer(offset, boundary, TextSide::At, startOffset, endOffset);
+    }
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        return answer(offset, boundary, TextSide::After, startOffset, endOffset);
+    }
+
+protected:
+    // The text as the screen reader gets it, with the caret and the lines it is shown in.
+    virtual ReadText readText() const = 0;
+
+private:
+    QString answer(
+        int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* startOffset, int* endOffset) const
+    {
+        const TextStretch stretch = textStretch(readText(), offset, boundary, side);
+        *startOffset = stretch.start;
+        *endOffset = stretch.end;
+        return stretch.text;
+    }
+};
+
+// A text that carries no attributes is one run of them, from its start to its end. A screen reader
+// joins the runs to read the text in its language, and an empty run for each character would end
+// its reading one character before the end.
+void runOfPlainText(int offset, int characterCount, int* startOffset, int* endOffset)
+{
+    const bool inText = offset >= 0 && offset < characterCount;
+    *startOffset = inText ? 0 : offset;
+    *endOffset = inText ? characterCount : offset;
+}
+
 // A choice list: its name from its caption, its value the text it shows, its list and its text box
 // as children, and the command that opens the list, as Qt's own interface has them. A screen reader
 // reads the value of a list whose text box is its child from that box, and that of a list without
 // one from its text: a list that cannot be typed into shows the chosen item as its text.
-class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
+class NamedComboBox : public QAccessibleWidget, public TextWithProgramBoundaries {
 public:
     explicit NamedComboBox(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
@@ -373,15 +425,160 @@ public:
     void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        runOfPlainText(offset, characterCount(), startOffset, endOffset);
         return QString();
     }
+
+protected:
+    ReadText readText() const override { return { value(), 0, {} }; }
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 
     // What an editable list's text box holds, or the item chosen in one that is not.
     QString value() const { return combo()->currentText(); }
+};
+
+// The box whose interface Qt's own factory is making, for which the program's steps aside.
+QObject* askingQtFor = nullptr;
+
+// A text box (a line box, the text box of a list, a multi-line box, the help's page) as Qt's own
+// interface gives it to a screen reader, in all but the stretches of its text asked for at, before
+// and after an offset, which come from the program's cut of texts. Qt 6.4 loops for good on a line
+// box asked for a word, a sentence or a character at the end of its text (where the caret stands
+// after typing), and gives a multi-line box the stretch at an offset where the one before or after
+// it is asked for. The lines of a multi-line box are those it shows. A line box tells no run of
+// attributes that holds a character: its text is told as one run, so that a screen reader reads
+// it to the end.
+//
+// Qt's interface is made by Qt's factory while the program's steps aside for the box: Qt files it
+// under an id that no screen reader is ever told, and the box is found under the program's
+// interface from then on. Qt's goes when the program's goes (with the box); where Qt takes all
+// interfaces away together, as the program ends, Qt's may go first, so the box is kept apart and
+// Qt's is looked up before it is deleted.
+class ProgramText : public QAccessibleInterface, public TextWithProgramBoundaries {
+public:
+    explicit ProgramText(QAccessibleInterface* qts)
+        : m_qts(qts)
+        , m_qtsId(QAccessible::uniqueId(qts))
+        , m_object(qts->object())
+    {
+    }
+
+    ~ProgramText() override
+    {
+        if (QAccessible::accessibleInterface(m_qtsId) == m_qts) {
+            QAccessible::deleteAccessibleInterface(m_qtsId);
+        }
+    }
+
+    // Asked with the box's class name: the box's own interface is made by Qt, then this one wraps it.
+    static QAccessibleInterface* forBox(QObject* box)
+    {
+        QAccessibleInterface* qts = nullptr;
+        {
+            const QScopedValueRollback asking(askingQtFor, box);
+            qts = QAccessible::queryAccessibleInterface(box);
+        }
+        return qts ? new ProgramText(qts) : nullptr;
+    }
+
+    bool isValid() const override { return m_object && m_qts->isValid(); }
+    QObject* object() const override { return m_object; }
+    QWindow* window() const override { return m_qts->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return m_qts->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return m_qts->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return m_qts->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return m_qts->parent(); }
+    QAccessibleInterface* child(int index) const override { return m_qts->child(index); }
+    int childCount() const override { return m_qts->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_qts->indexOfChild(child); }
+    QString text(QAccessible::Text t) const override { return m_qts->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { m_qts->setText(t, text); }
+    QRect rect() const override { return m_qts->rect(); }
+    QAccessible::Role role() const override { return m_qts->role(); }
+    QAccessible::State state() const override { return m_qts->state(); }
+    QColor foregroundColor() const override { return m_qts->foregroundColor(); }
+    QColor backgroundColor() const override { return m_qts->backgroundColor(); }
+    void virtual_hook(int id, void* data) override { m_qts->virtual_hook(id, data); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return m_qts->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        }
+        return m_qts->interface_cast(type);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        qtsText()->selection(index, startOffset, endOffset);
+    }
+    int selectionCount() const override { return qtsText()->selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override { qtsText()->addSelection(startOffset, endOffset); }
+    void removeSelection(int index) override { qtsText()->removeSelection(index); }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        qtsText()->setSelection(index, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return qtsText()->cursorPosition(); }
+    void setCursorPosition(int position) override { qtsText()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override { return qtsText()->text(startOffset, endOffset); }
+    int characterCount() const override { return qtsText()->characterCount(); }
+    QRect characterRect(int offset) const override { return qtsText()->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return qtsText()->offsetAtPoint(point); }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        qtsText()->scrollToSubstring(startIndex, endIndex);
+    }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        const QString attributes = qtsText()->attributes(offset, startOffset, endOffset);
+        if (attributes.isEmpty() && *startOffset == *endOffset) {
+            runOfPlainText(offset, characterCount(), startOffset, endOffset);
+        }
+        return attributes;
+    }
+
+protected:
+    // The text as Qt's interface gives it, with the lines a multi-line box shows.
+    ReadText readText() const override
+    {
+        QTextDocument* document = nullptr;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(m_object)) {
+            document = plain->document();
+        } else if (auto* rich = qobject_cast<QTextEdit*>(m_object)) {
+            document = rich->document();
+        }
+        return { qtsText()->text(0, characterCount()), cursorPosition(),
+            document ? shownLineStarts(document) : QList<int>() };
+    }
+
+private:
+    QAccessibleTextInterface* qtsText() const { return m_qts->textInterface(); }
+
+    static QList<int> shownLineStarts(QTextDocument* document)
+    {
+        QList<int> starts;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            // A paragraph is laid out in lines once it is shown; asking where it lies lays it out.
+            document->documentLayout()->blockBoundingRect(block);
+            starts << block.position();
+            const QTextLayout* lines = block.layout();
+            for (int line = 1; lines && line < lines->lineCount(); ++line) {
+                starts << block.position() + lines->lineAt(line).textStart();
+            }
+        }
+        return starts;
+    }
+
+    QAccessibleInterface* m_qts;
+    QAccessible::Id m_qtsId;
+    QPointer<QObject> m_object;
 };
 
 // A command of a menu: it says its text without the mark of its access key, and its shortcut or
@@ -486,6 +683,13 @@ private:
 
 QAccessibleInterface* programInterface(const QString& className, QObject* object)
 {
+    if (object == askingQtFor) {
+        return nullptr;
+    }
+    if (className == QLatin1String("QLineEdit") || className == QLatin1String("QPlainTextEdit")
+        || className == QLatin1String("QTextEdit") || className == QLatin1String("QTextBrowser")) {
+        return ProgramText::forBox(object);
+    }
     // A button is asked for under its own class first; a tool button keeps Qt's interface, which
     // knows its menu.
     if (auto* button = qobject_cast<QAbstractButton*>(object); button

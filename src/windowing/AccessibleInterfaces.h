@@ -4,7 +4,7 @@ class QAction;
 class QString;
 
 // What a screen reader is told about the program's controls comes from Qt's accessible interfaces,
-// which go wrong in five places; the program answers there with interfaces of its own:
+// which go wrong in six places; the program answers there with interfaces of its own:
 // - a choice list is named after its caption (its accessible name, else the caption that is its
 //   buddy) and keeps its chosen or typed text as its value: on Linux Qt's own interface gives the
 //   text as the name too, so that once a value is chosen two lists both say "10". A list that
@@ -16,7 +16,15 @@ class QString;
 //   for the answer until the box is closed;
 // - a press reaches a window that waits on a message box or a modal list, where a click cannot, and
 //   a toggle of an option only moves its mark without running what a click runs: the program's
-//   buttons, menu items and lists refuse a press while their window is blocked, and a toggle clicks.
+//   buttons, menu items and lists refuse a press while their window is blocked, and a toggle clicks;
+// - a text box asked for a word, a sentence or a character at the end of its text (where the caret
+//   stands after typing) loops for good, a multi-line box answers the stretch at an offset where the
+//   one before or after it is asked for, and a line box tells its text as runs of attributes that
+//   hold no character, which a screen reader reads one character short ("ROSS" for ROSSI): every
+//   text box (line boxes, the text boxes of lists, multi-line boxes, the help's page) and the text
+//   of a list that cannot be typed into answer those queries from one cut of texts
+//   (windowing/TextBoundaries.h), and tell a text without attributes as one run; all else the boxes
+//   tell is Qt's own.
 // Any number of calls: the interfaces are installed once.
 void installAccessibleInterfaces();
 

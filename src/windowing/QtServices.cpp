@@ -2,6 +2,7 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/ProgramTitle.h"
+#include "windowing/FixedSize.h"
 #include "windowing/VernuboWindow.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     }
     box->setDefaultButton(first);
     box->setEscapeButton(second ? second : first);
+    // The box fixes its own size as it is shown.
+    keepFixedSize(*box);
     // The window manager cuts a title that is wider than its box ("Vernubo 3.0 - S…o terminato"):
     // the box is made at least as wide as its whole title with the frame's buttons beside it.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
@@ -151,6 +154,7 @@ void HtmlHelp::showTopic(int topic)
         // and Enter take and follow its links.
         m_window->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         m_window->resize(640, 520);
+        keepOneFillingState(*m_window);
         // The text wraps at the window's width, so no horizontal scroll bar is ever needed, and it
         // keeps some room from the window's edges.
         m_window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -203,7 +207,12 @@ void QtWebBrowser::open(const QString& address)
 
 QString QtSaveFileDialog::askPath(const QString& title, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    // The dialog QFileDialog::getSaveFileName would show, kept from filling the screen two ways.
+    QFileDialog dialog(QApplication::activeWindow(), title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    keepOneFillingState(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool installItalianTranslation(QCoreApplication& application)

@@ -61,6 +61,7 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
         panelColours.setColor(QPalette::Window, m_spec.panelBackground);
         m_panel->setPalette(panelColours);
         resize(restoredPixels());
+        keepOneFillingState(*this);
     } else {
         m_panel = this;
         setFixedSize(twips::toPixels(m_spec.size.width()), twips::toPixels(m_spec.size.height()));
@@ -172,7 +173,7 @@ QList<QWidget*> VernuboWindow::chainCommands()
     });
     QList<QWidget*> stated;
     for (const QPointer<QWidget>& command : m_commandOrder) {
-        if (command && commands.removeOne(command.data())) {
+        if (command && (commands.removeOne(command.data()) || !qobject_cast<PictureButton*>(command.data()))) {
             stated.append(command.data());
         }
     }

@@ -68,7 +68,9 @@ public:
     void centrePanel();
 
     // The commands that come first among the window's picture buttons in the Tab order, in this
-    // order, where reading order is not the window's own.
+    // order, where reading order is not the window's own. A control named here that is not a picture
+    // button leaves its place among the controls and comes at this point among the commands: the
+    // boxes of a page after the tab that shows it, a text before the commands under it.
     void setCommandOrder(const QList<QWidget*>& commands);
 
     // A menu bar across the top of the window. It is not part of the window's interior: the main

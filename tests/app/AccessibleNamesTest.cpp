@@ -1,3 +1,4 @@
+#include "support/QueryWatch.h"
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
@@ -352,6 +353,17 @@ bool repeatsTheName(const QString& description, const QString& name)
     return !said.isEmpty() && name.simplified().contains(said, Qt::CaseInsensitive);
 }
 
+// The offsets a screen reader asks a text about: every one of a short text, the edges and the middle
+// of a long one (the regulation's chapters), the end and the caret (-1, -2) and past the end.
+QList<int> offsetsToAsk(int length)
+{
+    QList<int> offsets { -2, -1, length + 1 };
+    for (int offset = 0; offset <= length; offset += length <= 64 ? 1 : std::max(1, length / 16)) {
+        offsets << offset;
+    }
+    return offsets << length - 1 << length;
+}
+
 } // namespace
 
 // A screen reader says a button's description after its name: a picture button's tooltip, which
@@ -427,6 +439,97 @@ TEST_F(AccessibleNamesTest, ATooltipThatSaysMoreThanTheNameIsTheDescription)
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), c.description);
+    }
+}
+
+// A screen reader asks every text of a window for its characters, words, sentences, lines and
+// paragraphs at, before and after an offset; the birth declaration's "cognome" holding ROSSI, asked
+// for the word at the end of its text as Orca asks on Ctrl+Left and Ctrl+Right, kept the program
+// busy for good. Every text of every window, filled, answers every query at once with a stretch of
+// its text.
+TEST_F(AccessibleNamesTest, EveryTextOfAFilledWindowAnswersEveryTextQueryAtOnce)
+{
+    constexpr QAccessible::TextBoundaryType boundaries[]
+        = { QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary };
+    QueryWatch watch;
+    int texts = 0;
+    visitEveryWindow([&watch, &boundaries, &texts](const QString& name, QWidget* window) {
+        fillEveryInput(window);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+            if (!text) {
+                continue;
+            }
+            ++texts;
+            const int length = text->characterCount();
+            const QString shown = text->text(0, length);
+            for (QAccessible::TextBoundaryType boundary : boundaries) {
+                for (int offset : offsetsToAsk(length)) {
+                    for (auto ask : { &QAccessibleTextInterface::textBeforeOffset,
+                             &QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textAfterOffset }) {
+                        const std::string query = (name + u' ' + widget->objectName()).toStdString() + " boundary "
+                            + std::to_string(int(boundary)) + " offset " + std::to_string(offset);
+                        SCOPED_TRACE(query);
+                        watch.asking(query);
+                        int start = -5;
+                        int end = -5;
+                        const QString answer = (text->*ask)(offset, boundary, &start, &end);
+                        if (offset < -2 || offset > length) {
+                            EXPECT_EQ(start, -1);
+                            continue;
+                        }
+                        ASSERT_TRUE(0 <= start && start <= end && end <= length) << start << " " << end;
+                        EXPECT_EQ(answer, shown.mid(start, end - start));
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_GT(texts, 100); // the windows' line boxes, multi-line boxes and lists
+}
+
+// What Orca says of a box the focus comes to, where the caret stands at the end of its text: the
+// word and the line there, and the text told as one run of attributes, which Orca reads to its end
+// ("ROSS" was said for ROSSI and "13/12/202" for the date of signing).
+TEST_F(AccessibleNamesTest, TheTextOfAFilledBoxIsReadWholeWithTheCaretAtItsEnd)
+{
+    struct Case {
+        const char* window;
+        const char* box;
+        QString typed;
+        QString lastWord;
+    };
+    const Case cases[] = {
+        { "frmNascita", "txtCognome", QStringLiteral("ROSSI"), QStringLiteral("ROSSI") },
+        { "frmNascita", "txtOggi", QStringLiteral("13/12/2026"), QStringLiteral("2026") },
+        { "frmArchivio", "txtCognome", QStringLiteral("ROSSI"), QStringLiteral("ROSSI") },
+    };
+    QueryWatch watch;
+    for (const Case& c : cases) {
+        checkControl(c.window, c.box, [&c, &watch](QWidget* control) {
+            auto* box = qobject_cast<QLineEdit*>(control);
+            ASSERT_NE(box, nullptr);
+            box->clear();
+            QTest::keyClicks(box, c.typed);
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+            ASSERT_NE(text, nullptr);
+            const int length = int(c.typed.size());
+            ASSERT_EQ(text->cursorPosition(), length);
+            int start = -5;
+            int end = -5;
+            watch.asking(std::string(c.window) + " " + c.box + " word at the caret");
+            EXPECT_EQ(text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), c.lastWord);
+            EXPECT_EQ(end, length);
+            watch.asking(std::string(c.window) + " " + c.box + " word at the end");
+            EXPECT_EQ(text->textAtOffset(length, QAccessible::WordBoundary, &start, &end), c.lastWord);
+            watch.asking(std::string(c.window) + " " + c.box + " line at the caret");
+            EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), c.typed);
+            EXPECT_EQ(text->attributes(0, &start, &end), QString());
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, length);
+        });
     }
 }
 

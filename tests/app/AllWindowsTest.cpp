@@ -1,3 +1,5 @@
+#include "FixedSizeWindows.h"
+
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
@@ -166,10 +168,9 @@ TEST_F(AllWindowsTest, EveryRecordPickerOpensWithNoEntryMarked)
 
 TEST_F(AllWindowsTest, AWindowOfFixedSizeOffersNoMaximiseAndAMaximiseLeavesItAsItIs)
 {
-    for (const char* name : { "frmBrimol", "frmEuro", "Autore", "frmInfoVNB", "Elenco", "FindCity", "FindCode" }) {
-        SCOPED_TRACE(name);
-        t.windows.showModal(QString::fromLatin1(name));
-        QWidget* window = t.windows.find(QString::fromLatin1(name));
+    for (const QString& name : fixedSizeWindows()) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* window = showFixedSizeWindow(t, name);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->isVisible());
         EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -185,7 +186,7 @@ TEST_F(AllWindowsTest, AWindowOfFixedSizeOffersNoMaximiseAndAMaximiseLeavesItAsI
         for (Qt::WindowState filling : { Qt::WindowMaximized, Qt::WindowFullScreen }) {
             window->windowHandle()->setWindowStates(filling);
             QApplication::processEvents();
-            EXPECT_EQ(t.windows.find(QString::fromLatin1(name)), window);
+            EXPECT_EQ(t.windows.find(name), window);
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState);
             EXPECT_EQ(window->size(), size);

@@ -187,3 +187,46 @@ TEST_F(KeyboardCommandsTest, TheStartScreenOpensOnAvviaWhichEnterPresses)
     EXPECT_EQ(t.windows.find(QStringLiteral("frmVernubo3")), nullptr);
     EXPECT_EQ(programEnds, 0);
 }
+
+// Tab from the window's opening focus reaches the boxes of the archive's page of facts before its bar,
+// as it does those of the first page, and the regulation viewer's text before the commands under it.
+TEST_F(KeyboardCommandsTest, TheBoxesOfAPageAndTheViewersTextComeBeforeTheCommands)
+{
+    struct Row {
+        const char* window;
+        const char* turn; // the command Tab leads to and Space presses first; empty: none
+        QStringList walked; // the focus, then where each Tab takes it
+    };
+    const Row rows[] = {
+        { "frmArchivio", "",
+            { "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtIndirizzo", "txtNum", "txtCitta", "txtProv",
+                "txtCAP", "txtStato", "txtCodFisc", "txtIVA", "txtTelCasa", "txtTelUff", "txtFax", "txtCello",
+                "txtEMail", "txtWeb", "lblCallFatti", "imgGuida" } },
+        { "frmArchivio", "lblCallFatti",
+            { "lblCallAnagrafe", "txtCivile", "txtFamiglia", "txtStudio", "txtLeva", "txtAlbo", "txtAssocia",
+                "txtPensione", "imgGuida" } },
+        { "frmGuida", "imgChi",
+            { "imgChi", "imgDove", "imgQuando", "imgCosa", "txtExpla", "imgOpen", "imgPrint", "imgChi" } },
+        { "frmGuida", "cvr01", { "txtExpla", "imgOpen", "imgPrint", "imgChi" } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.window) + " " + row.turn);
+        QWidget* window = open(QString::fromLatin1(row.window));
+        ASSERT_NE(window, nullptr);
+        if (*row.turn) {
+            for (int step = 0; step < 100 && focused() != QLatin1String(row.turn); ++step) {
+                key(Qt::Key_Tab);
+            }
+            ASSERT_EQ(focused(), QString::fromLatin1(row.turn));
+            key(Qt::Key_Space);
+        }
+        QStringList walked { focused() };
+        while (walked.size() < row.walked.size()) {
+            key(Qt::Key_Tab);
+            walked << focused();
+        }
+        EXPECT_EQ(walked.join(u' ').toStdString(), row.walked.join(u' ').toStdString());
+        window->close();
+        QApplication::processEvents();
+    }
+}

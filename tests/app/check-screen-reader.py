@@ -19,7 +19,8 @@ screen reader does:
   refuses the presses: "Chiudi" of the window beneath does nothing, "Elimina" pressed twice asks once
   and deletes the person it named and no other.
 Then it starts the program again, on the same archive, and takes the same road with keys alone, typed
-through the X server, reading after each key where the focus is.
+through the X server, reading after each key where the focus is, and the surname it imports as Orca
+reads it: whole, and with a word at the end of the text.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
@@ -629,6 +630,26 @@ def expect_surname(failures, shown, name, how):
                 SURNAME)
 
 
+def expect_read_whole(failures, shown, name):
+    """Reads the box named name as Orca 43 does where the caret stands at the end of its text: its
+    text up to the end of the runs of its attributes, which Orca joins for their language, and the
+    word at the end, which Orca asks for on Ctrl+Left and Ctrl+Right and which must answer."""
+    box = control(shown, pyatspi.ROLE_TEXT, name)
+    text = box.queryText()
+    length = text.characterCount
+    offset = runs_end = 0
+    while offset < length:
+        _, _, runs_end = text.getAttributeRun(offset, False)
+        offset = max(runs_end, offset + 1)
+    what = 'the box "%s" of "%s"' % (name, shown.name)
+    expect_text(failures, what + " as Orca reads it", text.getText(0, min(runs_end, length)), text.getText(0, -1))
+    try:
+        word = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_WORD_START)[0]
+    except Exception as error:
+        raise Failure("%s gave no word at the end of its text (%s)" % (what, error))
+    expect_text(failures, "the word at the end of " + what, word, text.getText(0, -1).split()[-1])
+
+
 def expect_confirmation(failures):
     box = window(CONFIRMATION)
     expect_text(failures, 'the confirmation of "Stampa"', alert_text(box), CONFIRMATION_TEXT)
@@ -782,6 +803,7 @@ def keys_declaration(failures):
     type_to_choose(SURNAME[:3], entries)
     gone(picker)
     expect_surname(failures, declaration, "cognome", '"Importa Dati" by keys')
+    expect_read_whole(failures, declaration, "cognome")
 
     space_on("Stampa")
     expect_confirmation(failures)

@@ -212,10 +212,11 @@ TEST_F(NotorietyWindowsTest, TheChamberOfCommerceWalksItsFrontThenItsSecondPage)
         + QStringList { QStringLiteral("txtImpresa"), QStringLiteral("txtSede"), QStringLiteral("optMaschio") };
     EXPECT_EQ(walk(12), front);
 
+    // On the second page the front's options lie under it: the date of signing leads to the check box.
     click(control(window, QStringLiteral("imgGoUp")));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtNumIsc"));
     const QStringList second = CompanyInputs.mid(2)
-        + QStringList { QStringLiteral("txtQua"), QStringLiteral("txtOggi"), QStringLiteral("optMaschio") };
+        + QStringList { QStringLiteral("txtQua"), QStringLiteral("txtOggi"), QStringLiteral("chkSoc") };
     EXPECT_EQ(walk(12), second);
     // Enter in the two lists made a new line; elsewhere it only moved on.
     EXPECT_EQ(window->controlText(QStringLiteral("txtSoci")), QStringLiteral("\n") + ListPattern);

@@ -6,7 +6,7 @@ CommerciWindow::CommerciWindow(Windows& windows, DeclarationDescription descript
     : NotorietyWindow(windows, std::move(description), parent)
 {
     QWidget* secondPage = controls()[QStringLiteral("picDue")];
-    addPage(secondPage);
+    addPage(secondPage, controls()[QStringLiteral("txtNumIsc")]);
     addBackground(secondPage);
     addBackground(controls()[QStringLiteral("Label38")]);
 

@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
+#include "windowing/CoveringPanel.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/Pictures.h"
 
@@ -54,11 +55,12 @@ NotorietyWindow::NotorietyWindow(Windows& windows, DeclarationDescription descri
     }
 }
 
-void NotorietyWindow::addPage(QWidget* page)
+void NotorietyWindow::addPage(QWidget* page, QWidget* firstControl)
 {
     m_pages.append(page);
     // The sex options are built after the sheet: a page must still lie over them.
     page->raise();
+    CoveringPanel::watch(page, firstControl);
 }
 
 void NotorietyWindow::showOnly(QWidget* page)

@@ -15,7 +15,9 @@ class ShapeOutline;
 //
 // A window with more pages on the sheet (frmCommerci's second page) adds them with addPage(): the
 // sheet shows at most one of them at a time, turning to the front hides them all, and the pointer
-// crossing them resets the looks like the panel does.
+// crossing them resets the looks like the panel does. A page that shows keeps what it covers out of
+// the keyboard's reach (CoveringPanel): the focus on the sheet beneath goes to the page's first
+// control.
 class NotorietyWindow : public DeclarationWindow {
     Q_OBJECT
 
@@ -33,8 +35,9 @@ protected:
     void cleared() override { turnToFront(); }
     void backgroundMoved(QWidget* over) override;
 
-    // A page that covers the sheet like the office side, hidden at opening.
-    void addPage(QWidget* page);
+    // A page that covers the sheet like the office side, hidden at opening, and the control that
+    // takes the focus when the page comes over it (nullptr: the page's first Tab stop).
+    void addPage(QWidget* page, QWidget* firstControl = nullptr);
     // Shows this page (nullptr: the front) and hides every other one.
     void showOnly(QWidget* page);
 
