@@ -386,6 +386,10 @@ def focus_on(name, role=None):
     """Waits for the focus on the object named name (of that role); fails saying where it is."""
     def probe():
         now = focused()
+        # A list that shows an entry chosen has the focus on that entry.
+        if now is not None and now.getRole() == pyatspi.ROLE_LIST_ITEM and now.parent is not None \
+                and now.parent.name == name:
+            now = now.parent
         return now if now is not None and now.name == name and (role is None or now.getRole() == role) else None
 
     try:

@@ -1,19 +1,11 @@
 #include "printing/PrinterMessage.h"
 
-#include "platform/Services.h"
-#include "support/FakeClipboard.h"
 #include "support/FileSizeLimit.h"
-#include "support/FixedArchiveLocation.h"
-#include "support/RecordingHelp.h"
-#include "support/RecordingPrinter.h"
-#include "support/RecordingWebBrowser.h"
-#include "support/ScriptedMessageBoxes.h"
-#include "support/ScriptedSaveDialog.h"
+#include "support/ServiceDoubles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,25 +23,11 @@ const QString Advice = QStringLiteral("La stampante potrebbe non essere configur
 const QString Title = QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa");
 const QByteArray Pages = QByteArrayLiteral("%PDF-1.4 le pagine composte");
 
-// The doubles of every service, with a folder of the test's own to save into.
-struct Doubles {
-    ScriptedMessageBoxes messages;
-    RecordingHelp help;
-    FakeClipboard clipboard;
-    RecordingWebBrowser browser;
-    RecordingPrinter printer;
-    ScriptedSaveDialog saveDialog;
-    QTemporaryDir folder;
-    FixedArchiveLocation archive { folder.path() + QStringLiteral("/data") };
-    Services services { messages, help, clipboard, browser, printer, saveDialog, archive,
-        [] { return QDate(2026, 12, 12); } };
-
-    QString path(const QString& name) const { return folder.filePath(name); }
-    QStringList files() const
-    {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-};
+// What the test's own folder holds, the archive folder included once it is made.
+QStringList filesIn(const ServiceDoubles& d)
+{
+    return QDir(d.folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 QByteArray contentsOf(const QString& path)
 {
@@ -82,7 +60,7 @@ QByteArray pdfOf(qsizetype size)
 // The pages offered as a PDF file with no printer, saved at `chosen` with `files`: the last box
 // shown.
 ScriptedMessageBoxes::Asked saveOffered(
-    Doubles& d, const QString& chosen, const QByteArray& pdf, FileOperations& files = FileOperations::real())
+    ServiceDoubles& d, const QString& chosen, const QByteArray& pdf, FileOperations& files = FileOperations::real())
 {
     d.messages.clear();
     d.messages.answer(MessageAnswer::Yes);
@@ -228,7 +206,7 @@ TEST(PrinterMessage, WithAPrinterTheMessageIsTheCommandsOwn)
     const std::runtime_error other("something else");
     const std::exception* failures[] = { &failed, &other };
     for (const std::exception* failure : failures) {
-        Doubles d;
+        ServiceDoubles d;
         tellPrinterFailure(d.services, { Message, Advice, Title }, *failure);
         ASSERT_EQ(d.messages.asked().size(), 1);
         EXPECT_EQ(d.messages.asked().first().text, Message + QStringLiteral("\r\n\r\n") + Advice);
@@ -245,7 +223,7 @@ TEST(PrinterMessage, WithoutAPrinterThePagesAreOfferedAsAPdfFileWrittenWholeOrNo
     struct Case {
         const char* what;
         MessageAnswer answer;
-        std::function<QString(const Doubles&)> chosen; // the dialog's choice; empty: cancelled
+        std::function<QString(const ServiceDoubles&)> chosen; // the dialog's choice; empty: cancelled
         std::optional<QString> said; // the box after the dialog, if any ("%1": the path)
         QStringList files; // what the folder then holds
         bool saved = false; // the chosen file holds the pages
@@ -253,24 +231,26 @@ TEST(PrinterMessage, WithoutAPrinterThePagesAreOfferedAsAPdfFileWrittenWholeOrNo
     const QString savedText = QStringLiteral("Le pagine sono state salvate nel file:\r\n%1");
     const Case cases[] = {
         { "No", MessageAnswer::No, nullptr, std::nullopt, { QStringLiteral("prima.pdf") } },
-        { "the dialog cancelled", MessageAnswer::Yes, [](const Doubles&) { return QString(); }, std::nullopt,
+        { "the dialog cancelled", MessageAnswer::Yes, [](const ServiceDoubles&) { return QString(); }, std::nullopt,
             { QStringLiteral("prima.pdf") } },
-        { "a new file", MessageAnswer::Yes, [](const Doubles& d) { return d.path(QStringLiteral("Nascita.pdf")); },
-            savedText, { QStringLiteral("Nascita.pdf"), QStringLiteral("prima.pdf") }, true },
-        { "a file replaced", MessageAnswer::Yes, [](const Doubles& d) { return d.path(QStringLiteral("prima.pdf")); },
-            savedText, { QStringLiteral("prima.pdf") }, true },
+        { "a new file", MessageAnswer::Yes,
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("Nascita.pdf")); }, savedText,
+            { QStringLiteral("Nascita.pdf"), QStringLiteral("prima.pdf") }, true },
+        { "a file replaced", MessageAnswer::Yes,
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("prima.pdf")); }, savedText,
+            { QStringLiteral("prima.pdf") }, true },
         // A folder that cannot be written, for root too: a path under a regular file.
         { "a folder that cannot be written", MessageAnswer::Yes,
-            [](const Doubles& d) { return d.path(QStringLiteral("prima.pdf/Nascita.pdf")); },
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("prima.pdf/Nascita.pdf")); },
             failedText.arg(QStringLiteral("%1"), QString()), { QStringLiteral("prima.pdf") } },
         { "a folder that is not there", MessageAnswer::Yes,
-            [](const Doubles& d) { return d.path(QStringLiteral("manca/Nascita.pdf")); },
+            [](const ServiceDoubles& d) { return d.path(QStringLiteral("manca/Nascita.pdf")); },
             failedText.arg(QStringLiteral("%1"), QString()), { QStringLiteral("prima.pdf") } },
     };
     const QByteArray before = QByteArrayLiteral("un file di prima");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Doubles d;
+        ServiceDoubles d;
         ASSERT_TRUE(writeFile(d.path(QStringLiteral("prima.pdf")), before));
         d.messages.answer(c.answer);
         const QString chosen = c.chosen ? c.chosen(d) : QString();
@@ -310,7 +290,7 @@ TEST(PrinterMessage, WithoutAPrinterThePagesAreOfferedAsAPdfFileWrittenWholeOrNo
             EXPECT_EQ(d.messages.asked().size(), 1);
         }
         // No temporary file is left behind, and a file is there whole or not at all.
-        EXPECT_EQ(d.files(), c.files);
+        EXPECT_EQ(filesIn(d), c.files);
         if (c.saved) {
             EXPECT_EQ(contentsOf(chosen), Pages);
         } else {
@@ -339,7 +319,7 @@ TEST(PrinterMessage, ASaveFailingAtItsLastWriteOrSyncIsNotSavedAndLosesNoEarlier
                 for (const Reason& reason : reasons) {
                     SCOPED_TRACE(std::to_string(size) + " bytes, " + (replacing ? "over a file, " : "new, ")
                         + (step == FailingWrite::Step::Write ? "the write, " : "the sync, ") + reason.what);
-                    Doubles d;
+                    ServiceDoubles d;
                     ASSERT_TRUE(writeFile(d.path(QStringLiteral("prima.pdf")), before));
                     const QString chosen
                         = d.path(replacing ? QStringLiteral("prima.pdf") : QStringLiteral("Lista.pdf"));
@@ -367,7 +347,7 @@ TEST(PrinterMessage, ASaveOntoARealFullDiskIsNotSavedAndLosesNoEarlierFile)
     for (const qsizetype size : { qsizetype(9 * 1024), qsizetype(300 * 1024) }) {
         for (const bool replacing : { false, true }) {
             SCOPED_TRACE(std::to_string(size) + " bytes, " + (replacing ? "over a file" : "new"));
-            Doubles d;
+            ServiceDoubles d;
             ASSERT_TRUE(writeFile(d.path(QStringLiteral("prima.pdf")), before));
             const QString chosen = d.path(replacing ? QStringLiteral("prima.pdf") : QStringLiteral("Lista.pdf"));
             ScriptedMessageBoxes::Asked said;
@@ -387,7 +367,7 @@ TEST(PrinterMessage, ASaveOntoARealFullDiskIsNotSavedAndLosesNoEarlierFile)
     if (!disk.mounted()) {
         GTEST_SKIP() << "no file system of a set size can be mounted here";
     }
-    Doubles d;
+    ServiceDoubles d;
     const QString earlier = disk.path(QStringLiteral("prima.pdf"));
     ASSERT_TRUE(writeFile(earlier, before));
     struct Save {

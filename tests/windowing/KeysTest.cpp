@@ -1,5 +1,6 @@
 #include "support/HeldKey.h"
 #include "support/TestServices.h"
+#include "support/TwoBoxWindow.h"
 #include "support/UserPaste.h"
 
 #include "windowing/ControlTable.h"
@@ -100,15 +101,9 @@ TEST(Keys, ARuleDropsOrReplacesCharactersAndLetsOtherKeysPass)
 
 TEST(Keys, EnterIsNotConsumedAndTheFocusMovesAfterIt)
 {
-    TestServices t;
-    VernuboWindow window(t.windows, formWindow());
-    Controls controls = buildControls(window.panel(),
-        {
-            { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
-            { QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300) },
-        });
-    auto* first = controls.get<QLineEdit>(QStringLiteral("txtUno"));
-    auto* second = controls.get<QLineEdit>(QStringLiteral("txtDue"));
+    TwoBoxWindow form;
+    QLineEdit* first = form.first();
+    QLineEdit* second = form.second();
     enterMovesOn(first);
     bool focusKeptDuringEnter = false;
     int returns = 0;
@@ -116,8 +111,7 @@ TEST(Keys, EnterIsNotConsumedAndTheFocusMovesAfterIt)
         ++returns;
         focusKeptDuringEnter = first->hasFocus();
     });
-    window.show();
-    QApplication::setActiveWindow(&window);
+    form.show();
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(returns, 1);

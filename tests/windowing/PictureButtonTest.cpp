@@ -1,5 +1,6 @@
 #include "support/HeldKey.h"
 #include "support/TestServices.h"
+#include "support/TwoBoxWindow.h"
 
 #include "windowing/PictureButton.h"
 
@@ -207,43 +208,23 @@ namespace {
 
 // A window with two boxes and three picture buttons, the first with its caption under it, as the
 // windows build theirs.
-struct KeyboardWindow {
-    TestServices t;
-    VernuboWindow window { t.windows, plainWindow() };
-    Controls controls;
+struct KeyboardWindow : TwoBoxWindow {
     QList<PictureButton*> buttons;
 
     explicit KeyboardWindow(bool withInputs = true)
+        : TwoBoxWindow(
+            {
+                picture(QStringLiteral("picTre"), { 300, 1500, 480, 480 }),
+                picture(QStringLiteral("picDue"), { 1200, 300, 480, 480 }),
+                picture(QStringLiteral("picUno"), { 300, 300, 480, 480 }),
+                caption(QStringLiteral("lblUno"), { 240, 780, 600, 195 }, QStringLiteral(" Uno ")),
+            },
+            withInputs)
     {
-        QList<ControlRow> rows {
-            picture(QStringLiteral("picTre"), { 300, 1500, 480, 480 }),
-            picture(QStringLiteral("picDue"), { 1200, 300, 480, 480 }),
-            picture(QStringLiteral("picUno"), { 300, 300, 480, 480 }),
-            caption(QStringLiteral("lblUno"), { 240, 780, 600, 195 }, QStringLiteral(" Uno ")),
-        };
-        if (withInputs) {
-            rows.append({ QStringLiteral("txtUno"), ControlKind::TextBox, QRect(2000, 300, 1500, 300) });
-            rows.append({ QStringLiteral("txtDue"), ControlKind::TextBox, QRect(2000, 900, 1500, 300) });
-        }
-        controls = buildControls(window.panel(), std::span<const ControlRow>(rows.begin(), rows.size()));
         for (const char* name : { "picTre", "picDue", "picUno" }) {
             buttons.append(PictureButton::fromPicture(controls, QString::fromLatin1(name)));
         }
         buttons.last()->setCaption(controls.get<QLabel>(QStringLiteral("lblUno")));
-    }
-
-    static WindowSpec plainWindow()
-    {
-        WindowSpec made;
-        made.name = QStringLiteral("prova");
-        made.size = QSize(4000, 2500);
-        return made;
-    }
-
-    void show()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
     }
 
     QString focused() const
