@@ -331,7 +331,7 @@ TEST(PrinterMessage, ASaveFailingAtItsLastWriteOrSyncIsNotSavedAndLosesNoEarlier
                     EXPECT_EQ(said.title, QStringLiteral("Vernubo 3.0 - File PDF non salvato"));
                     EXPECT_EQ(said.code, MessageCode::OkExclamation);
                     EXPECT_EQ(d.messages.beeps(), 1);
-                    EXPECT_EQ(d.files(), QStringList { QStringLiteral("prima.pdf") });
+                    EXPECT_EQ(filesIn(d), QStringList { QStringLiteral("prima.pdf") });
                     EXPECT_EQ(contentsOf(d.path(QStringLiteral("prima.pdf"))), before);
                 }
             }
@@ -358,7 +358,7 @@ TEST(PrinterMessage, ASaveOntoARealFullDiskIsNotSavedAndLosesNoEarlierFile)
             }
             EXPECT_EQ(said.text, failedText.arg(QDir::toNativeSeparators(chosen), QString()));
             EXPECT_EQ(said.title, QStringLiteral("Vernubo 3.0 - File PDF non salvato"));
-            EXPECT_EQ(d.files(), QStringList { QStringLiteral("prima.pdf") });
+            EXPECT_EQ(filesIn(d), QStringList { QStringLiteral("prima.pdf") });
             EXPECT_EQ(contentsOf(d.path(QStringLiteral("prima.pdf"))), before);
         }
     }
