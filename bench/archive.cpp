@@ -6,14 +6,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
 #include "archive/RecordListWindow.h"
-#include "platform/Services.h"
-#include "support/FakeClipboard.h"
-#include "support/FixedArchiveLocation.h"
-#include "support/RecordingHelp.h"
-#include "support/RecordingPrinter.h"
-#include "support/RecordingWebBrowser.h"
-#include "support/ScriptedMessageBoxes.h"
-#include "support/ScriptedSaveDialog.h"
+#include "support/ServiceDoubles.h"
 #include "windowing/Windows.h"
 
 #include <QApplication>
@@ -94,15 +87,8 @@ void FillRecordList(benchmark::State& state)
 void FillRecordListWindow(benchmark::State& state)
 {
     Archive& archive = archiveOf(int(state.range(0)));
-    ScriptedMessageBoxes messages;
-    RecordingHelp help;
-    FakeClipboard clipboard;
-    RecordingWebBrowser browser;
-    RecordingPrinter printer;
-    ScriptedSaveDialog saveDialog;
-    Services services { messages, help, clipboard, browser, printer, saveDialog, archive.location,
-        [] { return QDate(2026, 12, 12); } };
-    Windows windows(services);
+    ServiceDoubles doubles(nullptr, &archive.location);
+    Windows windows(doubles.services);
     for (auto _ : state) {
         auto* list = new RecordListWindow(windows);
         benchmark::DoNotOptimize(list->list1()->count());

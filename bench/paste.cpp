@@ -18,16 +18,8 @@
 
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
-#include "platform/Services.h"
-#include "support/FakeClipboard.h"
-#include "support/FixedArchiveLocation.h"
-#include "support/RecordingHelp.h"
-#include "support/RecordingPrinter.h"
-#include "support/RecordingWebBrowser.h"
-#include "support/ScriptedMessageBoxes.h"
-#include "support/ScriptedSaveDialog.h"
+#include "support/TestServices.h"
 #include "windowing/InputGuard.h"
-#include "windowing/Windows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -37,7 +29,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -91,22 +82,7 @@ QString ordinaryText(qsizetype length)
     return wordsOf(length, 40);
 }
 
-// The services a window needs, none of them acting outside the process.
-struct Doubles {
-    ScriptedMessageBoxes messages;
-    RecordingHelp help;
-    FakeClipboard clipboard;
-    RecordingWebBrowser browser;
-    RecordingPrinter printer;
-    ScriptedSaveDialog saveDialog;
-    QTemporaryDir folder;
-    FixedArchiveLocation archive { folder.path() };
-    Services services { messages, help, clipboard, browser, printer, saveDialog, archive,
-        [] { return QDate(2026, 12, 12); } };
-    Windows windows { services };
-};
-
-DeclarationWindow* openDeclaration(Doubles& doubles, const QString& name)
+DeclarationWindow* openDeclaration(TestServices& doubles, const QString& name)
 {
     registerDeclarationWindows(doubles.windows);
     doubles.windows.show(name);
@@ -134,7 +110,7 @@ void pasteKeys(QWidget* box)
 // The body's longest text, taken, and a megabyte, refused.
 void BM_PasteIntoBody(benchmark::State& state, QString (*textOf)(qsizetype length))
 {
-    Doubles doubles;
+    TestServices doubles;
     DeclarationWindow* window = openDeclaration(doubles, QStringLiteral("frmGenerica"));
     auto* body = qobject_cast<QPlainTextEdit*>(window->controls()[QStringLiteral("txtCodFisc")]);
     QApplication::clipboard()->setText(textOf(state.range(0)));
@@ -161,7 +137,7 @@ BENCHMARK_CAPTURE(BM_PasteIntoBody, LongestWords, longestWords)->Apply(bodyPaste
 
 void pasteIntoLine(benchmark::State& state, const QString& windowName, const QString& boxName)
 {
-    Doubles doubles;
+    TestServices doubles;
     DeclarationWindow* window = openDeclaration(doubles, windowName);
     QWidget* box = window->controls()[boxName];
     QLineEdit* line = qobject_cast<QLineEdit*>(box);
@@ -197,7 +173,7 @@ BENCHMARK(BM_PasteMegabyteWithoutBlankIntoEditableList)->Unit(benchmark::kMillis
 void BM_PasteWordIntoBodyAgainstPlainBox(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    Doubles doubles;
+    TestServices doubles;
     DeclarationWindow* window = openDeclaration(doubles, QStringLiteral("frmGenerica"));
     auto* body = qobject_cast<QPlainTextEdit*>(window->controls()[QStringLiteral("txtCodFisc")]);
     QPlainTextEdit plain;
@@ -258,7 +234,7 @@ QString oneParagraph(qsizetype length)
 
 // The body of a declaration holding one paragraph of the given length, focused in its active window
 // with the cursor at its end, as after a paste: its cursor blinks.
-QPlainTextEdit* focusedBody(Doubles& doubles, qsizetype length)
+QPlainTextEdit* focusedBody(TestServices& doubles, qsizetype length)
 {
     DeclarationWindow* window = openDeclaration(doubles, QStringLiteral("frmGenerica"));
     auto* body = qobject_cast<QPlainTextEdit*>(window->controls()[QStringLiteral("txtCodFisc")]);
@@ -297,7 +273,7 @@ struct PaintCounter : QObject {
 void BM_KeyIntoBodyOfOneParagraph(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    Doubles doubles;
+    TestServices doubles;
     QPlainTextEdit* body = focusedBody(doubles, state.range(0) - 1);
     PaintCounter counter;
     body->viewport()->installEventFilter(&counter);
@@ -342,7 +318,7 @@ double processSeconds()
 // the paints of the box that took it (paints_per_s, one each time the cursor shows or hides).
 void BM_IdleBodyOfOneParagraph(benchmark::State& state)
 {
-    Doubles doubles;
+    TestServices doubles;
     QPlainTextEdit* body = focusedBody(doubles, state.range(0));
     PaintCounter counter;
     body->viewport()->installEventFilter(&counter);

@@ -4,6 +4,7 @@
 #include "platform/ArchiveLocation.h"
 #include "platform/Services.h"
 #include "printing/QtPagePrinter.h"
+#include "windowing/Keys.h"
 #include "windowing/QtServices.h"
 #include "windowing/Windows.h"
 
@@ -13,7 +14,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -51,7 +56,6 @@ private:
 // that an argument of the user's own still has the last word.
 std::vector<char*> withPlatform(int argc, char** argv, QByteArray& platform)
 {
-    platform = chosenPlatform({ qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY") });
     std::vector<char*> arguments(argv, argv + argc);
     if (!platform.isEmpty()) {
         static char option[] = "-platform";
@@ -65,10 +69,21 @@ std::vector<char*> withPlatform(int argc, char** argv, QByteArray& platform)
 
 int main(int argc, char** argv)
 {
-    QByteArray platform;
-    std::vector<char*> arguments = withPlatform(argc, argv, platform);
+    const QByteArray display = qgetenv("DISPLAY");
+    int asked = -1; // the connection the X server answered, kept until Qt has its own
+    std::optional<QByteArray> platform
+        = chosenPlatform({ qgetenv("QT_QPA_PLATFORM"), display, qgetenv("WAYLAND_DISPLAY") },
+            [&asked](const QByteArray& named) { return xServerAnswers(named, xServerWait, &asked); });
+    if (!platform) {
+        std::fputs(silentXServerMessage(display).constData(), stderr);
+        return EXIT_FAILURE;
+    }
+    std::vector<char*> arguments = withPlatform(argc, argv, *platform);
     int argumentCount = static_cast<int>(arguments.size()) - 1;
     QApplication app(argumentCount, arguments.data());
+    if (asked >= 0) {
+        ::close(asked);
+    }
     // No organization name: the archive folder would otherwise gain one more level.
     QApplication::setApplicationName(QStringLiteral("Vernubo"));
     // The menu entry vernubo.desktop, whose icon Wayland compositors show, and the same icon for
@@ -77,6 +92,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
     installItalianTranslation(app);
+    keepHeldKeysWhereTheyWentDown(app);
 
     QtMessageBoxes messages;
     HtmlHelp help(findHelpFile(QApplication::applicationDirPath()));

@@ -3,8 +3,8 @@
 #include "archive/ArchiveFile.h"
 #include "archive/ArchiveNotice.h"
 #include "archive/DataSheetPage.h"
-#include "archive/FileOperations.h"
 #include "archive/RubricaRecord.h"
+#include "platform/FileOperations.h"
 
 #include <QString>
 

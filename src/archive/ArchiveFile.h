@@ -1,7 +1,7 @@
 #pragma once
 
-#include "archive/FileOperations.h"
 #include "archive/RubricaRecord.h"
+#include "platform/FileOperations.h"
 
 #include <QFile>
 #include <QString>

@@ -11,6 +11,7 @@
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/OpenedByKeys.h"
 #include "windowing/PictureButton.h"
 
 #include <QLabel>
@@ -62,6 +63,9 @@ void ArchiveRecordPicker::showWindow()
         tellArchiveInUse();
         close();
         return;
+    }
+    if (openedByKeys() && focusWidget() == list1()) {
+        showCurrentEntry(list1());
     }
     VernuboWindow::showWindow();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/FileOperations.h"
+#include "platform/FileOperations.h"
 
 class Windows;
 

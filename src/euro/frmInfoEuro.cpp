@@ -87,6 +87,14 @@ const std::array<std::pair<const char*, const char*>, 8> pairNames { {
     { "imgRetro", "imgEuro02d" },
 } };
 
+// The fixed rates of the table in rates.svg, as a screen reader says them: the amount of each
+// currency that makes one euro, with the decimal comma.
+QString rateTableText()
+{
+    return QStringLiteral("40,3399 BEF; 1,95583 DEM; 166,386 ESP; 6,55957 FRF; 0,787564 IEP; 1936,27 ITL; "
+                          "40,3399 LUF; 2,20371 NLG; 13,7603 ATS; 200,482 PTE; 5,94573 FIM; 340,750 GRD.");
+}
+
 // A picture's own visibility, whether or not the window is on the screen.
 bool shownInItsPane(const QWidget* picture)
 {
@@ -111,6 +119,10 @@ frmInfoEuro::frmInfoEuro(Windows& windows, QWidget* parent)
 
     panel()->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(panel(), chiudi);
+    // The window opens on its panel, which says what the rate table shows only as a picture: its
+    // heading as its name and its rates, in the order they are drawn, as its description.
+    panel()->setAccessibleName(QStringLiteral("Valore di 1 Euro nelle diverse valute europee."));
+    panel()->setAccessibleDescription(rateTableText());
 
     resize(twips::toPixels(restoredTwips.width()), twips::toPixels(restoredTwips.height()));
 

@@ -7,9 +7,12 @@
 #include "printing/PrinterError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
@@ -17,6 +20,9 @@ const QString Separator = QStringLiteral("\r\n\r\n");
 
 // Bytes of a file name the common file systems take, with room left for ".pdf".
 constexpr qsizetype FileNameBytes = 240;
+
+// Names tried for the temporary file beside a saved file, each made only if no file has it.
+constexpr int TemporaryNames = 16;
 
 // The folder the save dialog opens in: the user's documents folder, or the home folder where
 // there is none.
@@ -55,15 +61,45 @@ QString pdfFileName(const QString& jobName)
     return name + QStringLiteral(".pdf");
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& bytes)
+WriteOutcome writeWholeFile(const QString& path, const QByteArray& bytes, FileOperations& files)
 {
-    // QSaveFile writes into a temporary file beside the file and gives it the file's name at the
-    // commit, once synced; a file that is never committed is removed whole.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Written straight to the descriptor, unbuffered, and synced: a write that fails, the last one
+    // included, keeps the system's reason and is never reported as done. The temporary file has a
+    // name of its own beside the file, so that the rename stays on one disk.
+    const QFileInfo target(path);
+    std::unique_ptr<QFile> temporary;
+    QString temporaryPath;
+    for (int attempt = 0; !temporary && attempt < TemporaryNames; ++attempt) {
+        temporaryPath = target.dir().filePath(u'.' + target.fileName() + u'.'
+            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
+        temporary = files.open(temporaryPath, QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        if (!temporary && !files.exists(temporaryPath)) {
+            return WriteOutcome::Failed;
+        }
+    }
+    if (!temporary) {
+        return WriteOutcome::Failed;
+    }
+    QFile earlier(path);
+    WriteOutcome outcome = earlier.open(QIODevice::ReadOnly) && !files.copyPermissions(earlier, *temporary)
+        ? WriteOutcome::Failed
+        : files.write(*temporary, 0, bytes.constData(), bytes.size());
+    if (outcome == WriteOutcome::Done) {
+        outcome = files.sync(*temporary);
+    }
+    temporary->close();
+    if (outcome == WriteOutcome::Done && !files.replace(temporaryPath, path)) {
+        outcome = WriteOutcome::Failed;
+    }
+    if (outcome != WriteOutcome::Done) {
+        files.remove(temporaryPath);
+        return outcome;
+    }
+    return files.syncFolder(target.absolutePath()) ? WriteOutcome::Done : WriteOutcome::Failed;
 }
 
-void tellPrinterFailure(const Services& services, const PrinterMessage& message, const std::exception& failure)
+void tellPrinterFailure(
+    const Services& services, const PrinterMessage& message, const std::exception& failure, FileOperations& files)
 {
     MessageBoxes& messages = services.messages;
     const QString text = printerErrorText(message.text, message.advice, failure);
@@ -84,9 +120,13 @@ void tellPrinterFailure(const Services& services, const PrinterMessage& message,
         return;
     }
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (!writeWholeFile(path, job.pdf)) {
+    const WriteOutcome outcome = writeWholeFile(path, job.pdf, files);
+    if (outcome != WriteOutcome::Done) {
+        // A full disk is said as the archive says it: the user can mend that by freeing space.
+        const QString reason
+            = outcome == WriteOutcome::NoSpace ? QStringLiteral("Spazio su disco esaurito.") + Separator : QString();
         messages.beep();
-        messages.show(QStringLiteral("Impossibile salvare le pagine nel file:\r\n") + shown + Separator
+        messages.show(QStringLiteral("Impossibile salvare le pagine nel file:\r\n") + shown + Separator + reason
                 + QStringLiteral("Verificare che la cartella esista e consenta la scrittura e che il disco non sia "
                                  "pieno, poi ripetere la stampa."),
             MessageCode::OkExclamation, programTitle(QStringLiteral("File PDF non salvato")));

@@ -7,6 +7,7 @@
 #include "windowing/CoveringPanel.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/OpenedByKeys.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
@@ -462,6 +463,11 @@ void frmVernubo::ShowCatalogue()
     QWidget* catalogue = m_controls[u"frmLista"_s];
     catalogue->show();
     catalogue->raise();
+    // Opened by a key or a screen reader's press, the list that takes the focus from the item it now
+    // lies over shows its first entry chosen.
+    if (openedByKeys() && focusWidget() == list) {
+        showCurrentEntry(list);
+    }
 }
 
 void frmVernubo::OpenChosenDeclaration()

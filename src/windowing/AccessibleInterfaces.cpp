@@ -1,6 +1,7 @@
 #include "windowing/AccessibleInterfaces.h"
 
 #include "windowing/Modality.h"
+#include "windowing/OpenedByKeys.h"
 #include "windowing/TextBoundaries.h"
 
 #include <QAbstractButton>
@@ -52,6 +53,7 @@ template <typename Command> void runAfterThePress(QWidget* control, Command comm
         control,
         [guard = QPointer<QWidget>(control), command = std::move(command)]() mutable {
             if (guard && !blockedByModalWindow(guard)) {
+                answeringScreenReaderPress();
                 command();
             }
         },
@@ -68,12 +70,55 @@ QString withoutAccessKeyMark(const QString& text)
     return said;
 }
 
-// A button of the program (a picture button, a push button, an option, a check box) as Qt's own
-// interface gives it: its name (its accessible name, else its text without the access key mark),
-// its role (an option, a check box, else a button), its states (checkable, checked, pressed,
-// default, focusable, focused) and its key. Two things differ: its press obeys the modality rule
-// above, and a toggle of an option or a check box runs what a click or Space runs, where Qt's own
-// only changes the check mark: the sex options write the window's words on their click.
+// The words of a text, without blanks or marks, case ignored.
+QStringList wordsOf(const QString& text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber()) {
+            word += c.toLower();
+        } else if (!word.isEmpty()) {
+            words << std::exchange(word, QString());
+        }
+    }
+    if (!word.isEmpty()) {
+        words << word;
+    }
+    return words;
+}
+
+// Whether a description says nothing but words the name says, in the name's order: nothing at all,
+// the name itself with blanks around it, or a part of it ("Copia" on "Copia, conversione in Euro").
+bool repeats(const QString& description, const QString& name)
+{
+    const QStringList said = wordsOf(description);
+    const QStringList named = wordsOf(name);
+    for (qsizetype from = 0; from + said.size() <= named.size(); ++from) {
+        if (named.mid(from, said.size()) == said) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A button of the program (a picture button, a push button, an option, a check box) as the button
+// interface of Qt 6.4 gives it (QAccessibleButton): its name (its accessible name, else its text
+// without the access key mark), its role (an option, a check box, else a button), its states
+// (checkable, checked, pressed, default, focusable, focused), its key (Enter on a default push
+// button, else its access key) and its action (a toggle where it is checkable, else a press). It
+// differs in these ways:
+// - a press clicks at once, as soon as it is answered (see runAfterThePress), where Qt's animates
+//   the click, showing the button down for a moment before it acts;
+// - a press and a toggle obey the modality rule above;
+// - a toggle of an option or a check box runs what a click or Space runs, where Qt's only changes
+//   the check mark: the sex options write the window's words on their click;
+// - no push button has a menu: Qt's makes a push button with a menu a menu button that opens it
+//   ("ShowMenu"), this one knows no menus;
+// - an option or a check box answers over its mark and its words, not over its whole width;
+// - the tooltip is its description only where it says more than the name: a picture button's
+//   tooltip (" Guida ", " Copia ") repeats its name or a part of it, which a screen reader would
+//   say twice.
 class ProgramButton : public QAccessibleWidget {
 public:
     explicit ProgramButton(QAbstractButton* button)
@@ -100,6 +145,9 @@ public:
                 said = withoutAccessKeyMark(button()->text());
             }
             break;
+        case QAccessible::Description:
+            said = QAccessibleWidget::text(t);
+            return repeats(said, text(QAccessible::Name)) ? QString() : said;
         case QAccessible::Accelerator: {
             auto* push = qobject_cast<QPushButton*>(button());
             said = push && push->isDefault()
@@ -123,7 +171,6 @@ public:
         state.pressed = button()->isDown();
         auto* push = qobject_cast<QPushButton*>(button());
         state.defaultButton = push && push->isDefault();
-        state.hasPopup = push && push->menu();
         return state;
     }
 

@@ -143,13 +143,22 @@ public:
     }
 
 protected:
+    // Qt's own reads the data's first format without asking whether there is one, and a clipboard
+    // that nothing owns has none: data without text put nothing in.
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return textIn(source) && QPlainTextEdit::canInsertFromMimeData(source);
+    }
+
     void insertFromMimeData(const QMimeData* source) override
     {
-        if (source->hasText()) {
-            const QTextCursor cursor = textCursor();
-            const QString now = document()->toRawText();
-            wrapFor(this, QString(now.left(cursor.selectionStart()) + source->text() + now.mid(cursor.selectionEnd())));
+        const std::optional<QString> text = textIn(source);
+        if (!text) {
+            return;
         }
+        const QTextCursor cursor = textCursor();
+        const QString now = document()->toRawText();
+        wrapFor(this, QString(now.left(cursor.selectionStart()) + *text + now.mid(cursor.selectionEnd())));
         QPlainTextEdit::insertFromMimeData(source);
     }
 };

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 
 bool isPasteAction(const QAction* action)
 {
@@ -171,19 +172,28 @@ public:
         // Only the events that paste or type are looked at: others come also while the box is being
         // destroyed, when it is no longer a line box.
         const QEvent::Type type = event->type();
+        if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+            // Qt's boxes read what is dragged without asking whether there is anything, read-only
+            // boxes too: a drag that carries nothing, or no text, goes no further.
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!textIn(drag->mimeData())) {
+                drag->setDropAction(Qt::IgnoreAction);
+                drag->ignore();
+                return true;
+            }
+        }
         if ((type != QEvent::KeyPress && type != QEvent::ContextMenu && type != QEvent::MouseButtonRelease
                 && type != QEvent::Drop && type != QEvent::InputMethod)
             || isReadOnly()) {
             return false;
         }
-        QClipboard* clipboard = QGuiApplication::clipboard();
         switch (type) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->matches(QKeySequence::Paste)) {
                 return m_plain && !admitsTyped(typedBy(*key), event);
             }
-            if (admits(clipboard->text(QClipboard::Clipboard), true)) {
+            if (admitsClipboard(QClipboard::Clipboard, true)) {
                 return false;
             }
             event->accept();
@@ -201,14 +211,14 @@ public:
         }
         case QEvent::MouseButtonRelease:
             // The selection goes in where the pointer is, beside the box's own selection.
-            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && clipboard->supportsSelection()
-                && !admits(clipboard->text(QClipboard::Selection), false);
+            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+                && QGuiApplication::clipboard()->supportsSelection() && !admitsClipboard(QClipboard::Selection, false);
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             const auto* source = qobject_cast<const QWidget*>(drop->source());
             const bool moved
                 = source && (source == box() || box()->isAncestorOf(source)) && drop->dropAction() == Qt::MoveAction;
-            if (!drop->mimeData()->hasText() || admits(drop->mimeData()->text(), moved)) {
+            if (admits(drop->mimeData()->text(), moved)) {
                 return false;
             }
             drop->setDropAction(Qt::IgnoreAction);
@@ -241,6 +251,16 @@ private:
     bool fits(qsizetype added, bool replacesSelection) const
     {
         return length() - (replacesSelection ? selectedLength() : 0) + added <= limit();
+    }
+
+    // Whether the clipboard holds a text that may go in. A clipboard that holds nothing (nothing
+    // was copied since the session began, or the program that copied has ended) or no text (an
+    // image) pastes nothing and says nothing: Qt's own paste would read its data without asking,
+    // and a line box would lose its selection to the empty text.
+    bool admitsClipboard(QClipboard::Mode mode, bool replacesSelection) const
+    {
+        const std::optional<QString> pasted = textIn(QGuiApplication::clipboard()->mimeData(mode));
+        return pasted && admits(*pasted, replacesSelection);
     }
 
     bool admits(const QString& pasted, bool replacesSelection) const
@@ -294,7 +314,7 @@ private:
             menu->insertAction(standard, asking);
             menu->removeAction(standard);
             QObject::connect(asking, &QAction::triggered, this, [this] {
-                if (admits(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true)) {
+                if (admitsClipboard(QClipboard::Clipboard, true)) {
                     m_line ? m_line->paste() : m_plain->paste();
                 }
             });
@@ -334,6 +354,14 @@ PasteGuard* pasteGuardOf(const QWidget* input)
 }
 
 } // namespace
+
+std::optional<QString> textIn(const QMimeData* data)
+{
+    if (!data || !data->hasText()) {
+        return std::nullopt;
+    }
+    return data->text();
+}
 
 void guardPastes(QWidget* input, std::function<void()> tooLong)
 {

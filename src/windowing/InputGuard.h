@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
+class QMimeData;
 
 // Refuses a text an input may not hold, whether typed, pasted or set: the input goes back to the
 // last text it accepted through its own undo, so that Ctrl+Z still steps back through what was
@@ -34,8 +36,14 @@ constexpr int multiLineBoxLimit = 65535;
 // window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
 // another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
 // what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
-// it was. The control table guards every such box it builds; any other control is left alone.
+// it was. A paste or a drop with no data, or with data that hold no text (an image), puts nothing
+// in and says nothing. The control table guards every such box it builds; any other control is left
+// alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
+
+// The text that pasting or dropping the data would put in a box; none when there are no data (a
+// clipboard nothing owns) or the data hold no text (an image).
+std::optional<QString> textIn(const QMimeData* data);
 
 // The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
 void setLengthLimit(QWidget* input, int limit);

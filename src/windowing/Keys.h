@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QApplication;
 class QComboBox;
 
 // The character code a key press makes, as the windows' key rules count them: Ctrl+letter 1 to
@@ -27,6 +28,15 @@ void onKeyPress(QWidget* input, KeyRule rule);
 // Enter moves the focus to the next control of the tab order once the key has been handled; the
 // Enter itself is not consumed.
 void enterMovesOn(QWidget* input);
+
+// A key held down presses once, and only in the window it went down in. A key's repeats and its
+// release reach only the window that took its press: a window that opened meanwhile (a message box,
+// a modal list or picker, the window a door or a command opened) takes only the keys pressed while it
+// shows, and a repeat goes on marked as one, so that no command or list takes it for a new press.
+// X repeats a held key as a release and a press of one time, which Qt marks as a repeat only now
+// and then, so X's own key events tell the repeats apart. Installed once on the application, before
+// any window.
+void keepHeldKeysWhereTheyWentDown(QApplication& application);
 
 // Enter (Return or the keypad's Enter) in a list, or in the type-ahead box that chooses its entry,
 // runs open, the very handler a double click on the list runs, and goes no further. A held Enter

@@ -34,6 +34,11 @@ bool blockedByModalWindow(const QWidget* widget)
         return false;
     }
     const QWidget* window = owningWindow(widget);
+    // The modal window opened last waits for the user, and so does every window that stands on it
+    // (a box it asks, a list's popup): a box opened over a modal list is not blocked by the list.
+    if (const QWidget* top = QApplication::activeModalWidget(); top && standsOn(window, top)) {
+        return false;
+    }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget* modal : windows) {
         if (!modal->isVisible() || !modal->isModal() || standsOn(window, modal)) {

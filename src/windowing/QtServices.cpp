@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QUrl>
 
@@ -115,6 +118,23 @@ namespace {
 // The room, in pixels, between the help window's edges and its text.
 constexpr int topicGap = 8;
 
+// Where the text marked by the anchor of that name begins, or -1 where no text carries it.
+int anchorPosition(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // An anchor with no text of its own marks the block that follows it.
+        if (block.charFormat().anchorNames().contains(name)) {
+            return block.position();
+        }
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            if (piece.fragment().charFormat().anchorNames().contains(name)) {
+                return piece.fragment().position();
+            }
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 HtmlHelp::HtmlHelp(QString helpFile)
@@ -130,6 +150,9 @@ void HtmlHelp::showTopic(int topic)
         m_window->setObjectName(QStringLiteral("HelpWindow"));
         m_window->setWindowTitle(QStringLiteral("Guida di ") + programTitle());
         m_window->setOpenExternalLinks(true);
+        // The keyboard moves a cursor through the text, which a screen reader reads from, and Tab
+        // and Enter take and follow its links.
+        m_window->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         m_window->resize(640, 520);
         keepOneFillingState(*m_window);
         // The text wraps at the window's width, so no horizontal scroll bar is ever needed, and it
@@ -143,6 +166,10 @@ void HtmlHelp::showTopic(int topic)
         QUrl url = QUrl::fromLocalFile(m_helpFile);
         url.setFragment(QStringLiteral("topic%1").arg(topic));
         m_window->setSource(url);
+        // The cursor, and so a screen reader, starts at the topic's heading.
+        QTextCursor atTopic(m_window->document());
+        atTopic.setPosition(std::max(0, anchorPosition(*m_window->document(), url.fragment())));
+        m_window->setTextCursor(atTopic);
         m_window->scrollToAnchor(url.fragment());
     } else {
         m_window->setHtml(QStringLiteral("<h3>Guida non disponibile</h3><p>Impossibile trovare il file "
@@ -151,6 +178,9 @@ void HtmlHelp::showTopic(int topic)
     }
     m_window->show();
     m_window->raise();
+    // The text takes the keys as the help opens, or comes to the front again.
+    m_window->activateWindow();
+    m_window->setFocus(Qt::OtherFocusReason);
     if (QFileInfo::exists(m_helpFile)) {
         // Laid out at its shown width, the topic's heading comes to the top with some room above it.
         m_window->scrollToAnchor(QStringLiteral("topic%1").arg(topic));

@@ -7,6 +7,7 @@
 #include "windowing/ControlTable.h"
 #include "windowing/FixedSize.h"
 #include "windowing/Modality.h"
+#include "windowing/OpenedByKeys.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
@@ -268,6 +269,12 @@ void VernuboWindow::changeEvent(QEvent* event)
 void VernuboWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous() && openedByKeys()) {
+        // Qt's own controls draw the focus (a push button's frame, a list's current entry) only
+        // once the keyboard has moved it in their window: opened by the keyboard, the window shows
+        // it at once on the control it opens on.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     if (!m_commandsChained) {
         m_commandsChained = true;
         // A window without inputs opens with its first command ready for the keyboard.

@@ -1,10 +1,14 @@
 #include "windowing/Windows.h"
 
+#include "windowing/OpenedByKeys.h"
+
 #include <QEventLoop>
 
 Windows::Windows(Services& services)
     : m_services(services)
 {
+    // From before the first window, so that the press that opens it is known.
+    followPresses();
     m_modalRunner = [](QWidget& window) {
         QEventLoop loop;
         QPointer<QWidget> guard(&window);

@@ -4,6 +4,7 @@
 #include "app/AllWindows.h"
 #include "declarations/forms/DeclarationWindows.h"
 #include "legislation/RegulationTexts.h"
+#include "windowing/AccessibleInterfaces.h"
 #include "windowing/PictureButton.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTest>
@@ -343,6 +345,14 @@ TEST_F(AccessibleNamesTest, AFilledWindowNamesEachInputAndPictureOnceAndNoListBy
 
 namespace {
 
+// Whether a description says only what the name says: its words, blanks and case set aside, stand
+// in the name.
+bool repeatsTheName(const QString& description, const QString& name)
+{
+    const QString said = description.simplified();
+    return !said.isEmpty() && name.simplified().contains(said, Qt::CaseInsensitive);
+}
+
 // The offsets a screen reader asks a text about: every one of a short text, the edges and the middle
 // of a long one (the regulation's chapters), the end and the caret (-1, -2) and past the end.
 QList<int> offsetsToAsk(int length)
@@ -355,6 +365,82 @@ QList<int> offsetsToAsk(int length)
 }
 
 } // namespace
+
+// A screen reader says a button's description after its name: a picture button's tooltip, which
+// repeats its name with blanks around it or a part of it, is not given as the description, and
+// still shows on the screen. No control of any window says its name again as its description.
+TEST_F(AccessibleNamesTest, NoControlSaysItsNameAgainAsItsDescription)
+{
+    struct Case {
+        const char* window;
+        const char* button;
+        const char* toolTip;
+    };
+    const Case cases[] = {
+        { "frmBrimol", "imgImport", " Importa Dati " },
+        { "frmBrimol", "imgGuida", " Guida " },
+        { "frmVernubo3", "cvrInfo", " Informazioni sul Programma " },
+        { "frmEuro", "imgGuida", " Guida " },
+        { "frmEuro", "imgInfoEur", " Informazioni sull'Euro " },
+        { "frmEuro", "imgCopyEuro", " Copia " },
+        { "frmEuro", "imgNewLire", " Nuovo " },
+        { "frmGuida", "imgPrint", " Copia negli Appunti " },
+        { "frmCommerci", "imgGoUp", " Avanti " },
+    };
+    for (const Case& c : cases) {
+        checkControl(c.window, c.button, [&c](QWidget* control) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+            EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), "");
+            EXPECT_EQ(control->toolTip().toStdString(), c.toolTip);
+        });
+    }
+    QStringList offenders;
+    visitEveryWindow([&offenders](const QString& name, QWidget* window) {
+        fillEveryInput(window);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (!accessible) {
+                continue;
+            }
+            const QString description = accessible->text(QAccessible::Description);
+            if (repeatsTheName(description, accessible->text(QAccessible::Name))) {
+                offenders << name + u' ' + widget->objectName() + QStringLiteral(": \"") + description + u'"';
+            }
+        }
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << qPrintable(offenders.join(u'\n'));
+}
+
+// A tooltip that says more than the name stays the description.
+TEST_F(AccessibleNamesTest, ATooltipThatSaysMoreThanTheNameIsTheDescription)
+{
+    struct Case {
+        const char* name;
+        const char* toolTip;
+        const char* description;
+    };
+    const Case cases[] = {
+        { "Guida", " Guida ", "" },
+        { "Guida", "GUIDA", "" },
+        { "Copia, conversione in Euro", " Copia ", "" },
+        { "Copia, conversione in Euro", "conversione in", "" },
+        { "Guida", "Apre la guida in linea", "Apre la guida in linea" },
+        { "Importa", " Importa Dati ", " Importa Dati " },
+        { "Copia, conversione in Euro", "Copia in Euro", "Copia in Euro" },
+    };
+    installAccessibleInterfaces();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.toolTip);
+        QPushButton button;
+        button.setAccessibleName(QString::fromUtf8(c.name));
+        button.setToolTip(QString::fromUtf8(c.toolTip));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), c.description);
+    }
+}
 
 // A screen reader asks every text of a window for its characters, words, sentences, lines and
 // paragraphs at, before and after an offset; the birth declaration's "cognome" holding ROSSI, asked
@@ -587,8 +673,9 @@ TEST_F(AccessibleNamesTest, AScreenReaderTurnsTheArchivePageByItsTab)
         ASSERT_NE(tab->actionInterface(), nullptr);
         ASSERT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // A button pressed this way shows itself down a moment before it acts.
-        EXPECT_TRUE(QTest::qWaitFor([&c] { return !c.shown->isHidden(); }));
+        // The press is answered first; the page turns as the program takes its next events.
+        QApplication::processEvents();
+        EXPECT_FALSE(c.shown->isHidden());
         EXPECT_TRUE(c.hidden->isHidden());
     }
     archive->close();

@@ -1,3 +1,5 @@
+#include "RecordPickers.h"
+
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
@@ -9,6 +11,8 @@
 #include "taxcode/frmBrimol.h"
 #include "windowing/InputText.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -22,19 +26,13 @@
 
 namespace {
 
-// A list, opened from the window that opens it as the program does. The catalogue opens a
-// declaration window in place of the main window; a picker hands the chosen person to its caller.
-struct ListCase {
-    const char* name;
-    const char* caller;
-    std::function<void(QWidget* caller)> open;
-};
-
+// The catalogue opens a declaration window in place of the main window; a picker hands the chosen
+// person to its caller.
 const ListCase listCases[] = {
     { "catalogue", "frmVernubo", [](QWidget* main) { static_cast<frmVernubo*>(main)->ShowCatalogue(); } },
-    { "Elenco", "frmArchivio", [](QWidget* archive) { static_cast<ArchiveWindow*>(archive)->showRecordList(); } },
-    { "FindCity", "frmNascita", [](QWidget* form) { static_cast<DeclarationWindow*>(form)->picDati_Click(); } },
-    { "FindCode", "frmBrimol", [](QWidget* calculator) { static_cast<frmBrimol*>(calculator)->imgImport_MouseUp(); } },
+    elencoFromTheArchive,
+    findCityFromADeclaration,
+    findCodeFromTheCalculator,
 };
 
 bool isCatalogue(const ListCase& c)
@@ -255,5 +253,69 @@ TEST_F(EnterAndEscapeTest, EscapeClosesTheInformationWindowsAsTheirOwnCloseDoes)
         EXPECT_TRUE(isOpen(QString::fromLatin1(row.next)));
         t.windows.closeAll();
         QApplication::processEvents();
+    }
+}
+
+// A record list opened by the keyboard (Space on the command that opens it) shows its first entry
+// chosen at once, drawn as chosen, its hint shown and told as chosen to a screen reader, and Enter
+// hands that person over; opened by the mouse, it shows nothing chosen, as before.
+TEST_F(EnterAndEscapeTest, ARecordListOpenedByTheKeyboardShowsItsFirstEntryChosenAtOnce)
+{
+    struct Case {
+        const char* list;
+        const char* caller;
+        const char* command;
+    };
+    const Case cases[] = {
+        { "Elenco", "frmArchivio", "imgTrova" },
+        { "FindCity", "frmNascita", "picDati" },
+        { "FindCode", "frmBrimol", "imgImport" },
+    };
+    for (const Case& c : cases) {
+        for (const bool byKeyboard : { true, false }) {
+            SCOPED_TRACE(std::string(c.list) + (byKeyboard ? ", by the keyboard" : ", by the mouse"));
+            const QString callerName = QString::fromLatin1(c.caller);
+            t.windows.show(callerName);
+            QWidget* caller = t.windows.find(callerName);
+            ASSERT_NE(caller, nullptr);
+            QApplication::setActiveWindow(caller);
+            auto* command = caller->findChild<QAbstractButton*>(QString::fromLatin1(c.command));
+            ASSERT_NE(command, nullptr);
+            if (byKeyboard) {
+                command->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(command, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(command, Qt::LeftButton);
+            }
+            auto* picker = t.windows.find<ArchiveRecordPicker>(QString::fromLatin1(c.list));
+            ASSERT_NE(picker, nullptr);
+            QApplication::setActiveWindow(picker);
+            QApplication::processEvents();
+            QListWidget* list = picker->list1();
+            EXPECT_TRUE(list->hasFocus());
+            QWidget* hint = picker->findChild<QWidget*>(QStringLiteral("lblClick"));
+            ASSERT_NE(hint, nullptr);
+            QAccessibleInterface* first = QAccessible::queryAccessibleInterface(list)->child(0);
+            ASSERT_NE(first, nullptr);
+            EXPECT_TRUE(first->text(QAccessible::Name).startsWith(QStringLiteral("BIANCHI ANNA")));
+            if (!byKeyboard) {
+                EXPECT_TRUE(list->selectedItems().isEmpty());
+                EXPECT_FALSE(first->state().selected);
+                EXPECT_TRUE(hint->isHidden());
+                t.windows.closeAll();
+                QApplication::processEvents();
+                continue;
+            }
+            EXPECT_EQ(list->currentRow(), 0);
+            ASSERT_EQ(list->selectedItems().size(), 1);
+            EXPECT_TRUE(first->state().selected);
+            EXPECT_TRUE(first->state().focused);
+            EXPECT_FALSE(hint->isHidden());
+            QTest::keyClick(list, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(surnameIn(callerName), QStringLiteral("BIANCHI"));
+            t.windows.closeAll();
+            QApplication::processEvents();
+        }
     }
 }

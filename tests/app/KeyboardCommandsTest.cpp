@@ -1,3 +1,4 @@
+#include "support/HeldKey.h"
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
@@ -228,5 +229,52 @@ TEST_F(KeyboardCommandsTest, TheBoxesOfAPageAndTheViewersTextComeBeforeTheComman
         EXPECT_EQ(walked.join(u' ').toStdString(), row.walked.join(u' ').toStdString());
         window->close();
         QApplication::processEvents();
+    }
+}
+
+// A key held on "Avvia" or on a door, as X sends it (its repeats a release and a press of one time,
+// which Qt marks as repeats only at times), opens one window, whose focused command ("Normativa" in
+// the main window) takes none of the key's repeats nor its release.
+TEST_F(KeyboardCommandsTest, AKeyHeldOnAvviaOrADoorOpensOneWindowAndPressesNothingInIt)
+{
+    struct Door {
+        const char* window;
+        const char* door;
+    };
+    const Door doors[] = {
+        { "frmVernubo3", "cvrBtn" },
+        { "frmArchivio", "imgOpen" },
+        { "frmNascita", "picClose01" },
+        { "frmGuida", "imgOpen" },
+    };
+    for (const Door& door : doors) {
+        for (const Qt::Key pressed : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+            for (const auto& [marking, marked] : HeldKey::markings) {
+                SCOPED_TRACE(
+                    std::string(door.window) + ", " + QKeySequence(pressed).toString().toStdString() + ", " + marking);
+                QWidget* window = open(QString::fromLatin1(door.window));
+                ASSERT_NE(window, nullptr);
+                window->findChild<QWidget*>(QString::fromLatin1(door.door))->setFocus(Qt::TabFocusReason);
+                const qsizetype topics = t.help.topics().size();
+                HeldKey(pressed, 20, marked).goOn();
+                QApplication::processEvents();
+
+                EXPECT_EQ(t.windows.find(QString::fromLatin1(door.window)), nullptr);
+                EXPECT_TRUE(isOpen(QStringLiteral("frmVernubo")));
+                QStringList shown;
+                for (const QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->isVisible()) {
+                        shown << top->objectName();
+                    }
+                }
+                EXPECT_EQ(shown, QStringList { QStringLiteral("frmVernubo") });
+                EXPECT_EQ(t.help.topics().size(), topics);
+                EXPECT_EQ(programEnds, 0);
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    top->hide();
+                }
+                QApplication::processEvents();
+            }
+        }
     }
 }

@@ -279,7 +279,7 @@ TEST_F(KeyboardMainRoadTest, TheTaxCodeWindowImportsAPersonByKeys)
     press(Qt::Key_Space);
     ASSERT_TRUE(focusIn(QStringLiteral("FindCode")));
     ASSERT_TRUE(tabTo(QStringLiteral("List1")));
-    press(Qt::Key_Down);
+    // Opened by a key, the list shows its first entry chosen: Enter takes it.
     press(Qt::Key_Return);
     EXPECT_FALSE(isOpen(QStringLiteral("FindCode")));
     ASSERT_TRUE(backIn(QStringLiteral("frmBrimol")));

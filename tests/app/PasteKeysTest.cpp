@@ -4,6 +4,7 @@
 #include "app/AllWindows.h"
 #include "windowing/InputText.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,32 @@ void PrintTo(const Outcome& outcome, std::ostream* os)
 {
     *os << '"' << outcome.text.toStdString() << "\", messages: \""
         << outcome.messages.join(QStringLiteral("\", \"")).toStdString() << "\", beeps: " << outcome.beeps;
+}
+
+// The box of the window, which is shown and active, with the focus in the box: a placeholder gives way
+// to the focus, as before any paste a user makes. Null when the window has no such box.
+QWidget* focusedBox(TestServices& t, const char* window, const char* box)
+{
+    const QString name = QString::fromLatin1(window);
+    if (!t.windows.show(name)) {
+        return nullptr;
+    }
+    QApplication::setActiveWindow(t.windows.find(name));
+    auto* found = t.windows.find(name)->findChild<QWidget*>(QString::fromLatin1(box));
+    if (found) {
+        found->setFocus();
+    }
+    return found;
+}
+
+// What the box holds, and what was said and beeped since the messages were cleared.
+Outcome outcomeOf(QWidget* box, const ScriptedMessageBoxes& said)
+{
+    QStringList messages;
+    for (const auto& asked : said.asked()) {
+        messages << asked.text;
+    }
+    return { inputText(box), messages, said.beeps() };
 }
 
 } // namespace
@@ -66,23 +93,74 @@ TEST(PasteKeys, CtrlVPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
     for (const Row& row : rows) {
         for (const PasteWay way : { PasteWay::Keys, PasteWay::Menu, PasteWay::CtrlV }) {
             SCOPED_TRACE(std::string(row.window) + " " + row.box + " " + row.pasted.toStdString() + ", " + nameOf(way));
-            const QString name = QString::fromLatin1(row.window);
-            ASSERT_TRUE(t.windows.show(name));
-            QWidget* window = t.windows.find(name);
-            QApplication::setActiveWindow(window);
-            auto* box = window->findChild<QWidget*>(QString::fromLatin1(row.box));
+            QWidget* box = focusedBox(t, row.window, row.box);
             ASSERT_NE(box, nullptr);
-            // A placeholder gives way to the focus, as before any paste a user makes.
-            box->setFocus();
             t.messages.clear();
             userPaste(box, row.pasted, way);
-            QStringList messages;
-            for (const auto& asked : t.messages.asked()) {
-                messages << asked.text;
-            }
-            EXPECT_EQ((Outcome { inputText(box), messages, t.messages.beeps() }), row.expected);
+            EXPECT_EQ(outcomeOf(box, t.messages), row.expected);
             t.windows.closeAll();
             QApplication::processEvents();
+        }
+    }
+}
+
+// A paste with nothing on the clipboard (nothing copied since the session began, or the program that
+// copied has ended, as a drag that carries nothing) or with a picture on it, made every way a user
+// pastes, in every kind of box: nothing goes in, nothing is said, and what the box held stays, though
+// all of it was chosen, as a paste would replace it.
+TEST(PasteKeys, APasteWithoutTextPutsNothingInAndSaysNothingInEveryKindOfBox)
+{
+    struct Box {
+        const char* window;
+        const char* box;
+        const char* kind;
+        QString typed;
+    };
+    const Box boxes[] = {
+        { "frmGenerica", "txtCodFisc", "a declaration's body", QStringLiteral("Dichiaro") },
+        { "frmArchivio", "txtFamiglia", "the archive's Stato di Famiglia", QStringLiteral("Moglie") },
+        { "frmNascita", "txtCognome", "a declaration's line box", QStringLiteral("Rossi") },
+        { "frmMorte", "cboParente", "a declaration's editable list", QStringLiteral("figlio") },
+        { "frmArchivio", "txtCognome", "the archive's line box", QStringLiteral("Rossi") },
+        { "frmBrimol", "txtCognome", "the calculator's line box", QStringLiteral("Rossi") },
+        { "frmBrimol", "txtProv", "the calculator's editable list", QStringLiteral("RM") },
+        { "frmEuro", "Text2", "the converter's box", QStringLiteral("1000") },
+    };
+    struct Held {
+        const char* what;
+        PastedData data;
+    };
+    const Held helds[] = { { "nothing", noData }, { "a picture", imageData } };
+    const PasteWay ways[] = { PasteWay::CtrlV, PasteWay::Keys, PasteWay::Menu, PasteWay::MiddleClick, PasteWay::Drop };
+
+    TestServices t;
+    registerAllWindows(t.windows, [] {});
+    for (const Box& b : boxes) {
+        for (const Held& held : helds) {
+            for (const PasteWay way : ways) {
+                SCOPED_TRACE(
+                    std::string(b.kind) + " (" + b.window + " " + b.box + "), " + held.what + ", " + nameOf(way));
+                QWidget* box = focusedBox(t, b.window, b.box);
+                ASSERT_NE(box, nullptr);
+                // What was typed so far, all of it chosen, as a paste over it would replace it.
+                QWidget* typing = lineBoxOf(box) ? lineBoxOf(box) : box;
+                clearInput(box);
+                QTest::keyClicks(typing, b.typed);
+                ASSERT_EQ(inputText(box), b.typed);
+                if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+                    plain->selectAll();
+                } else {
+                    lineBoxOf(box)->selectAll();
+                }
+                t.messages.clear();
+
+                userPaste(box, held.data, way);
+                QApplication::processEvents();
+
+                EXPECT_EQ(outcomeOf(box, t.messages), (Outcome { b.typed, {}, 0 }));
+                t.windows.closeAll();
+                QApplication::processEvents();
+            }
         }
     }
 }

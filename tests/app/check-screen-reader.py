@@ -24,7 +24,9 @@ it (whole, and with a word at the end of the text), and what each command produc
 it, held to what the window shows: the declaration's name as it opens, the person "Importa Dati"
 copied, the record "Trova" and "Avanti" show, the sex chosen by a letter and the arrow keys (with no
 hidden item taking the focus), the tax code and its sentence after "CALCOLA", the amount the converter
-shows after Enter, and the heading of the chapter or topic the regulation shows.
+shows after Enter, and the heading of the chapter or topic the regulation shows; a key held down
+there (Return on the archive's "Elimina" and on its door) must press once and answer nothing that
+opened meanwhile.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
@@ -80,13 +82,20 @@ TOPIC_HEADING = "CHI HA DIRITTO ALL'AUTOCERTIFICAZIONE"
 BIRTH = ("RM", "01", "01", "1970")
 
 TAB, SHIFT_TAB, RETURN, SPACE, DOWN, UP = 0xFF09, 0xFE20, 0xFF0D, 0x20, 0xFF54, 0xFF52
+# Return held down past the X server's repeat delay (660 ms, then 25 repeats a second): some twenty
+# repeats. Return's key code on the X server's own keyboard (Xvfb's evdev key codes), for a key held.
+HELD_S = 1.5
+RETURN_KEYCODE = 36
+# Time for the program to take whatever the held key sent before the windows are read.
+SETTLE_S = 1.0
+CONTROL_MASK = 1 << 2  # X's modifier mask of the Control keys
 
 
 # Imported once the buses it talks to are up.
 pyatspi = None
 # The program now running: a program started before it may linger on the accessibility bus a while.
 program_pid = None
-# What the program tells from its start, as Orca hears it: text changes (Heard), descriptions and focus
+# What the program tells from its start, as Orca hears it: text changes (Heard), notifications and focus
 # (Told).
 HEARD = None
 TOLD = None
@@ -406,6 +415,10 @@ def focus_on(name, role=None):
     """Waits for the focus on the object named name (of that role); fails saying where it is."""
     def probe():
         now = focused()
+        # A list that shows an entry chosen has the focus on that entry.
+        if now is not None and now.getRole() == pyatspi.ROLE_LIST_ITEM and now.parent is not None \
+                and now.parent.name == name:
+            now = now.parent
         return now if now is not None and now.name == name and (role is None or now.getRole() == role) else None
 
     try:
@@ -1050,6 +1063,76 @@ def keys_tax_code(failures):
     gone(calculator)
 
 
+def hold_return():
+    """Holds Return down past the X server's repeat delay, so that X repeats it, then lets it go."""
+    pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_PRESS)
+    time.sleep(HELD_S)
+    pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_RELEASE)
+    time.sleep(SETTLE_S)
+
+
+def keys_held(failures):
+    """Return held on the archive's "Elimina" asks once and its repeats answer nothing; held on the
+    archive's door, it shows the main window again and presses nothing there."""
+    archive = opened_by_keys("Archivio Dati", ARCHIVE, "Cognome", pyatspi.ROLE_TEXT)
+    space_on("Avanti")
+    expect_surname(failures, archive, "Cognome", '"Avanti" by keys')
+    tab_to("Elimina", back=True)  # just before "Avanti", past "Chiudi" and "Indietro"
+    hold_return()
+    questions = windows_named(DELETION)
+    if len(questions) != 1 or windows_named(DELETED):
+        failures.append('Return held on "Elimina" showed %d questions and %d notices of a deletion, not one '
+                        'question waiting' % (len(questions), len(windows_named(DELETED))))
+    if questions:
+        focus_on("Sì", pyatspi.ROLE_PUSH_BUTTON)  # unanswered, the question waits on its first button
+        space_on("No")
+        gone(questions[0])
+    expect_surname(failures, archive, "Cognome", 'Return held on "Elimina" and the question answered "No"')
+    tab_to("Chiudi")
+    hold_return()
+    gone(archive)
+    focus_on("Normativa", pyatspi.ROLE_PUSH_BUTTON)
+    shown = [said(w) for w in program() if w is not None]
+    if len(shown) != 1:
+        failures.append('Return held on the archive\'s "Chiudi" left %s open, not the main window alone'
+                        % ", ".join(shown))
+
+
+def keys_paste_from_empty_clipboard(failures, running):
+    """Ctrl+V in a declaration's body while nothing owns the X clipboard (nothing was copied on this
+    X server since the program started on it, and the program that ran before has ended): nothing is
+    pasted, the program goes on, and what was typed stays."""
+    generic = " - Dichiarazione generica sostitutiva di certificazione"
+    typed = "Dichiaro"
+    space_on("Modulistica")
+    arrow_to(focus_on(CATALOGUE, pyatspi.ROLE_LIST), generic)
+    key(RETURN)
+    declaration = window(DECLARATION)
+    focus_on("cognome", pyatspi.ROLE_TEXT)
+    box = control(declaration, pyatspi.ROLE_TEXT, "contenuto della dichiarazione")
+    now, walked = focused(), []
+    while now != box and now.parent != box:  # the box, or its text area
+        walked.append(said(now))
+        if len(walked) > 40:
+            raise Failure("Tab never reached the declaration's body; it walked " + ", ".join(walked))
+        now = next_focus(TAB, now)
+    type_text(typed)
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    key(ord("v"))
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    # A key typed after the paste is read only once the paste is done.
+    type_text("!")
+    try:
+        wait_for('"%s!" in the declaration\'s body' % typed, lambda: text_of(box) == typed + "!")
+    except Failure:
+        if running.poll() is not None:
+            raise Failure("Ctrl+V with nothing on the clipboard ended the program (status %s)" % running.returncode)
+        failures.append('with keys alone: Ctrl+V with nothing on the clipboard left "%s" in the body, not "%s!"'
+                        % (text_of(box), typed))
+    space_on("Chiudi")
+    gone(declaration)
+
+
 def with_screen_reader(desktop, archive, heard, failures):
     """Presses from the start, from an empty archive, then with a person in it."""
     running = desktop.start_program()
@@ -1082,10 +1165,12 @@ def with_keys_alone(desktop, archive, failures):
     try:
         wait_for("the program on the accessibility bus", program)
         keys_declaration(failures)
+        keys_paste_from_empty_clipboard(failures, running)
         keys_archive(failures)
         keys_tax_code(failures)
         keys_converter(failures)
         keys_regulation(failures)
+        keys_held(failures)
         space_on("Esci")
         wait_for('the program to end on "Esci"', lambda: running.poll() is not None)
     except Failure as failure:

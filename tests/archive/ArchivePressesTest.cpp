@@ -4,32 +4,10 @@
 
 #include "ArchiveWindowFixture.h"
 
+#include "support/AccessiblePress.h"
 #include "support/ModalBoxes.h"
 
-#include <QAccessible>
-#include <QMenu>
-
 namespace {
-
-// Presses a control as a screen reader does.
-void press(QWidget* control)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    ASSERT_NE(accessible, nullptr);
-    ASSERT_NE(accessible->actionInterface(), nullptr);
-    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-// Presses a menu item as a screen reader does, through the menu that shows it.
-void pressItem(QAction* item)
-{
-    auto* menu = qobject_cast<QMenu*>(item->associatedObjects().value(0));
-    ASSERT_NE(menu, nullptr);
-    QAccessibleInterface* spoken
-        = QAccessible::queryAccessibleInterface(menu)->child(int(menu->actions().indexOf(item)));
-    ASSERT_NE(spoken, nullptr);
-    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
 
 struct ArchivePressesTest : ArchiveWindowTest {
     ModalBoxes boxes { t.messages };

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "archive/ArchiveFile.h"
-#include "archive/FileOperations.h"
 #include "archive/RubricaRecord.h"
+#include "platform/FileOperations.h"
+#include "support/FileSizeLimit.h"
 #include "support/FixedArchiveLocation.h"
 
 #include <QDir>
@@ -11,11 +12,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
 
 // A person with the fields the lists and the copies use.
@@ -141,37 +140,6 @@ public:
 
 private:
     static bool isTemporary(const QString& path) { return path.endsWith(QStringLiteral(".tmp")); }
-};
-
-// While it lives, no file of this process may grow beyond `bytes`: a write that crosses the limit
-// writes what fits and the next one fails, exactly as on a full disk, while bytes a file already
-// holds can be written over.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        // Past the limit the system sends SIGXFSZ, which would end the process: the write is to
-        // fail instead.
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = rlim_t(bytes);
-        m_applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool applied() const { return m_applied; }
-
-private:
-    rlimit m_before {};
-    void (*m_handler)(int) = nullptr;
-    bool m_applied = false;
 };
 
 // The process's umask for as long as it lives; the one before is put back after.

@@ -3,8 +3,10 @@
 
 #include "euro/frmInfoEuro.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <array>
@@ -177,4 +179,33 @@ TEST_F(InformationTest, TheKeyboardOpensHelpAndCloses)
     QTest::keyClick(control("cmdChiudi"), Qt::Key_Space);
     EXPECT_EQ(t.windows.find(QStringLiteral("frmInfoEuro")), nullptr);
     EXPECT_NE(t.windows.find(QStringLiteral("frmEuro")), nullptr);
+}
+
+// The window opens on its panel, which a screen reader finds named by the rate table's heading and
+// says the table's rates, each as the table draws it, with the decimal comma: the table itself is a
+// picture.
+TEST_F(InformationTest, OpensOnANamedPanelThatSaysTheRatesAsText)
+{
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->panel());
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(window->panel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("Valore di 1 Euro nelle diverse valute europee."));
+
+    // The rates as the picture draws them, in its order: an amount, then its currency.
+    QFile table(QStringLiteral(":/euro/rates.svg"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(table.readAll());
+    const QRegularExpression rate(QStringLiteral(">([0-9]*\\.[0-9]+)</text><text[^>]*>([A-Z]{3})</text>"));
+    QStringList rates;
+    for (const QRegularExpressionMatch& found : rate.globalMatch(svg)) {
+        QString amount = found.captured(1).replace(u'.', u',');
+        if (amount.startsWith(u',')) {
+            amount.prepend(u'0');
+        }
+        rates << amount + u' ' + found.captured(2);
+    }
+    ASSERT_EQ(rates.size(), 12);
+    EXPECT_EQ(panel->text(QAccessible::Description), rates.join(QStringLiteral("; ")) + u'.');
+    EXPECT_TRUE(panel->text(QAccessible::Description).contains(QStringLiteral("1936,27 ITL")));
 }

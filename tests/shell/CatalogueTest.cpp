@@ -237,3 +237,57 @@ TEST_F(CatalogueTest, APressThatOpensTheCatalogueOverTheFocusedItemTakesTheFocus
     EXPECT_TRUE(list(main)->hasFocus());
     EXPECT_EQ(normativa->focusPolicy(), Qt::NoFocus);
 }
+
+// Opened by the keyboard or by a screen reader's press, the list shows its first entry chosen at
+// once, drawn as chosen and told as chosen to a screen reader, and Enter opens it; opened by the
+// mouse, the list shows nothing chosen, as before.
+TEST_F(CatalogueTest, OpenedByTheKeyboardTheListShowsItsFirstEntryChosenAtOnce)
+{
+    enum class Opening { Key, ScreenReader, Mouse };
+    const Opening openings[] = { Opening::Key, Opening::ScreenReader, Opening::Mouse };
+    registerWorkingWindow(u"frmNascita"_s);
+    for (const Opening opening : openings) {
+        SCOPED_TRACE(static_cast<int>(opening));
+        auto* main = open<frmVernubo>(u"frmVernubo"_s);
+        stoppedTimer(main);
+        QApplication::setActiveWindow(main);
+        QWidget* moduli = main->controls()[u"cvrModuli"_s];
+        switch (opening) {
+        case Opening::Key:
+            moduli->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(moduli, Qt::Key_Space);
+            break;
+        case Opening::ScreenReader:
+            main->controls()[u"cvrNorme"_s]->setFocus(Qt::TabFocusReason);
+            QAccessible::queryAccessibleInterface(moduli)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QApplication::processEvents();
+            break;
+        case Opening::Mouse:
+            click(main->controls()[u"imgModuli"_s]);
+            break;
+        }
+        QListWidget* lstCert = list(main);
+        ASSERT_FALSE(main->controls()[u"frmLista"_s]->isHidden());
+        QAccessibleInterface* first = QAccessible::queryAccessibleInterface(lstCert)->child(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text(QAccessible::Name), u" - Nascita"_s);
+        if (opening == Opening::Mouse) {
+            EXPECT_EQ(lstCert->currentRow(), -1);
+            EXPECT_TRUE(lstCert->selectedItems().isEmpty());
+            EXPECT_FALSE(first->state().selected);
+            main->close();
+            continue;
+        }
+        EXPECT_TRUE(lstCert->hasFocus());
+        EXPECT_EQ(lstCert->currentRow(), 0);
+        ASSERT_EQ(lstCert->selectedItems().size(), 1);
+        EXPECT_EQ(lstCert->selectedItems().first()->text(), u" - Nascita"_s);
+        EXPECT_TRUE(first->state().selected);
+        EXPECT_TRUE(first->state().focused);
+        QTest::keyClick(lstCert, Qt::Key_Return);
+        ASSERT_TRUE(isOpen(u"frmNascita"_s));
+        t.windows.find(u"frmNascita"_s)->close();
+        QApplication::processEvents();
+    }
+}

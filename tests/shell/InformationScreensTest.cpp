@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
 
@@ -147,4 +149,46 @@ TEST(HelpFile, SitsBesideTheProgramAndOpensAtATopic)
     EXPECT_EQ(help.window()->source().fragment(), u"topic1007"_s);
     EXPECT_TRUE(help.window()->toPlainText().contains(u"L'archivio delle persone"_s));
     help.window()->close();
+}
+
+// An information window opened by the keyboard draws the focus on the button it opens on at once, as
+// it draws it once Tab has moved it; opened by the mouse, it looks as before.
+TEST_F(InformationScreensTest, OpenedByTheKeyboardAnInformationWindowShowsTheFocusOnItsButton)
+{
+    struct Case {
+        const char* window;
+        const char* button;
+    };
+    const Case cases[] = { { "frmInfoVNB", "cmdChiudi" }, { "Autore", "cmdChiudi6" } };
+    for (const Case& c : cases) {
+        for (const bool byKeyboard : { true, false }) {
+            SCOPED_TRACE(std::string(c.window) + (byKeyboard ? ", by the keyboard" : ", by the mouse"));
+            const QString name = QString::fromLatin1(c.window);
+            // The command that opens the window, as a command of another window would.
+            QPushButton opener(u"Apri"_s);
+            QObject::connect(&opener, &QPushButton::clicked, [this, &name] { t.windows.showModal(name); });
+            opener.show();
+            QApplication::setActiveWindow(&opener);
+            if (byKeyboard) {
+                opener.setFocus(Qt::TabFocusReason);
+                QTest::keyClick(&opener, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(&opener, Qt::LeftButton);
+            }
+            QWidget* window = t.windows.find(name);
+            ASSERT_NE(window, nullptr);
+            QApplication::setActiveWindow(window);
+            QApplication::processEvents();
+            auto* button = window->findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->hasFocus());
+            EXPECT_EQ(window->testAttribute(Qt::WA_KeyboardFocusChange), byKeyboard);
+            const QImage focused = button->grab().toImage();
+            button->clearFocus();
+            const QImage unfocused = button->grab().toImage();
+            EXPECT_EQ(focused != unfocused, byKeyboard) << "the focus frame";
+            window->close();
+            QApplication::processEvents();
+        }
+    }
 }

@@ -3,8 +3,8 @@
 // Real modal message boxes and modal lists in a window test, where modality is what is tested: a box
 // is built as the program builds it and waits in its own event loop, blocking every other window, and
 // a modal list is shown application-modal. While one waits, the test's next step runs, then the
-// events that step queued, and only then is the box answered (with the script's answer) or the list
-// closed.
+// events that step queued, and only then is the box answered (with the script's answer, unless the
+// step answered it) or the list closed.
 
 #include "support/ScriptedMessageBoxes.h"
 #include "windowing/QtServices.h"
@@ -80,6 +80,10 @@ private:
         QMessageBox* waiting = box.get();
         QTimer::singleShot(0, waiting, [waiting, scripted, step = nextStep()] {
             waitWith(step);
+            // A box the step answered itself (a press of one of its buttons) keeps that answer.
+            if (waiting->isHidden()) {
+                return;
+            }
             const bool first = scripted == MessageAnswer::Ok || scripted == MessageAnswer::Yes;
             QAbstractButton* chosen = first ? waiting->defaultButton() : waiting->escapeButton();
             chosen->click();

@@ -1,3 +1,4 @@
+#include "windowing/Keys.h"
 #include "windowing/QtServices.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     // The windows under test are closed by the tests; the application must not quit on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    // Keys reach the windows as they do in the program.
+    keepHeldKeysWhereTheyWentDown(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

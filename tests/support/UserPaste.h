@@ -2,9 +2,10 @@
 
 // A paste the way a user makes one, not a call of the box's paste(): through the keys that paste
 // (Shift+Insert, or Ctrl+V with the control character X gives it as its text, sent to the control
-// that has the focus, an editable list itself included), through the box's context menu, or by
-// dropping a text on the box. Each puts the text on the clipboard or in the dragged data first. The
-// box is a line box, an editable list or a multi-line box.
+// that has the focus, an editable list itself included), through the box's context menu, with the
+// middle button, or by dropping a text on the box. Each puts the text on the clipboard (the selection
+// for the middle button, where the platform has one) or in the dragged data first. The box is a line
+// box, an editable list or a multi-line box.
 
 #include "windowing/InputGuard.h"
 
@@ -14,13 +15,16 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
-enum class PasteWay { Keys, Menu, Drop, CtrlV };
+#include <functional>
+
+enum class PasteWay { Keys, Menu, Drop, CtrlV, MiddleClick };
 
 inline const char* nameOf(PasteWay way)
 {
@@ -33,6 +37,8 @@ inline const char* nameOf(PasteWay way)
         return "drop";
     case PasteWay::CtrlV:
         return "Ctrl+V";
+    case PasteWay::MiddleClick:
+        return "middle click";
     }
     return "";
 }
@@ -77,31 +83,77 @@ inline bool pasteThroughMenu(QWidget* input)
     return pasted;
 }
 
-inline void dropOn(QWidget* input, const QString& text)
+// What a paste brings: made anew for each clipboard or drag that holds it, or none at all.
+using PastedData = std::function<QMimeData*()>;
+
+inline PastedData textData(const QString& text)
+{
+    return [text] {
+        auto* data = new QMimeData;
+        data->setText(text);
+        return data;
+    };
+}
+
+// A clipboard or a drag that holds nothing: nothing was copied since the session began, or the
+// program that copied has ended. The clipboard then gives data with no format at all, as X does; a
+// drag gives none.
+inline QMimeData* noData()
+{
+    return nullptr;
+}
+
+// A picture copied from another program: data, but no text.
+inline QMimeData* imageData()
+{
+    auto* data = new QMimeData;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    data->setImageData(picture);
+    return data;
+}
+
+inline void dropOn(QWidget* input, const PastedData& dragged)
 {
     QWidget* surface = surfaceOf(input);
-    QMimeData data;
-    data.setText(text);
+    std::unique_ptr<QMimeData> data(dragged());
     const QPoint at = surface->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &drop);
 }
 
-// Pastes text into input (a line box, an editable list or a multi-line box) the given way.
-inline void userPaste(QWidget* input, const QString& text, PasteWay way)
+// Puts the data on the clipboard in the given mode as the program that copied them would, or
+// leaves the clipboard owned by nobody.
+inline void putOnClipboard(const PastedData& copied, QClipboard::Mode mode = QClipboard::Clipboard)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection()) {
+        return;
+    }
+    QMimeData* data = copied();
+    if (data) {
+        clipboard->setMimeData(data, mode);
+    } else {
+        clipboard->clear(mode);
+    }
+}
+
+// Pastes what the data hold into input (a line box, an editable list or a multi-line box) the given
+// way.
+inline void userPaste(QWidget* input, const PastedData& data, PasteWay way)
 {
     switch (way) {
     case PasteWay::Keys:
-        QApplication::clipboard()->setText(text);
+        putOnClipboard(data);
         input->setFocus();
         QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case PasteWay::CtrlV: {
-        QApplication::clipboard()->setText(text);
+        putOnClipboard(data);
         input->setFocus();
         const QString controlV(QChar(0x16));
         QTest::sendKeyEvent(QTest::Press, input, Qt::Key_V, controlV, Qt::ControlModifier);
@@ -109,11 +161,23 @@ inline void userPaste(QWidget* input, const QString& text, PasteWay way)
         break;
     }
     case PasteWay::Menu:
-        QApplication::clipboard()->setText(text);
+        putOnClipboard(data);
         pasteThroughMenu(input);
         break;
-    case PasteWay::Drop:
-        dropOn(input, text);
+    case PasteWay::MiddleClick: {
+        putOnClipboard(data, QClipboard::Selection);
+        QWidget* surface = surfaceOf(input);
+        QTest::mouseClick(surface, Qt::MiddleButton, Qt::NoModifier, surface->rect().center());
         break;
     }
+    case PasteWay::Drop:
+        dropOn(input, data);
+        break;
+    }
+}
+
+// Pastes text into input the given way.
+inline void userPaste(QWidget* input, const QString& text, PasteWay way)
+{
+    userPaste(input, textData(text), way);
 }

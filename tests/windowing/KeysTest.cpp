@@ -1,4 +1,6 @@
+#include "support/HeldKey.h"
 #include "support/TestServices.h"
+#include "support/TwoBoxWindow.h"
 #include "support/UserPaste.h"
 
 #include "windowing/ControlTable.h"
@@ -99,15 +101,9 @@ TEST(Keys, ARuleDropsOrReplacesCharactersAndLetsOtherKeysPass)
 
 TEST(Keys, EnterIsNotConsumedAndTheFocusMovesAfterIt)
 {
-    TestServices t;
-    VernuboWindow window(t.windows, formWindow());
-    Controls controls = buildControls(window.panel(),
-        {
-            { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
-            { QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300) },
-        });
-    auto* first = controls.get<QLineEdit>(QStringLiteral("txtUno"));
-    auto* second = controls.get<QLineEdit>(QStringLiteral("txtDue"));
+    TwoBoxWindow form;
+    QLineEdit* first = form.first();
+    QLineEdit* second = form.second();
     enterMovesOn(first);
     bool focusKeptDuringEnter = false;
     int returns = 0;
@@ -115,8 +111,7 @@ TEST(Keys, EnterIsNotConsumedAndTheFocusMovesAfterIt)
         ++returns;
         focusKeptDuringEnter = first->hasFocus();
     });
-    window.show();
-    QApplication::setActiveWindow(&window);
+    form.show();
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(returns, 1);
@@ -238,4 +233,38 @@ TEST(Keys, EnterOpensWhatADoubleClickOpensAndEscapeClosesTheWindow)
     escapeCloses(&window);
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Enter held in a list or in its type-ahead box, as X sends it (its repeats a release and a press
+// of one time, which Qt marks as repeats only at times), opens the entry once; Enter typed twice
+// opens it twice, however fast.
+TEST(Keys, EnterHeldInAListOrItsTypeAheadBoxOpensTheEntryOnce)
+{
+    for (const char* held : { "List1", "Text1" }) {
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+            for (const HeldKey::Marking& marking : HeldKey::markings) {
+                SCOPED_TRACE(
+                    std::string(held) + ", " + QKeySequence(key).toString().toStdString() + ", " + marking.name);
+                TestServices t;
+                VernuboWindow window(t.windows, formWindow());
+                Controls controls = buildControls(window.panel(),
+                    {
+                        { QStringLiteral("List1"), ControlKind::ListBox, QRect(0, 0, 1500, 900) },
+                        { QStringLiteral("Text1"), ControlKind::TextBox, QRect(0, 900, 1500, 300) },
+                    });
+                int opened = 0;
+                enterOpens(controls[QStringLiteral("List1")], [&opened] { ++opened; });
+                enterOpens(controls[QStringLiteral("Text1")], [&opened] { ++opened; });
+                window.show();
+                QApplication::setActiveWindow(&window);
+                controls[QString::fromLatin1(held)]->setFocus();
+
+                HeldKey(key, 20, marking.marked).goOn();
+                EXPECT_EQ(opened, 1);
+                // Typed twice by a program, as fast as X can give the keys, it opens twice.
+                HeldKey::typeTwiceAtOnce(key);
+                EXPECT_EQ(opened, 3);
+            }
+        }
+    }
 }

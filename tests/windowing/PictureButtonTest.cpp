@@ -1,8 +1,11 @@
+#include "support/HeldKey.h"
 #include "support/TestServices.h"
+#include "support/TwoBoxWindow.h"
 
 #include "windowing/PictureButton.h"
 
 #include "windowing/ControlTable.h"
+#include "windowing/QtServices.h"
 #include "windowing/VernuboWindow.h"
 
 #include <QAccessible>
@@ -10,9 +13,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -203,43 +208,23 @@ namespace {
 
 // A window with two boxes and three picture buttons, the first with its caption under it, as the
 // windows build theirs.
-struct KeyboardWindow {
-    TestServices t;
-    VernuboWindow window { t.windows, plainWindow() };
-    Controls controls;
+struct KeyboardWindow : TwoBoxWindow {
     QList<PictureButton*> buttons;
 
     explicit KeyboardWindow(bool withInputs = true)
+        : TwoBoxWindow(
+            {
+                picture(QStringLiteral("picTre"), { 300, 1500, 480, 480 }),
+                picture(QStringLiteral("picDue"), { 1200, 300, 480, 480 }),
+                picture(QStringLiteral("picUno"), { 300, 300, 480, 480 }),
+                caption(QStringLiteral("lblUno"), { 240, 780, 600, 195 }, QStringLiteral(" Uno ")),
+            },
+            withInputs)
     {
-        QList<ControlRow> rows {
-            picture(QStringLiteral("picTre"), { 300, 1500, 480, 480 }),
-            picture(QStringLiteral("picDue"), { 1200, 300, 480, 480 }),
-            picture(QStringLiteral("picUno"), { 300, 300, 480, 480 }),
-            caption(QStringLiteral("lblUno"), { 240, 780, 600, 195 }, QStringLiteral(" Uno ")),
-        };
-        if (withInputs) {
-            rows.append({ QStringLiteral("txtUno"), ControlKind::TextBox, QRect(2000, 300, 1500, 300) });
-            rows.append({ QStringLiteral("txtDue"), ControlKind::TextBox, QRect(2000, 900, 1500, 300) });
-        }
-        controls = buildControls(window.panel(), std::span<const ControlRow>(rows.begin(), rows.size()));
         for (const char* name : { "picTre", "picDue", "picUno" }) {
             buttons.append(PictureButton::fromPicture(controls, QString::fromLatin1(name)));
         }
         buttons.last()->setCaption(controls.get<QLabel>(QStringLiteral("lblUno")));
-    }
-
-    static WindowSpec plainWindow()
-    {
-        WindowSpec made;
-        made.name = QStringLiteral("prova");
-        made.size = QSize(4000, 2500);
-        return made;
-    }
-
-    void show()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
     }
 
     QString focused() const
@@ -386,5 +371,61 @@ TEST_F(PictureButtonTest, ADoorPressedByKeyShutsAndClosesAtOnce)
         EXPECT_FALSE(controls[QStringLiteral("picClose02")]->isHidden());
         QTest::keyRelease(open, Qt::Key_Space);
         EXPECT_EQ(closes.count(), 1);
+    }
+}
+
+// A key held on a button, as X sends it (a press, a release and a press of one time for every
+// repeat, which Qt marks as repeats only at times, and the release), runs its command once, and the
+// message box the command opens takes none of the key's repeats nor its release: it waits until a
+// key is pressed while it shows.
+TEST_F(PictureButtonTest, AHeldKeyPressesOnceAndTheBoxItOpensTakesNoneOfItsRepeats)
+{
+    for (const bool isDoor : { false, true }) {
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+            for (const HeldKey::Marking& marking : HeldKey::markings) {
+                SCOPED_TRACE(std::string(isDoor ? "door, " : "command, ") + QKeySequence(key).toString().toStdString()
+                    + ", " + marking.name);
+                KeyboardWindow k;
+                PictureButton* button = k.buttons.last();
+                if (isDoor) {
+                    // A door acts at the press: the box shows while the key is still down.
+                    auto* shut = new QLabel(k.window.panel());
+                    shut->hide();
+                    button->setClosedDoor(shut);
+                }
+                HeldKey held(key, 20, marking.marked);
+                int commands = 0;
+                int boxesStillWaiting = 0;
+                QList<MessageAnswer> answers;
+                QObject::connect(button, &QAbstractButton::clicked, button, [&] {
+                    ++commands;
+                    const auto box = makeMessageBox(
+                        QStringLiteral("Domanda?"), MessageCode::YesNoQuestion, QStringLiteral("Vernubo 3.0"));
+                    QMessageBox* waiting = box.get();
+                    QTimer::singleShot(0, waiting, [&, waiting] {
+                        held.goOn();
+                        if (waiting->isVisible()) {
+                            ++boxesStillWaiting;
+                            // A key pressed while the box shows answers it.
+                            HeldKey::tap(key);
+                        }
+                        if (waiting->isVisible()) {
+                            waiting->escapeButton()->click();
+                        }
+                    });
+                    box->exec();
+                    answers << answerOf(*box, MessageCode::YesNoQuestion);
+                });
+                k.show();
+                button->setFocus(Qt::TabFocusReason);
+                held.goOn();
+                QApplication::processEvents();
+
+                EXPECT_TRUE(held.done());
+                EXPECT_EQ(commands, 1);
+                EXPECT_EQ(boxesStillWaiting, 1);
+                EXPECT_EQ(answers, QList<MessageAnswer> { MessageAnswer::Yes });
+            }
+        }
     }
 }

@@ -43,6 +43,54 @@ TEST(HtmlHelp, OpensTheTopicAndReportsAMissingFileItself)
     present.window()->close();
 }
 
+// The help's text takes the keys as it opens, its cursor at the topic, where a screen reader reads
+// from; the arrows move the cursor through the text, Tab takes the links in turn and Enter follows
+// the one taken.
+TEST(HtmlHelp, TheTextTakesTheKeysAtTheTopicAndAScreenReaderReadsIt)
+{
+    QTemporaryDir folder;
+    const QString path = helpFilePath(folder.path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><a name=\"topic1004\"></a><h2>Inizio</h2><p>Prima pagina.</p>"
+               "<a name=\"topic1005\"></a><h2>Dichiarazioni</h2><p>Come si stampa.</p>"
+               "<p><a href=\"#topic1007\">Vedi l'archivio</a></p>"
+               "<a name=\"topic1007\"></a><h2>Archivio</h2><p>Le persone.</p></body></html>");
+    file.close();
+    HtmlHelp help(path);
+    help.showTopic(1005);
+    QTextBrowser* text = help.window();
+    ASSERT_NE(text, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_TRUE(text->toPlainText().mid(text->textCursor().position()).startsWith(QStringLiteral("Dichiarazioni")))
+        << text->toPlainText().mid(text->textCursor().position()).toStdString();
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Guida di ") + programTitle());
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().focused);
+    QAccessibleTextInterface* read = accessible->textInterface();
+    ASSERT_NE(read, nullptr);
+    const QString whole = read->text(0, read->characterCount());
+    EXPECT_TRUE(whole.contains(QStringLiteral("Come si stampa.")));
+    EXPECT_TRUE(whole.contains(QStringLiteral("Le persone.")));
+    EXPECT_EQ(read->cursorPosition(), text->textCursor().position());
+
+    const int atTopic = text->textCursor().position();
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_GT(text->textCursor().position(), atTopic);
+    EXPECT_EQ(read->cursorPosition(), text->textCursor().position());
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("Vedi l'archivio"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(text->source().fragment(), QStringLiteral("topic1007"));
+    text->close();
+}
+
 TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
 {
     struct Row {

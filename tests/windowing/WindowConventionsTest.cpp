@@ -1,4 +1,5 @@
 #include "support/TestServices.h"
+#include "support/TwoBoxWindow.h"
 
 #include "platform/Centring.h"
 #include "platform/ProgramTitle.h"
@@ -138,19 +139,12 @@ TEST(PictureButtons, AReleaseAwayFromTheButtonStillActs)
 
 TEST(Keys, EnterMovesToTheNextFieldAndCodesFollowTheKeyRules)
 {
-    TestServices t;
-    VernuboWindow window(t.windows, dialogSpec(QStringLiteral("prova")));
-    Controls controls = buildControls(window.panel(),
-        {
-            { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) },
-            { QStringLiteral("txtDue"), ControlKind::TextBox, QRect(0, 300, 1500, 300) },
-        });
-    auto* first = controls.get<QLineEdit>(QStringLiteral("txtUno"));
-    auto* second = controls.get<QLineEdit>(QStringLiteral("txtDue"));
+    TwoBoxWindow form;
+    QLineEdit* first = form.first();
+    QLineEdit* second = form.second();
     enterMovesOn(first);
     capitalsOnly(second);
-    window.show();
-    QApplication::setActiveWindow(&window);
+    form.show();
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Return);
     QApplication::processEvents();

@@ -1,4 +1,4 @@
-#include "archive/FileOperations.h"
+#include "platform/FileOperations.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -22,8 +22,9 @@ enum class LockRefusal { None, Busy, CannotOpen, Failed };
 // other failures.
 enum class WriteOutcome { Done, NoSpace, Failed };
 
-// The file operations the archive is made of. The program uses the real ones; tests hand in a
-// subclass that fails at a chosen step, to show that no failure leaves a half-done archive.
+// The file operations the archive, and a PDF file the user saves (writeWholeFile), are made of. The
+// program uses the real ones; tests hand in a subclass that fails at a chosen step, to show that no
+// failure leaves a half-done archive or file.
 class FileOperations {
 public:
     virtual ~FileOperations() = default;
