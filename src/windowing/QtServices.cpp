@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -207,12 +208,14 @@ void QtWebBrowser::open(const QString& address)
 
 QString QtSaveFileDialog::askPath(const QString& title, const QString& suggested, const QString& filter)
 {
-    // The dialog QFileDialog::getSaveFileName would show, kept from filling the screen two ways.
-    QFileDialog dialog(QApplication::activeWindow(), title, suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    keepOneFillingState(dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    // Qt's own save dialog, kept from filling the screen two ways once it shows: the first event its
+    // wait handles finds it on top of the modal windows.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            keepOneFillingState(*dialog);
+        }
+    });
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 bool installItalianTranslation(QCoreApplication& application)
