@@ -12,6 +12,7 @@
 #include "printing/Printer.h"
 #include "printing/PrinterMessage.h"
 #include "windowing/AccessibleInterfaces.h"
+#include "windowing/Announce.h"
 #include "windowing/InputGuard.h"
 #include "windowing/InputText.h"
 #include "windowing/Keys.h"
@@ -531,6 +532,9 @@ void ArchiveWindow::showCurrentRecord(const QString& captionPrefix)
     m_editor.shownAs(controlTexts());
     showMarker();
     setCurrentCaption(captionPrefix, true);
+    announce(this,
+        QStringLiteral("Record N. %1: %2 %3")
+            .arg(trimBlanks(m_editor.marker()), trimBlanks(controlText(F::Nome)), trimBlanks(controlText(F::Cognome))));
 }
 
 void ArchiveWindow::navigated(ArchiveEditor::Navigated result)
@@ -541,6 +545,7 @@ void ArchiveWindow::navigated(ArchiveEditor::Navigated result)
         break;
     case ArchiveEditor::Navigated::NewRecord:
         clearForNewRecord();
+        announce(this, QStringLiteral("Inserimento Nuovo Record"));
         break;
     case ArchiveEditor::Navigated::InUse:
         tell(ArchiveNotice::archiveInUse());

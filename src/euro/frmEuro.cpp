@@ -5,6 +5,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
+#include "windowing/Announce.h"
 #include "windowing/IconAboveCaption.h"
 #include "windowing/InputGuard.h"
 #include "windowing/Keys.h"
@@ -348,6 +349,7 @@ void frmEuro::convert(const ConverterPanel& panel)
         return;
     }
     showCaption(panel.result, outcome.caption);
+    announce(this, outcome.caption);
 }
 
 void frmEuro::copyResult(const ConverterPanel& panel)

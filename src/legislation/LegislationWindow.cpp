@@ -7,6 +7,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "windowing/Announce.h"
 #include "windowing/CoveringPanel.h"
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
@@ -344,6 +345,7 @@ void LegislationWindow::showChapterText(RegulationChapter chapter)
     control(QStringLiteral("imgPrint"))->show();
     showText(RegulationTexts::chapterText(chapter));
     m_text->show();
+    announce(this, RegulationTexts::chapterParagraphs(chapter).value(0));
 }
 
 void LegislationWindow::showTopicText(GuidanceTopic topic)
@@ -353,6 +355,7 @@ void LegislationWindow::showTopicText(GuidanceTopic topic)
     control(QStringLiteral("imgPrint"))->show();
     showText(RegulationTexts::topicText(topic));
     m_text->show();
+    announce(this, RegulationTexts::topicBlocks(topic).value(0));
 }
 
 void LegislationWindow::clearDisplay()

@@ -10,6 +10,7 @@
 #include "printing/PrinterMessage.h"
 #include "taxcode/TaxCodeComputation.h"
 #include "taxcode/TaxCodeSheet.h"
+#include "windowing/Announce.h"
 #include "windowing/IconAboveCaption.h"
 #include "windowing/Keys.h"
 #include "windowing/PictureButton.h"
@@ -386,6 +387,10 @@ void frmBrimol::cmdCalcola_Click()
     if (!outcome.focus.isEmpty()) {
         m_controls[outcome.focus]->setFocus();
     }
+    // A computation that stops puts the placeholder back and has told its message.
+    if (outcome.code && *outcome.code != taxCodePlaceholder) {
+        announce(this, *outcome.code + QStringLiteral(". ") + outcome.sentence.value_or(QString()));
+    }
 }
 
 void frmBrimol::cmdStampa_Click()
@@ -460,4 +465,5 @@ void frmBrimol::importPerson(const QString& surname, const QString& name, const 
     edit("txtAnno")->setText(QString());
     setCode(taxCodePlaceholder);
     label("lblRisulta")->setText(QString());
+    announceImport(this, surname, name);
 }

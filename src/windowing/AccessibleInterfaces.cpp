@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -233,6 +235,52 @@ private:
     }
 };
 
+// A letter typed in a list that cannot be typed into chooses the next item that starts with it. Qt
+// finds that item by making it current in the list's hidden drop-down, which tells a screen reader
+// that the hidden item has the focus: the screen reader then follows that item instead of the list,
+// stays silent when the arrow keys choose another item, and the item goes on saying it has the focus
+// while the list is closed. The drop-down hears nothing of the search, and no item of it stays
+// current once the letter has chosen.
+class QuietLetterSearch : public QObject {
+public:
+    explicit QuietLetterSearch(QComboBox* combo)
+        : QObject(combo)
+        , m_combo(combo)
+    {
+        setObjectName(name());
+        combo->installEventFilter(this);
+    }
+
+    // Found among the list's children by this name: the class has no meta-object of its own.
+    static QString name() { return QStringLiteral("vernuboQuietLetterSearch"); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_combo || event->type() != QEvent::KeyPress || m_combo->isEditable()
+            || m_combo->view()->isVisible()) {
+            return false;
+        }
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        QItemSelectionModel* current = m_combo->view()->selectionModel();
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space || typed.isEmpty() || !typed.at(0).isPrint()
+            || !current || current->signalsBlocked()) {
+            return false;
+        }
+        current->blockSignals(true);
+        QMetaObject::invokeMethod(
+            current,
+            [current] {
+                current->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+                current->blockSignals(false);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
 // A text as a screen reader reads it, whose stretches at, before and after an offset come from the
 // program's one cut of texts.
 class TextWithProgramBoundaries : public QAccessibleTextInterface {
@@ -287,6 +335,9 @@ public:
     explicit NamedComboBox(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
+        if (!combo->findChild<QObject*>(QuietLetterSearch::name(), Qt::FindDirectChildrenOnly)) {
+            new QuietLetterSearch(combo);
+        }
         // A list that cannot be typed into changes its text when the arrow keys choose another item.
         // Qt tells only of a changed value, which reaches a screen reader on Linux as a changed name
         // and selection that it passes over for a list: the change is told as a changed text as

@@ -19,9 +19,14 @@ screen reader does:
   refuses the presses: "Chiudi" of the window beneath does nothing, "Elimina" pressed twice asks once
   and deletes the person it named and no other.
 Then it starts the program again, on the same archive, and takes the same road with keys alone, typed
-through the X server, reading after each key where the focus is, and the surname it imports as Orca
-reads it: whole, and with a word at the end of the text; a key held down there (Return on the
-archive's "Elimina" and on its door) must press once and answer nothing that opened meanwhile.
+through the X server, reading after each key where the focus is, the surname it imports as Orca reads
+it (whole, and with a word at the end of the text), and what each command produced where Orca speaks
+it, held to what the window shows: the declaration's name as it opens, the person "Importa Dati"
+copied, the record "Trova" and "Avanti" show, the sex chosen by a letter and the arrow keys (with no
+hidden item taking the focus), the tax code and its sentence after "CALCOLA", the amount the converter
+shows after Enter, and the heading of the chapter or topic the regulation shows; a key held down
+there (Return on the archive's "Elimina" and on its door) must press once and answer nothing that
+opened meanwhile.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
@@ -59,10 +64,24 @@ PERSONS = "Elenco dei nominativi"
 TYPE_AHEAD = "Digitare le prime lettere del COGNOME nel riquadro sottostante"
 # The archive's first person, and the other one once the first is deleted.
 SURNAME = "ROSSI"
+NAME = "MARIO"
 PERSON = "ROSSI MARIO - ROMA (Rec. 1)"
 OTHER_PERSON = "D'ANGELO NICOLÒ - MILANO (Rec. 1)"
 
-TAB, SHIFT_TAB, RETURN, SPACE, DOWN = 0xFF09, 0xFE20, 0xFF0D, 0x20, 0xFF54
+# The converter and the regulation, and what their commands show.
+CONVERTER_COMMAND = "Euro/Lire"
+CONVERTER = "Vernubo 3.0 - Convertitore Euro/Lire"
+CONVERTED = "516,46 Euro."
+REGULATION = "Vernubo 3.0 - Normativa sull'Autocertificazione"
+CHAPTER = "Capo IV - Disposizioni finali."
+CHAPTER_HEADING = "CAPO IV. DISPOSIZIONI FINALI"
+TOPIC = "CHI"
+TOPIC_HEADING = "CHI HA DIRITTO ALL'AUTOCERTIFICAZIONE"
+# The birth of the tax-code window's person as typed in the boxes after its place: province, day,
+# month, year.
+BIRTH = ("RM", "01", "01", "1970")
+
+TAB, SHIFT_TAB, RETURN, SPACE, DOWN, UP = 0xFF09, 0xFE20, 0xFF0D, 0x20, 0xFF54, 0xFF52
 # Return held down past the X server's repeat delay (660 ms, then 25 repeats a second): some twenty
 # repeats. Return's key code on the X server's own keyboard (Xvfb's evdev key codes), for a key held.
 HELD_S = 1.5
@@ -76,6 +95,10 @@ CONTROL_MASK = 1 << 2  # X's modifier mask of the Control keys
 pyatspi = None
 # The program now running: a program started before it may linger on the accessibility bus a while.
 program_pid = None
+# What the program tells from its start, as Orca hears it: text changes (Heard), notifications and focus
+# (Told).
+HEARD = None
+TOLD = None
 
 
 class Failure(Exception):
@@ -272,9 +295,15 @@ def find_all(root, role, name):
     return found
 
 
+def titled(obj, title):
+    """Whether a window is named by the title, or by the title and what the window shows under it (a
+    declaration names itself after its shared title)."""
+    return obj.name == title or obj.name.startswith(title + " - ")
+
+
 def window(title):
     return wait_for('the window "%s"' % title,
-                    lambda: next((w for w in program() if w is not None and w.name == title), None))
+                    lambda: next((w for w in program() if w is not None and titled(w, title)), None))
 
 
 def control(root, role, name, state=None):
@@ -494,6 +523,48 @@ class Heard:
             self.pump()
             return next((i for i in self.insertions[start:] if probe(*i)), None)
         return found
+
+
+class Told:
+    """The notifications the program shows, and the objects it tells as focused, kept from the
+    program's start. Orca 43 speaks a notification as it shows, whatever has the focus, and leaves out
+    its role where it sits in a status bar (scripts/default.py, onShowingChanged)."""
+
+    pump = Heard.pump
+
+    def __init__(self):
+        self.shown = []
+        self.focuses = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+
+    def on_showing(self, event):
+        try:
+            source = event.source
+            if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.shown.append((source, source.name))
+        except Exception:
+            pass
+
+    def on_focus(self, event):
+        try:
+            if event.detail1:
+                self.focuses.append(event.source)
+        except Exception:
+            pass
+
+    def mark(self):
+        """Where the events told after now begin."""
+        self.pump()
+        return len(self.shown), len(self.focuses)
+
+    def spoken_since(self, mark):
+        self.pump()
+        return self.shown[mark[0]:]
+
+    def focused_since(self, mark):
+        self.pump()
+        return self.focuses[mark[1]:]
 
 
 def orca_speaks_insertion(source, inserted, offset):
@@ -775,6 +846,144 @@ def reader_archive(failures):
     gone(archive)
 
 
+# --- What a command produced, as a screen reader hears it --------------------------------------------
+
+def expect_told(failures, mark, what, wanted, keeps_focus=None):
+    """The words a command produced, told after mark once where Orca speaks them and as Orca speaks
+    them: a notification shown in a status line, which no read of the window finds; the focus kept by
+    keeps_focus, where given."""
+    try:
+        spoken = wait_for('"%s" told after %s' % (wanted, what), lambda: TOLD.spoken_since(mark))
+    except Failure:
+        failures.append('after %s the screen reader hears nothing of "%s"' % (what, wanted))
+        return
+    source, words = spoken[0]
+    if words != wanted:
+        failures.append('after %s the screen reader hears "%s", not "%s"' % (what, words, wanted))
+    line = source.parent
+    if line is None or line.getRole() != pyatspi.ROLE_STATUS_BAR:
+        failures.append('after %s "%s" is told outside a status line: Orca says "notification" before it'
+                        % (what, words))
+    elif line.parent is not None and any(child == line for child in line.parent):
+        failures.append('after %s the line that tells "%s" is read with its window' % (what, words))
+    if len(spoken) > 1:
+        failures.append('after %s the screen reader hears %s' % (what, [told for _, told in spoken]))
+    if keeps_focus is not None and focused() != keeps_focus:
+        failures.append('after %s the focus is on %s, not on %s' % (what, said(focused()), said(keeps_focus)))
+
+
+def expect_declaration_named(failures, declaration, entry):
+    """A declaration says its own name when it opens, under the title its title bar shares with all."""
+    wanted = DECLARATION + " - " + entry.strip(" -")
+    if declaration.name != wanted:
+        failures.append('the declaration "%s" opens named "%s", not "%s"' % (entry, declaration.name, wanted))
+
+
+def expect_import_told(failures, mark, shown):
+    expect_told(failures, mark, '"Importa Dati" in "%s"' % shown.name, "Dati importati: %s %s" % (SURNAME, NAME))
+
+
+def hidden_items_focused(combo):
+    """The items of a closed choice list that say they have the focus."""
+    return [said(item) for item in combo[0] if item is not None and item.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def keys_sex_by_letter(failures, calculator):
+    """A letter chooses the sex, then the arrow keys: each new value is heard as after Tab, and the
+    focus stays on the list, no hidden item taking it."""
+    sex = tab_to("Sesso")
+    mark = TOLD.mark()
+    for keysym, wanted in ((ord("m"), "M"), (DOWN, "F"), (UP, "M"), (DOWN, "F")):
+        told = HEARD.insertion(lambda source, inserted, offset: source == sex and inserted == wanted)
+        key(keysym)
+        try:
+            source, inserted, offset = wait_for('"%s" told as the sex list\'s new text' % wanted, told)
+            if not orca_speaks_insertion(source, inserted, offset):
+                failures.append('the sex list told "%s" where Orca does not speak it' % inserted)
+        except Failure as failure:
+            failures.append(str(failure) + " after a typed letter")
+        elsewhere = [said(focus) for focus in TOLD.focused_since(mark) if focus != sex]
+        if elsewhere or hidden_items_focused(sex):
+            failures.append('after "m" in the sex list the focus is told on %s' % (elsewhere or hidden_items_focused(sex)))
+            break
+
+
+def labels_showing(root):
+    found = []
+
+    def visit(obj):
+        if obj is None:
+            return
+        if obj.getRole() == pyatspi.ROLE_LABEL and obj.getState().contains(pyatspi.STATE_SHOWING):
+            found.append(displayed_text(obj))
+        for child in obj:
+            visit(child)
+
+    visit(root)
+    return found
+
+
+def keys_tax_code_result(failures, calculator):
+    """The birth given by keys, "CALCOLA" by Space is heard with the code and its sentence as the window
+    shows them."""
+    keys_sex_by_letter(failures, calculator)
+    now = tab_to("Luogo di nascita")
+    for typed in BIRTH:
+        now = next_focus(TAB, now)
+        type_text(typed)
+    command = tab_to("CALCOLA")
+    mark = TOLD.mark()
+    key(SPACE)
+    try:
+        _, words = wait_for('the result of "CALCOLA" told', lambda: TOLD.spoken_since(mark))[0]
+    except Failure:
+        failures.append('after "CALCOLA" the screen reader hears nothing')
+        return
+    shown = labels_showing(calculator)
+    code, _, sentence = words.partition(". ")
+    if code not in shown or sentence not in shown:
+        failures.append('after "CALCOLA" the screen reader hears "%s", where the window shows %s' % (words, shown))
+    expect_told(failures, mark, '"CALCOLA"', words, command)
+
+
+def keys_converter(failures):
+    converter = opened_by_keys(CONVERTER_COMMAND, CONVERTER, "Lire", pyatspi.ROLE_TEXT)
+    lire = focused()
+    type_text("1000000")
+    mark = TOLD.mark()
+    key(RETURN)
+    expect_told(failures, mark, 'Enter in "Lire" holding 1000000', CONVERTED, lire)
+    if CONVERTED not in labels_showing(converter):
+        failures.append('the converter does not show "%s" it told' % CONVERTED)
+    space_on("Chiudi")
+    gone(converter)
+
+
+def keys_regulation(failures):
+    regulation = opened_by_keys("Normativa", REGULATION, TOPIC, pyatspi.ROLE_PUSH_BUTTON)
+    text = control(regulation, pyatspi.ROLE_TEXT, "Testo della normativa")
+    for command, heading in ((CHAPTER, CHAPTER_HEADING), (TOPIC, TOPIC_HEADING)):
+        pressed = tab_to(command)
+        mark = TOLD.mark()
+        key(SPACE)
+        # A row the text covers hands the focus on to the text; a topic keeps it.
+        expect_told(failures, mark, 'Space on "%s"' % command, heading, None if command == CHAPTER else pressed)
+        if not text_of(text).startswith(heading):
+            failures.append('the regulation shows "%s...", not "%s"' % (text_of(text)[:40], heading))
+    tab_to("Chiudi")
+    key(SPACE)
+    gone(regulation)
+
+
+def keys_next_record(failures, archive):
+    """"Avanti" shows the next person, heard with the record's number and name as the title shows them."""
+    forward = tab_to("Avanti")
+    mark = TOLD.mark()
+    key(SPACE)
+    title = wait_for("the next record's title", lambda: archive.name if "Record corrente: " in archive.name else None)
+    expect_told(failures, mark, '"Avanti"', "Record N. 2: " + title.split("Record corrente: ", 1)[1], forward)
+
+
 # --- The main road by keys alone ---------------------------------------------------------------------
 
 def opened_by_keys(command, title, focus, role):
@@ -804,14 +1013,17 @@ def keys_declaration(failures):
     key(RETURN)
     declaration = window(DECLARATION)
     focus_on("cognome", pyatspi.ROLE_TEXT)
+    expect_declaration_named(failures, declaration, " - Nascita")
 
     picker = opened_by_keys("Importa Dati", PICKER, PERSONS, pyatspi.ROLE_LIST)
     entries = control(picker, pyatspi.ROLE_LIST, PERSONS)
     tab_to(TYPE_AHEAD)
+    mark = TOLD.mark()
     type_to_choose(SURNAME[:3], entries)
     gone(picker)
     expect_surname(failures, declaration, "cognome", '"Importa Dati" by keys')
     expect_read_whole(failures, declaration, "cognome")
+    expect_import_told(failures, mark, declaration)
 
     space_on("Stampa")
     expect_confirmation(failures)
@@ -828,9 +1040,12 @@ def keys_archive(failures):
     archive = opened_by_keys("Archivio Dati", ARCHIVE, "Cognome", pyatspi.ROLE_TEXT)
     records = opened_by_keys("Trova", RECORD_LIST, PERSONS, pyatspi.ROLE_LIST)
     arrow_to(control(records, pyatspi.ROLE_LIST, PERSONS), PERSON)
+    mark = TOLD.mark()
     key(RETURN)
     gone(records)
     expect_surname(failures, archive, "Cognome", '"Trova" by keys')
+    expect_told(failures, mark, '"Trova"', "Record N. 1: %s %s" % (NAME, SURNAME))
+    keys_next_record(failures, archive)
     space_on("Chiudi")
     gone(archive)
 
@@ -838,9 +1053,12 @@ def keys_archive(failures):
 def keys_tax_code(failures):
     calculator = opened_by_keys("Codice Fiscale", CALCULATOR, "Cognome", pyatspi.ROLE_TEXT)
     picker = opened_by_keys("Importa Dati", PICKER, PERSONS, pyatspi.ROLE_LIST)
+    mark = TOLD.mark()
     type_to_choose(SURNAME[:2], control(picker, pyatspi.ROLE_LIST, PERSONS))  # the list's own type-ahead
     gone(picker)
     expect_surname(failures, calculator, "Cognome", '"Importa Dati" by keys')
+    expect_import_told(failures, mark, calculator)
+    keys_tax_code_result(failures, calculator)
     space_on("Chiudi")
     gone(calculator)
 
@@ -950,6 +1168,8 @@ def with_keys_alone(desktop, archive, failures):
         keys_paste_from_empty_clipboard(failures, running)
         keys_archive(failures)
         keys_tax_code(failures)
+        keys_converter(failures)
+        keys_regulation(failures)
         keys_held(failures)
         space_on("Esci")
         wait_for('the program to end on "Esci"', lambda: running.poll() is not None)
@@ -971,6 +1191,8 @@ def main():
             import pyatspi
             pyatspi.setTimeout(PRESS_ANSWER_MS, int(WAIT * 1000))
             heard = Heard()
+            global HEARD, TOLD
+            HEARD, TOLD = heard, Told()
             with_screen_reader(desktop, archive, heard, failures)
             with_keys_alone(desktop, archive, failures)
         except Failure as failure:

@@ -3,6 +3,7 @@
 #include "archive/RecordListWindow.h"
 #include "platform/ProgramTitle.h"
 #include "support/SavedPages.h"
+#include "support/ToldWords.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -309,6 +310,51 @@ TEST_F(ArchiveWindowTest, NavigationStaysWithinTheArchive)
     window->showFirstRecord();
     EXPECT_TRUE(QFile::exists(edb()));
     EXPECT_TRUE(t.messages.asked().isEmpty());
+}
+
+TEST_F(ArchiveWindowTest, AScreenReaderHearsTheRecordEachMoveShowsAndTheOneFound)
+{
+    QList<RubricaRecord> records = numbered(3);
+    records[1].setField(RubricaRecord::Cognome, QStringLiteral("  ROSSI"));
+    records[1].setField(RubricaRecord::Nome, QStringLiteral("Anna"));
+    store(records);
+    QApplication::setActiveWindow(window);
+    QWidget* focused = control("txtCognome");
+    focused->setFocus();
+    const struct {
+        const char* action;
+        QString told;
+    } steps[] = {
+        { "mnuSuccessivo", QStringLiteral("Record N. 1: NOME1 COGNOME1") },
+        { "mnuSuccessivo", QStringLiteral("Record N. 2: Anna ROSSI") },
+        { "mnuUltimo", QStringLiteral("Record N. 3: NOME3 COGNOME3") },
+        { "mnuPrecedente", QStringLiteral("Record N. 2: Anna ROSSI") },
+        { "mnuPrimo", QStringLiteral("Record N. 1: NOME1 COGNOME1") },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.action);
+        trigger(step.action);
+        EXPECT_EQ(lastWordsToldIn(window), step.told);
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+    }
+
+    // The record a list finds, told once the window is active again after the list.
+    QWidget list;
+    list.show();
+    QApplication::setActiveWindow(&list);
+    window->showListedRecord(records[2], 3);
+    EXPECT_EQ(lastWordsToldIn(window), QStringLiteral("Record N. 1: NOME1 COGNOME1"));
+    list.close();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    EXPECT_EQ(lastWordsToldIn(window), QStringLiteral("Record N. 3: NOME3 COGNOME3"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Record selezionato: NOME3 COGNOME3"));
+
+    // In an archive emptied meanwhile, the window waits for a new record, and says so.
+    QApplication::setActiveWindow(window);
+    writeFile(edb(), {});
+    window->showFirstRecord();
+    EXPECT_EQ(lastWordsToldIn(window), QStringLiteral("Inserimento Nuovo Record"));
 }
 
 TEST_F(ArchiveWindowTest, DeletingARecordClosesTheGapAndShowsTheOneBefore)

@@ -449,6 +449,38 @@ TEST_F(DeclarationWindowTest, EachWindowShowsItsTitleAndImportaDatiHandsItsOwnTa
     }
 }
 
+TEST_F(DeclarationWindowTest, EveryDeclarationNamesItselfToAScreenReaderUnderItsSharedTitle)
+{
+    const struct {
+        const char* name;
+        QString spoken;
+    } cases[] = {
+        { "frmNascita", QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione - Nascita") },
+        { "frmPenale",
+            QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione - Di non aver riportato condanne "
+                           "penali") },
+        { "frmStatoCiv", QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione - Stato civile") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeclarationWindow* window = open(QString::fromLatin1(c.name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), c.spoken);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva di Certificazione"));
+        window->close();
+    }
+    // Every one, by the words the catalogue shows for it, and its title bar as it was.
+    for (const DeclarationEntry& entry : declarationIndex()) {
+        SCOPED_TRACE(entry.window.toStdString());
+        DeclarationWindow* window = open(entry.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name),
+            window->windowSpec().caption + QStringLiteral(" - ") + entry.catalogueText.mid(3));
+        EXPECT_EQ(window->windowTitle(), window->windowSpec().caption);
+        window->close();
+    }
+}
+
 TEST_F(DeclarationWindowTest, GuidaOpensTheHelpAtTheDeclarationsTopic)
 {
     DeclarationWindow* window = open(QStringLiteral("frmResidenz"));

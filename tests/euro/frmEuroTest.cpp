@@ -1,6 +1,7 @@
 #include "EuroWindowTest.h"
 #include "QStringPrinting.h"
 
+#include "support/ToldWords.h"
 #include "support/UserPaste.h"
 
 #include "euro/frmInfoEuro.h"
@@ -214,6 +215,27 @@ TEST_F(ConverterTest, ButtonsAndEnterConvertEachTheirOwnPanel)
     euroBox()->setText(QStringLiteral("1"));
     QTest::keyClick(euroBox(), Qt::Key_Return);
     EXPECT_EQ(control<QLabel>("Label1")->font().pointSize(), 12);
+}
+
+TEST_F(ConverterTest, AScreenReaderHearsEachConvertedAmountAsItIsShown)
+{
+    lireBox()->setFocus();
+    QTest::keyClicks(lireBox(), QStringLiteral("1000000"));
+    QTest::keyClick(lireBox(), Qt::Key_Return);
+    EXPECT_EQ(lastWordsToldIn(window), QStringLiteral("516,46 Euro."));
+    EXPECT_EQ(lastWordsToldIn(window), euroResult());
+    EXPECT_EQ(window->focusWidget(), lireBox());
+
+    euroBox()->setText(QStringLiteral("0.52"));
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    EXPECT_EQ(lastWordsToldIn(window), QStringLiteral("1006,8604 Lire."));
+
+    // A refused entry tells its message, and no amount.
+    const size_t told = wordsToldIn(window).size();
+    lireBox()->clear();
+    QTest::mouseClick(control("Command2"), Qt::LeftButton);
+    EXPECT_FALSE(t.messages.asked().isEmpty());
+    EXPECT_EQ(wordsToldIn(window).size(), told);
 }
 
 TEST_F(ConverterTest, TheLargestResultStaysReadableAndWholeInsideItsPanel)

@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "support/TestServices.h"
+#include "support/ToldWords.h"
 
 #include "legislation/LegislationWindow.h"
 #include "legislation/LegislationWindows.h"
@@ -281,6 +282,29 @@ TEST_F(LegislationWindowTest, EachChapterLabelShowsItsChapterOnce)
         EXPECT_EQ(label(row.label)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
         click(panel(), background());
         EXPECT_FALSE(text()->isVisible());
+    }
+}
+
+TEST_F(LegislationWindowTest, AScreenReaderHearsTheHeadingOfTheChapterOrTopicShown)
+{
+    const struct {
+        QString command;
+        QString heading;
+    } rows[] = {
+        { u"lblCir"_s, u"CAPO IV. DISPOSIZIONI FINALI"_s },
+        { u"lblCapo4"_s, u"CAPO I. DISPOSIZIONI IN MATERIA DI DICHIARAZIONI SOSTITUTIVE"_s },
+        { u"imgChi"_s, u"CHI HA DIRITTO ALL'AUTOCERTIFICAZIONE"_s },
+        { u"imgCosa"_s, u"CHE COSA SI PUO' DICHIARARE"_s },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command.toStdString());
+        click(w(row.command));
+        EXPECT_EQ(lastWordsToldIn(window), row.heading);
+        EXPECT_TRUE(text()->toPlainText().startsWith(row.heading + u"\n"_s));
+        // The clearing click shows nothing, and tells nothing.
+        const size_t told = wordsToldIn(window).size();
+        click(panel(), background());
+        EXPECT_EQ(wordsToldIn(window).size(), told);
     }
 }
 

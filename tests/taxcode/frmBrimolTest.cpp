@@ -5,6 +5,7 @@
 #include "archive/RubricaRecord.h"
 #include "support/SavedPages.h"
 #include "support/TestServices.h"
+#include "support/ToldWords.h"
 #include "support/UserPaste.h"
 #include "taxcode/FindCode.h"
 #include "taxcode/TaxCodeComputation.h"
@@ -630,6 +631,42 @@ TEST_F(CalculatorTest, ImportaDatiCopiesThePersonAndWithdrawsTheCode)
     EXPECT_EQ(caption(u"lblCodice"_s), taxCodePlaceholder);
     EXPECT_EQ(caption(u"lblRisulta"_s), QString());
     EXPECT_EQ(t.windows.find(u"FindCode"_s), nullptr);
+}
+
+TEST_F(CalculatorTest, AScreenReaderHearsTheCodeWithItsSentenceAndThePersonImported)
+{
+    writeArchive({ { u"Verdi"_s, u"Giuseppe"_s, u"Busseto"_s, u"Parma"_s } });
+    fillRossiMario();
+    auto* command = control<QPushButton>(u"cmdCalcola"_s);
+    command->setFocus();
+    calcola();
+    EXPECT_EQ(lastWordsToldIn(window),
+        u"RSSMRA80A01A001B. Il CAP del Comune di nascita è 35031 mentre il suo prefisso telefonico è 049."_s);
+    EXPECT_EQ(window->focusWidget(), command);
+
+    // A computation that stops tells its message, and nothing more.
+    const size_t told = wordsToldIn(window).size();
+    edit(u"txtCognome"_s)->setText(u"'"_s);
+    command->setFocus();
+    calcola();
+    EXPECT_EQ(t.messages.asked().size(), 1) << shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(wordsToldIn(window).size(), told) << lastWordsToldIn(window).toStdString();
+
+    // The person is told once the calculator is active again, after the picker.
+    release(u"imgImport"_s);
+    auto* picker = t.windows.find<FindCode>(u"FindCode"_s);
+    ASSERT_NE(picker, nullptr);
+    QApplication::setActiveWindow(picker);
+    picker->list1()->setCurrentRow(0);
+    picker->openSelectedEntry();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    EXPECT_EQ(lastWordsToldIn(window), u"Dati importati: Verdi Giuseppe"_s);
+
+    // "Nuovo" empties the boxes and tells no person.
+    release(u"imgNuovo"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(lastWordsToldIn(window), u"Dati importati: Verdi Giuseppe"_s);
 }
 
 TEST_F(CalculatorTest, ThePickerSearchesBySurnameAndPrintsItsList)

@@ -12,6 +12,7 @@
 #include "platform/Windows1252.h"
 #include "printing/Printer.h"
 #include "printing/PrinterMessage.h"
+#include "windowing/Announce.h"
 #include "windowing/InputGuard.h"
 #include "windowing/InputText.h"
 #include "windowing/Keys.h"
@@ -67,6 +68,9 @@ DeclarationWindow::DeclarationWindow(Windows& windows, DeclarationDescription de
     buildOptions();
     buildCommandBar();
     applyTabOrder();
+    // Every declaration's title bar says the same words; a screen reader, which says the window's
+    // name as it opens, hears which declaration it is as well.
+    setAccessibleName(windowTitle() + QStringLiteral(" - ") + documentName());
 
     // The window's background, the sheet and the panel reset the bar when the pointer crosses them.
     addBackground(this);
@@ -344,7 +348,11 @@ PictureButton* DeclarationWindow::makePictureButton(const QString& picture, Pict
 
 bool DeclarationWindow::importPerson(const ImportedTexts& texts)
 {
-    return writeImportedTexts(texts, [this](const QString& name) { return m_controls[name]; });
+    if (!writeImportedTexts(texts, [this](const QString& name) { return m_controls[name]; })) {
+        return false;
+    }
+    announceImport(this, controlText(ImportedInput::txtCognome), controlText(ImportedInput::txtNome));
+    return true;
 }
 
 bool DeclarationWindow::anyBlank(const QStringList& inputs) const

@@ -1,4 +1,5 @@
 #include "support/TestServices.h"
+#include "support/ToldWords.h"
 #include "support/UserClick.h"
 
 #include "archive/RubricaRecord.h"
@@ -72,6 +73,17 @@ protected:
 };
 
 } // namespace
+
+TEST_F(ImportIntoDeclaredFact, AScreenReaderHearsThePersonOnceTheDeclarationIsActiveAgain)
+{
+    DeclarationWindow* form = open(QStringLiteral("frmStudio"));
+    QApplication::setActiveWindow(form);
+    importPerson(form, QStringLiteral("VERDI"));
+    QApplication::setActiveWindow(form);
+    QApplication::processEvents();
+    EXPECT_EQ(lastWordsToldIn(form), QStringLiteral("Dati importati: VERDI ANNA"));
+    EXPECT_EQ(form->controlText(QStringLiteral("txtCognome")), QStringLiteral("VERDI"));
+}
 
 TEST_F(ImportIntoDeclaredFact, TheEducationReplacesTheDeclaredFactAfterDiPossedere)
 {
