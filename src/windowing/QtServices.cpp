@@ -127,9 +127,9 @@ int anchorPosition(const QTextDocument& document, const QString& name)
         if (block.charFormat().anchorNames().contains(name)) {
             return block.position();
         }
-        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-            if (piece.fragment().charFormat().anchorNames().contains(name)) {
-                return piece.fragment().position();
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            if (run.fragment().charFormat().anchorNames().contains(name)) {
+                return run.fragment().position();
             }
         }
     }

@@ -15,7 +15,7 @@
 // leave the boxes out. It shows only when the test shows it.
 struct TwoBoxWindow {
     TestServices t;
-    VernuboWindow window { t.windows, spec() };
+    VernuboWindow window { t.windows, shape() };
     Controls controls;
 
     explicit TwoBoxWindow(QList<ControlRow> rows = {}, bool withBoxes = true)
@@ -37,7 +37,7 @@ struct TwoBoxWindow {
         QApplication::setActiveWindow(&window);
     }
 
-    static WindowSpec spec()
+    static WindowSpec shape()
     {
         WindowSpec made;
         made.name = QStringLiteral("prova");
