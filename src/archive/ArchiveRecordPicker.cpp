@@ -64,9 +64,7 @@ void ArchiveRecordPicker::showWindow()
         close();
         return;
     }
-    if (openedByKeys() && focusWidget() == list1()) {
-        showCurrentEntry(list1());
-    }
+    showCurrentEntry(list1());
     VernuboWindow::showWindow();
 }
 

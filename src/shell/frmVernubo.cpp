@@ -465,9 +465,7 @@ void frmVernubo::ShowCatalogue()
     catalogue->raise();
     // Opened by a key or a screen reader's press, the list that takes the focus from the item it now
     // lies over shows its first entry chosen.
-    if (openedByKeys() && focusWidget() == list) {
-        showCurrentEntry(list);
-    }
+    showCurrentEntry(list);
 }
 
 void frmVernubo::OpenChosenDeclaration()

@@ -120,7 +120,7 @@ void answeringScreenReaderPress()
 
 void showCurrentEntry(QListWidget* list)
 {
-    if (list->count() == 0 || list->currentRow() >= 0) {
+    if (!openedByKeys() || list->window()->focusWidget() != list || list->count() == 0 || list->currentRow() >= 0) {
         return;
     }
     list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);

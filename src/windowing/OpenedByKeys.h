@@ -18,7 +18,8 @@ bool openedByKeys();
 // keys.
 void answeringScreenReaderPress();
 
-// A list opened by the keyboard shows its current entry at once: where no entry is current, its
-// first becomes current and selected, as an arrow key would make it, and a screen reader that
-// follows the focus says it. An empty list, or one with a current entry, stays as it is.
+// A list opened by the keyboard with the focus of its window shows its current entry at once: where
+// no entry is current, its first becomes current and selected, as an arrow key would make it, and a
+// screen reader that follows the focus says it. A list opened by the mouse, a list without the
+// focus, an empty list, or one with a current entry, stays as it is.
 void showCurrentEntry(QListWidget* list);
