@@ -1,5 +1,6 @@
 #include "windowing/AccessibleInterfaces.h"
 
+#include "windowing/InputGuard.h"
 #include "windowing/Modality.h"
 #include "windowing/OpenedByKeys.h"
 #include "windowing/TextBoundaries.h"
@@ -30,6 +31,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -507,7 +509,9 @@ QObject* askingQtFor = nullptr;
 // interface from then on. Qt's goes when the program's goes (with the box); where Qt takes all
 // interfaces away together, as the program ends, Qt's may go first, so the box is kept apart and
 // Qt's is looked up before it is deleted.
-class ProgramText : public QAccessibleInterface, public TextWithProgramBoundaries {
+class ProgramText : public QAccessibleInterface,
+                    public TextWithProgramBoundaries,
+                    public QAccessibleEditableTextInterface {
 public:
     explicit ProgramText(QAccessibleInterface* qts)
         : m_qts(qts)
@@ -548,7 +552,16 @@ public:
     int childCount() const override { return m_qts->childCount(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return m_qts->indexOfChild(child); }
     QString text(QAccessible::Text t) const override { return m_qts->text(t); }
-    void setText(QAccessible::Text t, const QString& text) override { m_qts->setText(t, text); }
+    // A screen reader that sets the whole text of the box (where the box has no editing of its own to
+    // offer) gives it as its value.
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            m_qts->setText(t, text);
+        } else if (const std::optional<QString> entered = enteredByScreenReader(box(), text, characterCount())) {
+            m_qts->setText(t, *entered);
+        }
+    }
     QRect rect() const override { return m_qts->rect(); }
     QAccessible::Role role() const override { return m_qts->role(); }
     QAccessible::State state() const override { return m_qts->state(); }
@@ -561,8 +574,31 @@ public:
         if (type == QAccessible::TextInterface) {
             return m_qts->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         }
+        if (type == QAccessible::EditableTextInterface) {
+            return m_qts->editableTextInterface() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
+        }
         return m_qts->interface_cast(type);
     }
+
+    // A screen reader's editing (its insertion, its paste, its setting of the text) puts in what the
+    // box takes of a paste (enteredByScreenReader), through Qt's own editing: Qt's takes every
+    // character, a line break in a line box too, and any length, and pads a line box with blanks up
+    // to an offset past its end.
+    void insertText(int offset, const QString& text) override
+    {
+        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, 0)) {
+            qtsEditing()->insertText(inText(offset), *entered);
+        }
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        const int start = inText(std::min(startOffset, endOffset));
+        const int end = inText(std::max(startOffset, endOffset));
+        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, end - start)) {
+            qtsEditing()->replaceText(start, end, *entered);
+        }
+    }
+    void deleteText(int startOffset, int endOffset) override { qtsEditing()->deleteText(startOffset, endOffset); }
 
     void selection(int index, int* startOffset, int* endOffset) const override
     {
@@ -611,6 +647,9 @@ protected:
 
 private:
     QAccessibleTextInterface* qtsText() const { return m_qts->textInterface(); }
+    QAccessibleEditableTextInterface* qtsEditing() const { return m_qts->editableTextInterface(); }
+    QWidget* box() const { return qobject_cast<QWidget*>(m_object); }
+    int inText(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
     static QList<int> shownLineStarts(QTextDocument* document)
     {
