@@ -502,13 +502,35 @@ QObject* askingQtFor = nullptr;
 // after typing), and gives a multi-line box the stretch at an offset where the one before or after
 // it is asked for. The lines of a multi-line box are those it shows. A line box tells no run of
 // attributes that holds a character: its text is told as one run, so that a screen reader reads
-// it to the end.
+// it to the end. What a screen reader puts in the box (its insertion, its paste, its text contents,
+// the box's value) goes in only as the box's rules allow a paste (enteredByScreenReader).
 //
 // Qt's interface is made by Qt's factory while the program's steps aside for the box: Qt files it
 // under an id that no screen reader is ever told, and the box is found under the program's
 // interface from then on. Qt's goes when the program's goes (with the box); where Qt takes all
 // interfaces away together, as the program ends, Qt's may go first, so the box is kept apart and
 // Qt's is looked up before it is deleted.
+//
+// That is two interfaces for one box in Qt's cache of them, which Qt does not foresee: its cache
+// asserts that an object it files has no interface yet (QAccessibleCache::insert), which a Qt built
+// with assertions checks and a release build, Debian's among them, does not; and the box is found
+// under the program's interface only because the cache gives, of two entries for one object, the one
+// filed last. A Qt whose cache gave the first, or refused the second, would hand a screen reader
+// Qt's own interface, or end the program at the first box it asks for.
+//
+// On a Qt upgrade, whether the wrapper is still needed: take it out of programInterface (Qt's own
+// interface for the boxes) and run the tests. Once Qt reads a text as the program does, these pass
+// without it: AccessibleText.EveryKindOfBoxAnswersEveryTextQueryAtOnceAndRightly,
+// TheWordAndTheLineAtTheCaretAreWholeAtTheEndOfTheText, TheRunsOfAttributesHoldEveryCharacterOfTheText
+// and AMultiLineBoxReadsTheLinesItShows (windowing_tests), and
+// AccessibleNamesTest.EveryTextOfAFilledWindowAnswersEveryTextQueryAtOnce and
+// TheTextOfAFilledBoxIsReadWholeWithTheCaretAtItsEnd (app_tests); the first sign is
+// AccessibleText.EveryBoxTellsAllElseAsQtsOwnInterfaceDoes failing, as Qt's line box no longer tells
+// runs that hold no character. A screen reader's editing still needs the program's rules, which Qt
+// knows nothing of: InputGuard.EveryRoadPutsInOnlyWhatTheBoxTakesAndNothingPastItsLimit and
+// AScreenReaderPutsNothingInABoxThatCannotBeEdited, PasteKeys.EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes
+// and TheArchiveSavesAPastedSurnameWithoutItsControlCharacters keep failing without it. The wrapper
+// then keeps only that editing (the editable text and the value), and everything else is Qt's.
 class ProgramText : public QAccessibleInterface,
                     public TextWithProgramBoundaries,
                     public QAccessibleEditableTextInterface {
