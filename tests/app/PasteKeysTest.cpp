@@ -58,9 +58,10 @@ Outcome outcomeOf(QWidget* box, const ScriptedMessageBoxes& said)
 } // namespace
 
 // Every box whose keys a rule judges (digits only, province letters, capitals) takes Ctrl+V as X
-// sends it, with its control character, as Shift+Insert and its menu's "Incolla": the same text goes
-// in, or the same rule refuses it with the same message or beep.
-TEST(PasteKeys, CtrlVPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
+// sends it, with its control character, as Shift+Insert and its menu's "Incolla" do, and so a drop,
+// the middle button and a screen reader's insertion, text contents and value: the same text goes in,
+// or the same rule refuses it with the same message or beep.
+TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
 {
     const QString twoDigitsOfTheDay
         = QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita.");
@@ -94,7 +95,10 @@ TEST(PasteKeys, CtrlVPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
     TestServices t;
     registerAllWindows(t.windows, [] {});
     for (const Row& row : rows) {
-        for (const PasteWay way : { PasteWay::Keys, PasteWay::Menu, PasteWay::CtrlV }) {
+        for (const PasteWay way : everyPasteWay) {
+            if (!canPaste(way)) {
+                continue;
+            }
             SCOPED_TRACE(std::string(row.window) + " " + row.box + " " + row.pasted.toStdString() + ", " + nameOf(way));
             QWidget* box = focusedBox(t, row.window, row.box);
             ASSERT_NE(box, nullptr);
