@@ -206,6 +206,7 @@ TEST(PasteKeys, EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes)
         { "frmNascita", "txtCognome", "a declaration's line box", terminalLine(), { lineBox, {}, 0 } },
         { "frmNascita", "txtCognome", "a declaration's line box", QStringLiteral("ROSSI\tMARIO"),
             { QStringLiteral("ROSSI MARIO"), {}, 0 } },
+        { "frmMorte", "cboParente", "a declaration's editable list", terminalLine(), { lineBox, {}, 0 } },
         { "frmGenerica", "txtCodFisc", "a declaration's body", terminalLine(),
             { QStringLiteral("ABCD[31mE F\nGH"), {}, 0 } },
         { "frmGenerica", "txtCodFisc", "a declaration's body", QString(70000, u'x'), { QString(), {}, 1 } },
