@@ -36,10 +36,10 @@ constexpr int multiLineBoxLimit = 65535;
 // window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
 // another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
 // what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
-// it was. What is pasted, dropped or committed by an input method goes in as enteredText makes it, and
-// is judged as such. A paste or a drop with no data, or with data that hold no text (an image), puts nothing
-// in and says nothing. The control table guards every such box it builds; any other control is left
-// alone.
+// it was. What is pasted, dropped or committed by an input method goes in as enteredText makes it,
+// and is judged as such. A paste or a drop with no data, or with data that hold no text (an image),
+// puts nothing in and says nothing. The control table guards every such box it builds; any other
+// control is left alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
 
 // The text that pasting or dropping the data would put in a box; none when there are no data (a
