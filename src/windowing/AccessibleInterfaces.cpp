@@ -1,5 +1,6 @@
 #include "windowing/AccessibleInterfaces.h"
 
+#include "windowing/InputGuard.h"
 #include "windowing/Modality.h"
 #include "windowing/OpenedByKeys.h"
 #include "windowing/TextBoundaries.h"
@@ -30,6 +31,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -500,14 +502,38 @@ QObject* askingQtFor = nullptr;
 // after typing), and gives a multi-line box the stretch at an offset where the one before or after
 // it is asked for. The lines of a multi-line box are those it shows. A line box tells no run of
 // attributes that holds a character: its text is told as one run, so that a screen reader reads
-// it to the end.
+// it to the end. What a screen reader puts in the box (its insertion, its paste, its text contents,
+// the box's value) goes in only as the box's rules allow a paste (enteredByScreenReader).
 //
 // Qt's interface is made by Qt's factory while the program's steps aside for the box: Qt files it
 // under an id that no screen reader is ever told, and the box is found under the program's
 // interface from then on. Qt's goes when the program's goes (with the box); where Qt takes all
 // interfaces away together, as the program ends, Qt's may go first, so the box is kept apart and
 // Qt's is looked up before it is deleted.
-class ProgramText : public QAccessibleInterface, public TextWithProgramBoundaries {
+//
+// That is two interfaces for one box in Qt's cache of them, which Qt does not foresee: its cache
+// asserts that an object it files has no interface yet (QAccessibleCache::insert), which a Qt built
+// with assertions checks and a release build, Debian's among them, does not; and the box is found
+// under the program's interface only because the cache gives, of two entries for one object, the one
+// filed last. A Qt whose cache gave the first, or refused the second, would hand a screen reader
+// Qt's own interface, or end the program at the first box it asks for.
+//
+// On a Qt upgrade, whether the wrapper is still needed: take it out of programInterface (Qt's own
+// interface for the boxes) and run the tests. Once Qt reads a text as the program does, these pass
+// without it: AccessibleText.EveryKindOfBoxAnswersEveryTextQueryAtOnceAndRightly,
+// TheWordAndTheLineAtTheCaretAreWholeAtTheEndOfTheText, TheRunsOfAttributesHoldEveryCharacterOfTheText
+// and AMultiLineBoxReadsTheLinesItShows (windowing_tests), and
+// AccessibleNamesTest.EveryTextOfAFilledWindowAnswersEveryTextQueryAtOnce and
+// TheTextOfAFilledBoxIsReadWholeWithTheCaretAtItsEnd (app_tests); the first sign is
+// AccessibleText.EveryBoxTellsAllElseAsQtsOwnInterfaceDoes failing, as Qt's line box no longer tells
+// runs that hold no character. A screen reader's editing still needs the program's rules, which Qt
+// knows nothing of: InputGuard.EveryRoadPutsInOnlyWhatTheBoxTakesAndNothingPastItsLimit and
+// AScreenReaderPutsNothingInABoxThatCannotBeEdited, PasteKeys.EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes
+// and TheArchiveSavesAPastedSurnameWithoutItsControlCharacters keep failing without it. The wrapper
+// then keeps only that editing (the editable text and the value), and everything else is Qt's.
+class ProgramText : public QAccessibleInterface,
+                    public TextWithProgramBoundaries,
+                    public QAccessibleEditableTextInterface {
 public:
     explicit ProgramText(QAccessibleInterface* qts)
         : m_qts(qts)
@@ -548,7 +574,16 @@ public:
     int childCount() const override { return m_qts->childCount(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return m_qts->indexOfChild(child); }
     QString text(QAccessible::Text t) const override { return m_qts->text(t); }
-    void setText(QAccessible::Text t, const QString& text) override { m_qts->setText(t, text); }
+    // A screen reader that sets the whole text of the box (where the box has no editing of its own to
+    // offer) gives it as its value.
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            m_qts->setText(t, text);
+        } else if (const std::optional<QString> entered = enteredByScreenReader(box(), text, characterCount())) {
+            m_qts->setText(t, *entered);
+        }
+    }
     QRect rect() const override { return m_qts->rect(); }
     QAccessible::Role role() const override { return m_qts->role(); }
     QAccessible::State state() const override { return m_qts->state(); }
@@ -561,8 +596,31 @@ public:
         if (type == QAccessible::TextInterface) {
             return m_qts->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         }
+        if (type == QAccessible::EditableTextInterface) {
+            return m_qts->editableTextInterface() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
+        }
         return m_qts->interface_cast(type);
     }
+
+    // A screen reader's editing (its insertion, its paste, its setting of the text) puts in what the
+    // box takes of a paste (enteredByScreenReader), through Qt's own editing: Qt's takes every
+    // character, a line break in a line box too, and any length, and pads a line box with blanks up
+    // to an offset past its end.
+    void insertText(int offset, const QString& text) override
+    {
+        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, 0)) {
+            qtsEditing()->insertText(inText(offset), *entered);
+        }
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        const int start = inText(std::min(startOffset, endOffset));
+        const int end = inText(std::max(startOffset, endOffset));
+        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, end - start)) {
+            qtsEditing()->replaceText(start, end, *entered);
+        }
+    }
+    void deleteText(int startOffset, int endOffset) override { qtsEditing()->deleteText(startOffset, endOffset); }
 
     void selection(int index, int* startOffset, int* endOffset) const override
     {
@@ -611,6 +669,9 @@ protected:
 
 private:
     QAccessibleTextInterface* qtsText() const { return m_qts->textInterface(); }
+    QAccessibleEditableTextInterface* qtsEditing() const { return m_qts->editableTextInterface(); }
+    QWidget* box() const { return qobject_cast<QWidget*>(m_object); }
+    int inText(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
     static QList<int> shownLineStarts(QTextDocument* document)
     {

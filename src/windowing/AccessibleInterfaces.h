@@ -4,7 +4,7 @@ class QAction;
 class QString;
 
 // What a screen reader is told about the program's controls comes from Qt's accessible interfaces,
-// which go wrong in six places; the program answers there with interfaces of its own:
+// which go wrong in the places below; the program answers there with interfaces of its own:
 // - a choice list is named after its caption (its accessible name, else the caption that is its
 //   buddy) and keeps its chosen or typed text as its value: on Linux Qt's own interface gives the
 //   text as the name too, so that once a value is chosen two lists both say "10". A list that
@@ -24,8 +24,15 @@ class QString;
 //   text box (line boxes, the text boxes of lists, multi-line boxes, the help's page) and the text
 //   of a list that cannot be typed into answer those queries from one cut of texts
 //   (windowing/TextBoundaries.h), and tell a text without attributes as one run; all else the boxes
-//   tell is Qt's own.
-// Any number of calls: the interfaces are installed once.
+//   tell is Qt's own;
+// - a screen reader's editing of a text box (its insertion, its paste, its text contents, the box's
+//   value) takes any character and any length: it goes in only as the box's rules allow a paste
+//   (enteredByScreenReader, windowing/InputGuard.h).
+// Any number of calls: the interfaces are installed once, by one factory, asked before Qt's own.
+//
+// One more factory answers beside this one: announce (windowing/Announce.h) installs its own with the
+// first words it tells, for the objects that carry them (a status line and the words in it), which
+// have no widget and no interface of Qt's.
 void installAccessibleInterfaces();
 
 // Gives a menu item the name a screen reader says, where its text carries a key drawn in with blanks

@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <optional>
@@ -193,14 +194,28 @@ public:
             if (!key->matches(QKeySequence::Paste)) {
                 return m_plain && !admitsTyped(typedBy(*key), event);
             }
-            if (admitsClipboard(QClipboard::Clipboard, true)) {
-                return false;
+            const std::optional<Entered> entered = enteredFromClipboard(QClipboard::Clipboard, true);
+            if (entered && !entered->cleaned) {
+                return false; // the box's own paste
+            }
+            if (entered) {
+                insert(entered->text);
             }
             event->accept();
             return true;
         }
-        case QEvent::InputMethod:
-            return m_plain && !admitsTyped(static_cast<QInputMethodEvent*>(event)->commitString().size(), event);
+        case QEvent::InputMethod: {
+            auto* typing = static_cast<QInputMethodEvent*>(event);
+            const QString entered = enteredText(box(), typing->commitString());
+            if (entered != typing->commitString()) {
+                QInputMethodEvent cleaned(typing->preeditString(), typing->attributes());
+                cleaned.setCommitString(entered, typing->replacementStart(), typing->replacementLength());
+                QCoreApplication::sendEvent(watched, &cleaned);
+                event->accept();
+                return true;
+            }
+            return m_plain && !admitsTyped(entered.size(), event);
+        }
         case QEvent::ContextMenu: {
             if (watched != box() && !(m_plain && watched == m_plain->viewport())) {
                 return false;
@@ -209,20 +224,50 @@ public:
             showContextMenu(request->globalPos());
             return true;
         }
-        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonRelease: {
             // The selection goes in where the pointer is, beside the box's own selection.
-            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-                && QGuiApplication::clipboard()->supportsSelection() && !admitsClipboard(QClipboard::Selection, false);
+            const auto* click = static_cast<QMouseEvent*>(event);
+            if (click->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
+                return false;
+            }
+            const std::optional<Entered> entered = enteredFromClipboard(QClipboard::Selection, false);
+            if (entered && !entered->cleaned) {
+                return false;
+            }
+            if (entered) {
+                // Where the box's own middle click puts it: a line box has its cursor there since the press.
+                if (m_line) {
+                    m_line->deselect();
+                } else {
+                    m_plain->setTextCursor(m_plain->cursorForPosition(click->position().toPoint()));
+                }
+                insert(entered->text);
+            }
+            return true;
+        }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             const auto* source = qobject_cast<const QWidget*>(drop->source());
             const bool moved
                 = source && (source == box() || box()->isAncestorOf(source)) && drop->dropAction() == Qt::MoveAction;
-            if (admits(drop->mimeData()->text(), moved)) {
+            const QString dropped = drop->mimeData()->text();
+            const QString entered = enteredText(box(), dropped);
+            if (!admits(entered, moved ? selectedLength() : 0)) {
+                drop->setDropAction(Qt::IgnoreAction);
+                drop->ignore();
+                return true;
+            }
+            if (entered == dropped) {
                 return false;
             }
-            drop->setDropAction(Qt::IgnoreAction);
-            drop->ignore();
+            // Dropped again, holding what the box takes, where the box's own drop puts it.
+            QMimeData cleaned;
+            cleaned.setText(entered);
+            QDropEvent again(drop->position(), drop->possibleActions(), &cleaned, drop->buttons(), drop->modifiers());
+            again.setDropAction(drop->dropAction());
+            QCoreApplication::sendEvent(watched, &again);
+            drop->setDropAction(again.dropAction());
+            drop->setAccepted(again.isAccepted());
             return true;
         }
         default:
@@ -230,10 +275,21 @@ public:
         }
     }
 
+    bool isReadOnly() const { return m_line ? m_line->isReadOnly() : m_plain->isReadOnly(); }
+
+    // Whether a text may go in in place of replaced of the box's characters: the limit, then the rule
+    // a window adds.
+    bool admits(const QString& entered, qsizetype replaced) const
+    {
+        if (!fits(entered.size(), replaced)) {
+            m_tooLong();
+            return false;
+        }
+        return !rule || rule(entered);
+    }
+
 private:
     QWidget* box() const { return m_line ? static_cast<QWidget*>(m_line) : m_plain; }
-
-    bool isReadOnly() const { return m_line ? m_line->isReadOnly() : m_plain->isReadOnly(); }
 
     qsizetype length() const { return m_line ? m_line->text().size() : m_plain->document()->characterCount() - 1; }
 
@@ -248,28 +304,40 @@ private:
 
     int limit() const { return m_line ? m_line->maxLength() : multiLineLimit; }
 
-    bool fits(qsizetype added, bool replacesSelection) const
-    {
-        return length() - (replacesSelection ? selectedLength() : 0) + added <= limit();
-    }
+    bool fits(qsizetype added, qsizetype replaced) const { return length() - replaced + added <= limit(); }
 
-    // Whether the clipboard holds a text that may go in. A clipboard that holds nothing (nothing
-    // was copied since the session began, or the program that copied has ended) or no text (an
-    // image) pastes nothing and says nothing: Qt's own paste would read its data without asking,
-    // and a line box would lose its selection to the empty text.
-    bool admitsClipboard(QClipboard::Mode mode, bool replacesSelection) const
+    // What a paste puts in, and whether it differs from what was copied.
+    struct Entered {
+        QString text;
+        bool cleaned = false;
+    };
+
+    // What of the clipboard may go in, if any. A clipboard that holds nothing (nothing was copied
+    // since the session began, or the program that copied has ended) or no text (an image) pastes
+    // nothing and says nothing: Qt's own paste would read its data without asking, and a line box
+    // would lose its selection to the empty text.
+    std::optional<Entered> enteredFromClipboard(QClipboard::Mode mode, bool replacesSelection) const
     {
         const std::optional<QString> pasted = textIn(QGuiApplication::clipboard()->mimeData(mode));
-        return pasted && admits(*pasted, replacesSelection);
+        if (!pasted) {
+            return std::nullopt;
+        }
+        Entered entered { enteredText(box(), *pasted) };
+        entered.cleaned = entered.text != *pasted;
+        if (!admits(entered.text, replacesSelection ? selectedLength() : 0)) {
+            return std::nullopt;
+        }
+        return entered;
     }
 
-    bool admits(const QString& pasted, bool replacesSelection) const
+    // Puts a pasted text in at the cursor, over the selection, as the box's own paste would.
+    void insert(const QString& text)
     {
-        if (!fits(pasted.size(), replacesSelection)) {
-            m_tooLong();
-            return false;
+        if (m_line) {
+            m_line->insert(text);
+        } else {
+            m_plain->insertPlainText(text);
         }
-        return !rule || rule(pasted);
     }
 
     // How many characters a key types into a multi-line box over its selection: a line break, its
@@ -290,7 +358,7 @@ private:
     // Qt sets no limit to a multi-line box: what is typed past its limit is refused, as a paste is.
     bool admitsTyped(qsizetype typed, QEvent* event) const
     {
-        if (typed == 0 || fits(typed, true)) {
+        if (typed == 0 || fits(typed, selectedLength())) {
             return true;
         }
         m_tooLong();
@@ -314,8 +382,11 @@ private:
             menu->insertAction(standard, asking);
             menu->removeAction(standard);
             QObject::connect(asking, &QAction::triggered, this, [this] {
-                if (admitsClipboard(QClipboard::Clipboard, true)) {
+                const std::optional<Entered> entered = enteredFromClipboard(QClipboard::Clipboard, true);
+                if (entered && !entered->cleaned) {
                     m_line ? m_line->paste() : m_plain->paste();
+                } else if (entered) {
+                    insert(entered->text);
                 }
             });
         }
@@ -361,6 +432,51 @@ std::optional<QString> textIn(const QMimeData* data)
         return std::nullopt;
     }
     return data->text();
+}
+
+QString enteredText(const QString& text, BoxLines lines)
+{
+    const QChar lineBreak = lines == BoxLines::One ? u' ' : u'\n';
+    QString entered;
+    entered.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text.at(at).unicode();
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            if (c == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n') {
+                ++at;
+            }
+            entered += lineBreak;
+        } else if (c == u'\t') {
+            entered += lines == BoxLines::ManyWithTabs ? u'\t' : u' ';
+        } else if (c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) {
+            entered += QChar(c);
+        }
+    }
+    return entered;
+}
+
+QString enteredText(const QWidget* box, const QString& text)
+{
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
+        return enteredText(text, plain->tabChangesFocus() ? BoxLines::Many : BoxLines::ManyWithTabs);
+    }
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box)) {
+        return enteredText(text, rich->tabChangesFocus() ? BoxLines::Many : BoxLines::ManyWithTabs);
+    }
+    return enteredText(text, BoxLines::One);
+}
+
+std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced)
+{
+    const QString entered = enteredText(box, given);
+    const PasteGuard* guard = pasteGuardOf(box);
+    if (!guard) {
+        return entered;
+    }
+    if (guard->isReadOnly() || !guard->admits(entered, replaced)) {
+        return std::nullopt;
+    }
+    return entered;
 }
 
 void guardPastes(QWidget* input, std::function<void()> tooLong)

@@ -36,14 +36,40 @@ constexpr int multiLineBoxLimit = 65535;
 // window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
 // another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
 // what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
-// it was. A paste or a drop with no data, or with data that hold no text (an image), puts nothing
-// in and says nothing. The control table guards every such box it builds; any other control is left
-// alone.
+// it was. What is pasted, dropped or committed by an input method goes in as enteredText makes it,
+// and is judged as such. A paste or a drop with no data, or with data that hold no text (an image),
+// puts nothing in and says nothing. The control table guards every such box it builds; any other
+// control is left alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
 
 // The text that pasting or dropping the data would put in a box; none when there are no data (a
 // clipboard nothing owns) or the data hold no text (an image).
 std::optional<QString> textIn(const QMimeData* data);
+
+// How a box takes the line breaks and tabs of a text that comes in whole.
+enum class BoxLines {
+    One, // a line box, or an editable list's text
+    Many, // a multi-line box whose Tab key moves the focus
+    ManyWithTabs, // a multi-line box whose Tab key types a tab
+};
+
+// What of a text that comes in whole (pasted, dropped, put in by a screen reader or an input method)
+// goes into a box, as no key could have typed the rest: in a line box a line break (CR LF, LF, CR,
+// U+2028 and U+2029, each counting one) and a tab each become one blank, so that a terminal's line
+// or a spreadsheet's cells keep their words apart; in a multi-line box a line break stays, as LF,
+// and a tab stays only where the Tab key types one (else it is a blank); any other control
+// character (C0, DEL, C1) is left out. The box's own rules and limit then judge what is left.
+QString enteredText(const QString& text, BoxLines lines);
+
+// enteredText for the box the text goes into: a line box, an editable list or a multi-line box.
+QString enteredText(const QWidget* box, const QString& text);
+
+// What of a text a screen reader puts in a box, in place of replaced of its characters (an insertion,
+// a replacement, the whole text set), may go in: enteredText, judged by the guarded box's limit and
+// paste rule as a paste is, a refusal beeping or saying why as for a paste. None when it is refused
+// whole, or the box is guarded and cannot be edited. A box whose pastes are not guarded takes the
+// cleaned text as it is. The box's guardInput rule judges the text once it is in, as for any change.
+std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced);
 
 // The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
 void setLengthLimit(QWidget* input, int limit);

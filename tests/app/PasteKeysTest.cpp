@@ -2,6 +2,9 @@
 #include "support/UserPaste.h"
 
 #include "app/AllWindows.h"
+#include "archive/ArchiveFile.h"
+#include "archive/ArchiveWindow.h"
+#include "archive/RubricaRecord.h"
 #include "windowing/InputText.h"
 
 #include <QPlainTextEdit>
@@ -55,9 +58,10 @@ Outcome outcomeOf(QWidget* box, const ScriptedMessageBoxes& said)
 } // namespace
 
 // Every box whose keys a rule judges (digits only, province letters, capitals) takes Ctrl+V as X
-// sends it, with its control character, as Shift+Insert and its menu's "Incolla": the same text goes
-// in, or the same rule refuses it with the same message or beep.
-TEST(PasteKeys, CtrlVPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
+// sends it, with its control character, as Shift+Insert and its menu's "Incolla" do, and so a drop,
+// the middle button and a screen reader's insertion, text contents and value: the same text goes in,
+// or the same rule refuses it with the same message or beep.
+TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
 {
     const QString twoDigitsOfTheDay
         = QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita.");
@@ -91,7 +95,10 @@ TEST(PasteKeys, CtrlVPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
     TestServices t;
     registerAllWindows(t.windows, [] {});
     for (const Row& row : rows) {
-        for (const PasteWay way : { PasteWay::Keys, PasteWay::Menu, PasteWay::CtrlV }) {
+        for (const PasteWay way : everyPasteWay) {
+            if (!canPaste(way)) {
+                continue;
+            }
             SCOPED_TRACE(std::string(row.window) + " " + row.box + " " + row.pasted.toStdString() + ", " + nameOf(way));
             QWidget* box = focusedBox(t, row.window, row.box);
             ASSERT_NE(box, nullptr);
@@ -163,4 +170,125 @@ TEST(PasteKeys, APasteWithoutTextPutsNothingInAndSaysNothingInEveryKindOfBox)
             }
         }
     }
+}
+
+namespace {
+
+// A terminal's coloured output, as a user copies a line of it: a NUL, ^A, a bell, an escape sequence,
+// a tab, a line break, a DEL.
+QString terminalLine()
+{
+    return QStringLiteral("AB") + QChar(0) + QStringLiteral("CD\x01\x07\x1b[31mE\tF\r\nG\x7fH");
+}
+
+} // namespace
+
+// Every road into a box of a window (the keys that paste, the menu, a drop, the middle button, a
+// screen reader's insertion, text contents and value) puts in what the box takes: a line box no line
+// break and no control character, a multi-line box its line breaks and no other control character,
+// and no more than its limit, a longer text refused whole with one beep.
+TEST(PasteKeys, EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes)
+{
+    struct Row {
+        const char* window;
+        const char* box;
+        const char* kind;
+        QString pasted;
+        Outcome expected;
+    };
+    const QString lineBox = QStringLiteral("ABCD[31mE F GH");
+    const Row rows[] = {
+        { "frmArchivio", "txtCognome", "the archive's surname", terminalLine(), { lineBox, {}, 0 } },
+        { "frmArchivio", "txtCognome", "the archive's surname", QStringLiteral("ROSSI\r\n"),
+            { QStringLiteral("ROSSI "), {}, 0 } },
+        { "frmArchivio", "txtCognome", "the archive's surname",
+            QString(RubricaRecord::width(RubricaRecord::Cognome) + 1, u'X'), { QString(), {}, 1 } },
+        { "frmNascita", "txtCognome", "a declaration's line box", terminalLine(), { lineBox, {}, 0 } },
+        { "frmNascita", "txtCognome", "a declaration's line box", QStringLiteral("ROSSI\tMARIO"),
+            { QStringLiteral("ROSSI MARIO"), {}, 0 } },
+        { "frmMorte", "cboParente", "a declaration's editable list", terminalLine(), { lineBox, {}, 0 } },
+        { "frmGenerica", "txtCodFisc", "a declaration's body", terminalLine(),
+            { QStringLiteral("ABCD[31mE F\nGH"), {}, 0 } },
+        { "frmGenerica", "txtCodFisc", "a declaration's body", QString(70000, u'x'), { QString(), {}, 1 } },
+        { "frmBrimol", "txtCognome", "the tax-code window's surname", terminalLine(), { lineBox, {}, 0 } },
+    };
+
+    TestServices t;
+    registerAllWindows(t.windows, [] {});
+    for (const Row& row : rows) {
+        for (const PasteWay way : everyPasteWay) {
+            if (!canPaste(way)) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(row.kind) + " (" + row.window + " " + row.box + "), "
+                + row.pasted.left(20).toStdString() + ", " + nameOf(way));
+            QWidget* box = focusedBox(t, row.window, row.box);
+            ASSERT_NE(box, nullptr);
+            clearInput(box);
+            t.messages.clear();
+            userPaste(box, row.pasted, way);
+            const Outcome outcome = outcomeOf(box, t.messages);
+            EXPECT_EQ(outcome.text.left(60), row.expected.text.left(60));
+            EXPECT_EQ(outcome.text.size(), row.expected.text.size());
+            EXPECT_EQ(outcome.messages, row.expected.messages);
+            EXPECT_EQ(outcome.beeps, row.expected.beeps);
+            t.windows.closeAll();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// The archive's surname pasted from a terminal, every way, and saved with Ctrl+S: the record holds the
+// words and no control character.
+TEST(PasteKeys, TheArchiveSavesAPastedSurnameWithoutItsControlCharacters)
+{
+    TestServices t;
+    registerAllWindows(t.windows, [] {});
+    qint64 saved = 0;
+    for (const PasteWay way : everyPasteWay) {
+        if (!canPaste(way)) {
+            continue;
+        }
+        SCOPED_TRACE(nameOf(way));
+        QWidget* box = focusedBox(t, "frmArchivio", "txtCognome");
+        ASSERT_NE(box, nullptr);
+        t.messages.clear();
+        userPaste(box, terminalLine(), way);
+        QTest::keyClick(box->window()->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(t.messages.asked().isEmpty());
+        EXPECT_EQ(t.messages.asked().last().title, QStringLiteral("Vernubo 3.0 - Salvataggio terminato"));
+        ++saved;
+
+        const std::unique_ptr<ArchiveSession> archive = ArchiveFile(t.archive).open();
+        ASSERT_NE(archive, nullptr);
+        RubricaRecord record;
+        ASSERT_TRUE(archive->read(double(saved), record));
+        EXPECT_EQ(record.trimmed(RubricaRecord::Cognome), QStringLiteral("ABCD[31mE F GH"));
+        t.windows.closeAll();
+        QApplication::processEvents();
+    }
+}
+
+// A record the archive already holds with control characters in it (written by another program) is
+// shown as it is stored: what is read is not cleaned, only what comes in.
+TEST(PasteKeys, ARecordStoredWithControlCharactersIsShownAsStored)
+{
+    TestServices t;
+    registerAllWindows(t.windows, [] {});
+    const QString stored = QStringLiteral("ROSSI\tDE\x01MARCHI\x7f");
+    RubricaRecord record;
+    record.setField(RubricaRecord::Cognome, stored);
+    {
+        const std::unique_ptr<ArchiveSession> archive = ArchiveFile(t.archive).open();
+        ASSERT_NE(archive, nullptr);
+        ASSERT_TRUE(archive->append(record).has_value());
+    }
+    QWidget* box = focusedBox(t, "frmArchivio", "txtCognome");
+    ASSERT_NE(box, nullptr);
+    auto* window = qobject_cast<ArchiveWindow*>(box->window());
+    ASSERT_NE(window, nullptr);
+    window->showFirstRecord();
+    EXPECT_EQ(inputText(box), stored);
+    t.windows.closeAll();
+    QApplication::processEvents();
 }

@@ -5,10 +5,14 @@
 // that has the focus, an editable list itself included), through the box's context menu, with the
 // middle button, or by dropping a text on the box. Each puts the text on the clipboard (the selection
 // for the middle button, where the platform has one) or in the dragged data first. The box is a line
-// box, an editable list or a multi-line box.
+// box, an editable list or a multi-line box. A screen reader puts a text in through the box's
+// accessible interface instead, as Qt's bridge to it does: at the caret (its insertion, and its paste
+// of the clipboard), in place of the whole text (its setting of the text contents), or as the box's
+// value (where a box offers no editing of its own).
 
 #include "windowing/InputGuard.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,8 +27,23 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
-enum class PasteWay { Keys, Menu, Drop, CtrlV, MiddleClick };
+enum class PasteWay {
+    Keys,
+    Menu,
+    Drop,
+    CtrlV,
+    MiddleClick,
+    ScreenReaderInsert,
+    ScreenReaderReplace,
+    ScreenReaderValue,
+};
+
+// Every way, a user's and a screen reader's.
+constexpr PasteWay everyPasteWay[] = { PasteWay::Keys, PasteWay::Menu, PasteWay::Drop, PasteWay::CtrlV,
+    PasteWay::MiddleClick, PasteWay::ScreenReaderInsert, PasteWay::ScreenReaderReplace, PasteWay::ScreenReaderValue };
 
 inline const char* nameOf(PasteWay way)
 {
@@ -39,8 +58,21 @@ inline const char* nameOf(PasteWay way)
         return "Ctrl+V";
     case PasteWay::MiddleClick:
         return "middle click";
+    case PasteWay::ScreenReaderInsert:
+        return "a screen reader's insertion";
+    case PasteWay::ScreenReaderReplace:
+        return "a screen reader's text contents";
+    case PasteWay::ScreenReaderValue:
+        return "a screen reader's value";
     }
     return "";
+}
+
+// Whether the platform can paste that way: the middle button pastes only where there is a selection
+// apart from the clipboard (X has one, the offscreen platform none).
+inline bool canPaste(PasteWay way)
+{
+    return way != PasteWay::MiddleClick || QApplication::clipboard()->supportsSelection();
 }
 
 // The line box a paste goes into: the box, or an editable list's text.
@@ -142,11 +174,45 @@ inline void putOnClipboard(const PastedData& copied, QClipboard::Mode mode = QCl
     }
 }
 
+// What a screen reader edits the text of: a line box, an editable list's text or a multi-line box.
+inline QAccessibleInterface* accessibleTextOf(QWidget* input)
+{
+    QWidget* box = lineBoxOf(input);
+    return QAccessible::queryAccessibleInterface(box ? box : input);
+}
+
+// Puts the text in the box as a screen reader does, the given way.
+inline void screenReaderPaste(QWidget* input, const QString& text, PasteWay way)
+{
+    QAccessibleInterface* box = accessibleTextOf(input);
+    QAccessibleTextInterface* shown = box->textInterface();
+    switch (way) {
+    case PasteWay::ScreenReaderInsert:
+        box->editableTextInterface()->insertText(shown->cursorPosition(), text);
+        break;
+    case PasteWay::ScreenReaderReplace:
+        box->editableTextInterface()->replaceText(0, shown->characterCount(), text);
+        break;
+    default:
+        box->setText(QAccessible::Value, text);
+        break;
+    }
+}
+
 // Pastes what the data hold into input (a line box, an editable list or a multi-line box) the given
-// way.
+// way. A screen reader pastes the data's text, and nothing where they hold none.
 inline void userPaste(QWidget* input, const PastedData& data, PasteWay way)
 {
     switch (way) {
+    case PasteWay::ScreenReaderInsert:
+    case PasteWay::ScreenReaderReplace:
+    case PasteWay::ScreenReaderValue: {
+        std::unique_ptr<QMimeData> held(data());
+        if (const std::optional<QString> text = textIn(held.get())) {
+            screenReaderPaste(input, *text, way);
+        }
+        break;
+    }
     case PasteWay::Keys:
         putOnClipboard(data);
         input->setFocus();

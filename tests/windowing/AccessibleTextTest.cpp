@@ -4,6 +4,7 @@
 #include "support/QueryWatch.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDebug>
 #include <QLineEdit>
@@ -305,6 +306,11 @@ TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
         qts.push_back(boxOf(kind, text));
         QAccessible::queryAccessibleInterface(qts.back().read);
     }
+    // Qt's interface for a line box is a widget's; the program's wraps it. Where an earlier test of the
+    // same run installed the program's, Qt's own are not to be had (CTest runs each test alone).
+    if (!dynamic_cast<QAccessibleWidget*>(QAccessible::queryAccessibleInterface(qts[0].read))) {
+        GTEST_SKIP() << "the program's interfaces were installed before this test: Qt's own are not to be had";
+    }
     installAccessibleInterfaces();
     {
         // Qt's own line box tells its text as runs that hold no character; the program's tells one.
@@ -312,9 +318,11 @@ TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
         int start = -5;
         int end = -5;
         own->attributes(2, &start, &end);
-        if (start != end) {
-            GTEST_SKIP() << "the program's interfaces were installed before this test: Qt's own are not to be had";
-        }
+        EXPECT_EQ(start, end)
+            << "Qt's own line box now tells its text as runs of attributes that hold its characters: this Qt may "
+               "read a text as the program does, and the program's text interface (ProgramText in "
+               "src/windowing/AccessibleInterfaces.cpp) may no longer be needed for reading; its comment says "
+               "which tests tell";
     }
     std::vector<QAccessible::Event> told;
     static std::vector<QAccessible::Event>* heard = nullptr;

@@ -2,6 +2,9 @@
 
 #include "support/UserPaste.h"
 
+#include "windowing/AccessibleInterfaces.h"
+#include "windowing/InputText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -313,6 +316,161 @@ TEST(InputGuard, AMultiLineBoxRefusesAPasteOrAKeyPastItsLimitWithABeepAndTakesWh
             QTest::keyClick(&box, Qt::Key_Return);
             EXPECT_EQ(typedText(&box), full.chopped(1) + u'\n');
             EXPECT_EQ(beeps, 4);
+        }
+    }
+}
+
+namespace {
+
+// A line box, an editable list and a multi-line box, each empty, their pastes guarded with a limit of
+// thirty characters, counting beeps.
+std::unique_ptr<PasteGuardedBox> emptyGuardedBox(const char* kind)
+{
+    auto box = std::make_unique<PasteGuardedBox>();
+    const QByteArray name(kind);
+    if (name == "line edit") {
+        box->widget = std::make_unique<QLineEdit>();
+    } else if (name == "multi-line box") {
+        auto* plain = new QPlainTextEdit;
+        plain->setTabChangesFocus(true);
+        box->widget.reset(plain);
+    } else {
+        auto* combo = new QComboBox;
+        combo->setEditable(true);
+        combo->setCompleter(nullptr);
+        box->widget.reset(combo);
+    }
+    PasteGuardedBox* counted = box.get();
+    guardPastes(box->widget.get(), [counted] { ++counted->beeps; });
+    setLengthLimit(box->widget.get(), 30);
+    box->widget->show();
+    box->widget->setFocus();
+    return box;
+}
+
+// A text as a failure shows it: a long one by its head and its length.
+std::string shortened(const QString& text)
+{
+    return text.size() > 60 ? text.left(60).toStdString() + "... (" + std::to_string(text.size()) + " characters)"
+                            : text.toStdString();
+}
+
+} // namespace
+
+// What a box takes of a text that comes in whole, by itself: the line breaks of every system, each
+// counting one, the tab, the other control characters of C0, DEL and C1.
+TEST(InputGuard, ALineBoxTakesABlankForALineBreakOrATabAndLeavesOutEveryOtherControlCharacter)
+{
+    struct Case {
+        QString given;
+        QString line;
+        QString multiLine;
+        QString multiLineWithTabs;
+    };
+    const Case cases[] = {
+        { QStringLiteral("a\r\nb\nc\rd") + QChar(0x2028) + u'e' + QChar(0x2029) + u'f', QStringLiteral("a b c d e f"),
+            QStringLiteral("a\nb\nc\nd\ne\nf"), QStringLiteral("a\nb\nc\nd\ne\nf") },
+        { QStringLiteral("\r\n\r\n"), QStringLiteral("  "), QStringLiteral("\n\n"), QStringLiteral("\n\n") },
+        { QStringLiteral("\n\r"), QStringLiteral("  "), QStringLiteral("\n\n"), QStringLiteral("\n\n") },
+        { QStringLiteral("ROSSI\tMARIO"), QStringLiteral("ROSSI MARIO"), QStringLiteral("ROSSI MARIO"),
+            QStringLiteral("ROSSI\tMARIO") },
+        { QString(QChar(0)) + QStringLiteral("\x01\x07\x1b[31m\x1f\x7f") + QChar(0x80) + QChar(0x85) + QChar(0x9f)
+                + QChar(0xa0) + QStringLiteral("àé€"),
+            QStringLiteral("[31m") + QChar(0xa0) + QStringLiteral("àé€"),
+            QStringLiteral("[31m") + QChar(0xa0) + QStringLiteral("àé€"),
+            QStringLiteral("[31m") + QChar(0xa0) + QStringLiteral("àé€") },
+        { QStringLiteral(" ROSSI "), QStringLiteral(" ROSSI "), QStringLiteral(" ROSSI "), QStringLiteral(" ROSSI ") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        EXPECT_EQ(enteredText(c.given, BoxLines::One), c.line);
+        EXPECT_EQ(enteredText(c.given, BoxLines::Many), c.multiLine);
+        EXPECT_EQ(enteredText(c.given, BoxLines::ManyWithTabs), c.multiLineWithTabs);
+    }
+}
+
+// A terminal's coloured line, a spreadsheet's cells, lines from another program, a tab: pasted with
+// the keys or the menu, dropped, put in by a screen reader (at the caret, as the whole text, as the
+// value), a line box takes a blank for each line break and tab and no other control character, a
+// multi-line box keeps its line breaks; the limit judges what goes in, so that no road takes a box
+// past it.
+TEST(InputGuard, EveryRoadPutsInOnlyWhatTheBoxTakesAndNothingPastItsLimit)
+{
+    installAccessibleInterfaces();
+    struct Case {
+        const char* what;
+        QString given;
+        QString line; // what a line box and a list then hold
+        QString multiLine;
+        int beeps;
+    };
+    const QString terminal = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD\x01\x07\x1b[31mE\tF\r\nG\x7fH");
+    const QString lines = QStringLiteral("uno\r\ndue\ntre\rquattro") + QChar(0x2028) + QStringLiteral("cinque")
+        + QChar(0x2029) + QStringLiteral("sei");
+    const Case cases[] = {
+        { "control characters", terminal, QStringLiteral("ABCD[31mE F GH"), QStringLiteral("ABCD[31mE F\nGH"), 0 },
+        { "line breaks, as many characters as the limit once each counts one", lines,
+            QStringLiteral("uno due tre quattro cinque sei"), QStringLiteral("uno\ndue\ntre\nquattro\ncinque\nsei"),
+            0 },
+        { "a tab", QStringLiteral("ROSSI\tMARIO"), QStringLiteral("ROSSI MARIO"), QStringLiteral("ROSSI MARIO"), 0 },
+        { "one character past the limit", QString(31, u'x'), QString(), QString(), 1 },
+        { "past the limit with its control characters, within it without",
+            QString(28, u'x') + QStringLiteral("\r\ny\x01"), QString(28, u'x') + QStringLiteral(" y"),
+            QString(28, u'x') + QStringLiteral("\ny"), 0 },
+        { "seventy thousand characters", QString(70000, u'x'), QString(), QString(), 1 },
+    };
+    for (const char* kind : kinds) {
+        for (const Case& c : cases) {
+            for (const PasteWay way : everyPasteWay) {
+                if (!canPaste(way)) {
+                    continue;
+                }
+                SCOPED_TRACE(std::string(kind) + ", " + c.what + ", " + nameOf(way));
+                const auto box = emptyGuardedBox(kind);
+                userPaste(box->widget.get(), c.given, way);
+                EXPECT_EQ(shortened(inputText(box->widget.get())),
+                    shortened(qobject_cast<QPlainTextEdit*>(box->widget.get()) ? c.multiLine : c.line));
+                EXPECT_EQ(box->beeps, c.beeps);
+            }
+        }
+    }
+}
+
+// A key carries no control character into a box: the box's own rule, kept as it is.
+TEST(InputGuard, ATypedKeyCarriesNoControlCharacterIntoABox)
+{
+    const QString typed[] = { QString(QChar(0)), QStringLiteral("\x01"), QStringLiteral("\x07"), QStringLiteral("\x1b"),
+        QStringLiteral("\x7f"), QString(QChar(0x85)), QString(QChar(0x9b)) };
+    for (const char* kind : kinds) {
+        for (const QString& text : typed) {
+            SCOPED_TRACE(std::string(kind) + ", character " + std::to_string(text.at(0).unicode()));
+            const auto box = emptyGuardedBox(kind);
+            QWidget* into = lineBoxOf(box->widget.get()) ? lineBoxOf(box->widget.get()) : box->widget.get();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QApplication::sendEvent(into, &press);
+            EXPECT_EQ(inputText(box->widget.get()), QString());
+        }
+    }
+}
+
+// A box that cannot be edited takes nothing from a screen reader, as it takes nothing typed or
+// pasted.
+TEST(InputGuard, AScreenReaderPutsNothingInABoxThatCannotBeEdited)
+{
+    installAccessibleInterfaces();
+    for (const char* kind : { "line edit", "multi-line box" }) {
+        for (const PasteWay way :
+            { PasteWay::ScreenReaderInsert, PasteWay::ScreenReaderReplace, PasteWay::ScreenReaderValue }) {
+            SCOPED_TRACE(std::string(kind) + ", " + nameOf(way));
+            const auto box = emptyGuardedBox(kind);
+            setInputText(box->widget.get(), QStringLiteral("ROSSI"));
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(box->widget.get())) {
+                plain->setReadOnly(true);
+            } else {
+                box->line()->setReadOnly(true);
+            }
+            userPaste(box->widget.get(), QStringLiteral("MARIO"), way);
+            EXPECT_EQ(inputText(box->widget.get()), QStringLiteral("ROSSI"));
         }
     }
 }
