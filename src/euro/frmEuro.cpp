@@ -294,7 +294,8 @@ void frmEuro::buildPanels()
         });
         // A pasted text goes through the same rules, character by character, and is refused whole at
         // the first character a key could not type: pasted, "1.000" would be one lira, not a thousand.
-        // A line break or any other control character is no key that types, and is refused as one.
+        // A pasted line break or tab arrives as a blank (the other control characters are left out
+        // before), which no key of an amount types: it is refused like any other such character.
         onPaste(side->entry, [this, verdictOf](const QString& pasted) {
             for (const QChar c : pasted) {
                 const int code = characterCode(c);
