@@ -19,9 +19,15 @@ PlatformChoice chosenPlatform(
 {
     const QByteArray& display = environment.x11Display;
     if (!environment.qtPlatform.isEmpty()) {
-        if (display.isEmpty() || environment.qtPlatform.split(';').contains("xcb")) {
+        // Qt tries the platforms of the list in turn, each a name with its options after a colon.
+        const QByteArrayList platforms = environment.qtPlatform.toLower().split(';');
+        const bool onX = std::any_of(platforms.begin(), platforms.end(),
+            [](const QByteArray& platform) { return platform.split(':').constFirst() == "xcb"; });
+        if (display.isEmpty() || onX) {
             return {};
         }
+        // The display the user's platform does not use is still asked, so that a silent one is
+        // given up before anything else in the program reaches it.
         return { {}, xServer(display) != XServerState::Answers, {} };
     }
     const auto waylandAtHand = [&environment, &wayland] {

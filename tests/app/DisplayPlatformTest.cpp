@@ -263,6 +263,7 @@ TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWh
         { "an absent display beside the user's offscreen", { "offscreen", ":7", "" }, Absent, false, { {}, true, {} },
             true, false },
         { "a silent X server among the user's choices", { "wayland;xcb", ":0", "" }, Silent, false, {}, false, false },
+        { "the user's X with an option of its own", { "XCB:nograb", ":0", "" }, Silent, false, {}, false, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
