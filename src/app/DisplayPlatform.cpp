@@ -14,17 +14,78 @@
 #include <string>
 #include <utility>
 
-std::optional<QByteArray> chosenPlatform(const DisplayEnvironment& environment, const XServerCheck& answers)
+PlatformChoice chosenPlatform(
+    const DisplayEnvironment& environment, const XServerCheck& xServer, const WaylandCheck& wayland)
 {
-    if (!environment.qtPlatform.isEmpty() || environment.x11Display.isEmpty()) {
-        return QByteArray();
+    const QByteArray& display = environment.x11Display;
+    if (!environment.qtPlatform.isEmpty()) {
+        // Qt tries the platforms of the list in turn, each a name with its options after a colon.
+        const QByteArrayList platforms = environment.qtPlatform.toLower().split(';');
+        const bool onX = std::any_of(platforms.begin(), platforms.end(),
+            [](const QByteArray& platform) { return platform.split(':').constFirst() == "xcb"; });
+        if (display.isEmpty() || onX) {
+            return {};
+        }
+        // The display the user's platform does not use is still asked, so that a silent one is
+        // given up before anything else in the program reaches it.
+        return { {}, xServer(display) != XServerState::Answers, {} };
     }
-    const bool wayland = !environment.waylandDisplay.isEmpty();
-    if (!answers(environment.x11Display)) {
-        return wayland ? std::optional(QByteArrayLiteral("wayland")) : std::nullopt;
+    const auto waylandAtHand = [&environment, &wayland] {
+        const QByteArray socket = waylandSocket(environment);
+        return environment.waylandHandedOver || (!socket.isEmpty() && wayland(socket));
+    };
+    if (display.isEmpty()) {
+        return waylandAtHand() ? PlatformChoice { "wayland" } : PlatformChoice { {}, false, noWindowSystemMessage() };
     }
-    // Qt tries the platforms of the list in turn.
-    return wayland ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("xcb");
+    const XServerState x = xServer(display);
+    if (x == XServerState::Answers) {
+        // Qt tries the platforms of the list in turn.
+        return { waylandAtHand() ? "xcb;wayland" : "xcb" };
+    }
+    if (waylandAtHand()) {
+        return { "wayland", true, {} };
+    }
+    return { {}, true, x == XServerState::Silent ? silentXServerMessage(display) : absentDisplayMessage(display) };
+}
+
+QByteArray userPlatform(const QByteArray& environmentChoice, const QByteArrayList& arguments)
+{
+    // Qt reads its options in turn, and those that take a value take the next argument whatever it
+    // is; the X platform's -geometry, -title and -icon take one while X is the platform so far, as it
+    // is by default.
+    static const QByteArrayList takingAValue { "-platformpluginpath", "-platformtheme", "-qwindowgeometry",
+        "-qwindowtitle", "-qwindowicon" };
+    static const QByteArrayList takingAValueOnX { "-geometry", "-title", "-icon" };
+    QByteArray platform = environmentChoice;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QByteArray option = arguments[i];
+        if (!option.startsWith('-')) {
+            continue;
+        }
+        if (option.startsWith("--")) {
+            option.remove(0, 1);
+        }
+        if (option == "-platform") {
+            if (++i < arguments.size()) {
+                platform = arguments[i];
+            }
+        } else if (takingAValue.contains(option)
+            || ((platform.isEmpty() || platform.startsWith("xcb")) && takingAValueOnX.contains(option))) {
+            ++i;
+        }
+    }
+    return platform;
+}
+
+QByteArray waylandSocket(const DisplayEnvironment& environment)
+{
+    const QByteArray name
+        = environment.waylandDisplay.isEmpty() ? QByteArrayLiteral("wayland-0") : environment.waylandDisplay;
+    if (name.startsWith('/')) {
+        return name;
+    }
+    // A Wayland client takes a name only in a runtime folder given by its full path.
+    return environment.runtimeFolder.startsWith('/') ? environment.runtimeFolder + '/' + name : QByteArray();
 }
 
 namespace {
@@ -69,19 +130,34 @@ bool readyBy(int descriptor, short events, Clock::time_point deadline)
     }
 }
 
+// How the opening of a connection ended.
+enum class Connection {
+    Made,
+    Refused, // nothing takes connections there
+    Unanswered, // the other end neither took nor refused it by the deadline, or has no room for it
+};
+
 // Connects a non-blocking socket by the deadline.
-bool connectBy(int descriptor, const sockaddr* address, socklen_t length, Clock::time_point deadline)
+Connection connectBy(int descriptor, const sockaddr* address, socklen_t length, Clock::time_point deadline)
 {
     if (::connect(descriptor, address, length) == 0) {
-        return true;
+        return Connection::Made;
+    }
+    // A local server that takes no more connections until it accepts some (a stopped one whose
+    // queue is full) is there all the same.
+    if (errno == EAGAIN) {
+        return Connection::Unanswered;
     }
     if (errno != EINPROGRESS && errno != EINTR) {
-        return false;
+        return Connection::Refused;
+    }
+    if (!readyBy(descriptor, POLLOUT, deadline)) {
+        return Connection::Unanswered;
     }
     int error = 0;
     socklen_t size = sizeof error;
-    return readyBy(descriptor, POLLOUT, deadline) && ::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0
-        && error == 0;
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? Connection::Made
+                                                                                            : Connection::Refused;
 }
 
 // Opens the connection as an X client does and waits for the server's answer to the connection
@@ -118,65 +194,78 @@ bool answersOn(int descriptor, Clock::time_point deadline)
     }
 }
 
+// What a connection to an X server that was made, or not, says of it. The connection that was
+// answered is handed on.
+XServerState stateOn(Socket& socket, Connection connection, Clock::time_point deadline, int& held)
+{
+    if (connection == Connection::Refused) {
+        return XServerState::Absent;
+    }
+    if (connection == Connection::Made && answersOn(socket.descriptor(), deadline)) {
+        held = socket.release();
+        return XServerState::Answers;
+    }
+    return XServerState::Silent;
+}
+
 // The X server on this machine with the number `display`: its socket in the abstract name space,
-// where Linux servers listen first, else its file. The connection that was answered is handed on.
-int localServerAnswers(const std::string& display, Clock::time_point deadline, bool& answered)
+// where Linux servers listen first, else its file.
+XServerState localServerState(const std::string& display, Clock::time_point deadline, int& held)
 {
     const std::string path = "/tmp/.X11-unix/X" + display;
     for (const bool abstract : { true, false }) {
         Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
         if (socket.descriptor() < 0) {
-            break;
+            return XServerState::Silent;
         }
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
         char* name = address.sun_path + (abstract ? 1 : 0);
         std::memcpy(name, path.data(), path.size());
         const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + (abstract ? 1 : 0) + path.size());
-        if (connectBy(socket.descriptor(), reinterpret_cast<const sockaddr*>(&address), length, deadline)) {
-            answered = answersOn(socket.descriptor(), deadline);
-            return answered ? socket.release() : -1;
+        const Connection connection
+            = connectBy(socket.descriptor(), reinterpret_cast<const sockaddr*>(&address), length, deadline);
+        if (connection != Connection::Refused) {
+            return stateOn(socket, connection, deadline, held);
         }
     }
-    answered = false;
-    return -1;
+    return XServerState::Absent;
 }
 
-// The X server on `host` with the number `display`, over TCP. The connection that was answered is
-// handed on.
-int remoteServerAnswers(const std::string& host, const std::string& display, Clock::time_point deadline, bool& answered)
+// The X server on `host` with the number `display`, over TCP, at the first of the host's addresses
+// that takes the connection; a host that cannot be found has no display.
+XServerState remoteServerState(
+    const std::string& host, const std::string& display, Clock::time_point deadline, int& held)
 {
-    answered = false;
     addrinfo wanted {};
     wanted.ai_family = AF_UNSPEC;
     wanted.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     const std::string port = std::to_string(6000 + std::stoi(display));
     if (::getaddrinfo(host.c_str(), port.c_str(), &wanted, &found) != 0) {
-        return -1;
+        return XServerState::Absent;
     }
-    int held = -1;
-    for (const addrinfo* at = found; at && !answered && Clock::now() < deadline; at = at->ai_next) {
+    XServerState state = XServerState::Absent;
+    for (const addrinfo* at = found; at && state == XServerState::Absent && Clock::now() < deadline; at = at->ai_next) {
         Socket socket(::socket(at->ai_family, at->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, at->ai_protocol));
-        answered = socket.descriptor() >= 0 && connectBy(socket.descriptor(), at->ai_addr, at->ai_addrlen, deadline)
-            && answersOn(socket.descriptor(), deadline);
-        if (answered) {
-            held = socket.release();
+        if (socket.descriptor() >= 0) {
+            state = stateOn(
+                socket, connectBy(socket.descriptor(), at->ai_addr, at->ai_addrlen, deadline), deadline, held);
         }
     }
     ::freeaddrinfo(found);
-    return held;
+    return state;
 }
 
 } // namespace
 
-bool xServerAnswers(const QByteArray& display, std::chrono::milliseconds wait, int* connection)
+XServerState xServerState(const QByteArray& display, std::chrono::milliseconds wait, int* connection)
 {
     const Clock::time_point deadline = Clock::now() + wait;
     // [protocol/][host]:number[.screen]
     const qsizetype colon = display.lastIndexOf(':');
     if (colon < 0) {
-        return true;
+        return XServerState::Answers;
     }
     QByteArray host = display.left(colon);
     QByteArray number = display.mid(colon + 1);
@@ -184,7 +273,7 @@ bool xServerAnswers(const QByteArray& display, std::chrono::milliseconds wait, i
     bool isNumber = false;
     number.toUInt(&isNumber);
     if (!isNumber || number.size() > 5 || host.startsWith('/') || host.endsWith(':')) {
-        return true;
+        return XServerState::Answers;
     }
     QByteArray protocol;
     if (const qsizetype slash = host.indexOf('/'); slash >= 0) {
@@ -194,25 +283,50 @@ bool xServerAnswers(const QByteArray& display, std::chrono::milliseconds wait, i
     if (host.startsWith('[') && host.endsWith(']')) {
         host = host.mid(1, host.size() - 2);
     }
-    bool answered = false;
     int held = -1;
+    XServerState state = XServerState::Answers;
     if (protocol == "unix" || (protocol.isEmpty() && (host.isEmpty() || host == "unix"))) {
-        held = localServerAnswers(number.toStdString(), deadline, answered);
+        state = localServerState(number.toStdString(), deadline, held);
     } else if (protocol.isEmpty() || protocol == "tcp" || protocol == "inet" || protocol == "inet6") {
-        held = remoteServerAnswers(host.toStdString(), number.toStdString(), deadline, answered);
-    } else {
-        return true;
+        state = remoteServerState(host.toStdString(), number.toStdString(), deadline, held);
     }
     if (connection) {
         *connection = held;
     } else if (held >= 0) {
         ::close(held);
     }
-    return answered;
+    return state;
+}
+
+bool waylandListens(const QByteArray& path)
+{
+    sockaddr_un address {};
+    if (size_t(path.size()) >= sizeof address.sun_path) {
+        return false;
+    }
+    Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    // The connection is made at once where a compositor listens, and is closed again unused.
+    return socket.descriptor() >= 0
+        && connectBy(socket.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address,
+               Clock::now() + xServerWait)
+        != Connection::Refused;
 }
 
 QByteArray silentXServerMessage(const QByteArray& display)
 {
     return "Vernubo: il server X del display " + display
         + " non risponde e non c'è un desktop Wayland: il programma non può essere avviato.\n";
+}
+
+QByteArray absentDisplayMessage(const QByteArray& display)
+{
+    return "Vernubo: il display " + display
+        + " non esiste e non c'è un desktop Wayland: il programma non può essere avviato.\n";
+}
+
+QByteArray noWindowSystemMessage()
+{
+    return "Vernubo: non c'è né un server X né un desktop Wayland: il programma non può essere avviato.\n";
 }

@@ -18,7 +18,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -52,8 +51,8 @@ private:
     bool m_reported = false;
 };
 
-// The program's arguments with the window system it runs through put first (chosenPlatform), so
-// that an argument of the user's own still has the last word.
+// The program's arguments with the window system it runs through put first, where the user chose
+// none (chosenPlatform).
 std::vector<char*> withPlatform(int argc, char** argv, QByteArray& platform)
 {
     std::vector<char*> arguments(argv, argv + argc);
@@ -69,16 +68,23 @@ std::vector<char*> withPlatform(int argc, char** argv, QByteArray& platform)
 
 int main(int argc, char** argv)
 {
-    const QByteArray display = qgetenv("DISPLAY");
     int asked = -1; // the connection the X server answered, kept until Qt has its own
-    std::optional<QByteArray> platform
-        = chosenPlatform({ qgetenv("QT_QPA_PLATFORM"), display, qgetenv("WAYLAND_DISPLAY") },
-            [&asked](const QByteArray& named) { return xServerAnswers(named, xServerWait, &asked); });
-    if (!platform) {
-        std::fputs(silentXServerMessage(display).constData(), stderr);
+    const PlatformChoice choice = chosenPlatform(
+        { userPlatform(qgetenv("QT_QPA_PLATFORM"), QByteArrayList(argv, argv + argc)), qgetenv("DISPLAY"),
+            qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"), qEnvironmentVariableIsSet("WAYLAND_SOCKET") },
+        [&asked](const QByteArray& named) { return xServerState(named, xServerWait, &asked); }, waylandListens);
+    if (!choice.failure.isEmpty()) {
+        std::fputs(choice.failure.constData(), stderr);
         return EXIT_FAILURE;
     }
-    std::vector<char*> arguments = withPlatform(argc, argv, *platform);
+    if (choice.xGivenUp) {
+        // Nothing in the program may reach the X server it gave up. Where no session bus is set, the
+        // one the screen reader's bridge asks for is started through the display, and would wait on
+        // a silent server for ever; with no display that start fails at once.
+        qunsetenv("DISPLAY");
+    }
+    QByteArray platform = choice.platform;
+    std::vector<char*> arguments = withPlatform(argc, argv, platform);
     int argumentCount = static_cast<int>(arguments.size()) - 1;
     QApplication app(argumentCount, arguments.data());
     if (asked >= 0) {
