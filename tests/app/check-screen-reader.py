@@ -22,11 +22,13 @@ Then it starts the program again, on the same archive, and takes the same road w
 through the X server, reading after each key where the focus is, the surname it imports as Orca reads
 it (whole, and with a word at the end of the text), and what each command produced where Orca speaks
 it, held to what the window shows: the declaration's name as it opens, the person "Importa Dati"
-copied, the record "Trova" and "Avanti" show, the sex chosen by a letter and the arrow keys (with no
+copied, the record "Trova" and "Avanti" show, the new record Ctrl+N begins, the first person of the
+list Ctrl+T opens (chosen, and told as focused), the sex chosen by a letter and the arrow keys (with no
 hidden item taking the focus), the tax code and its sentence after "CALCOLA", the amount the converter
-shows after Enter, and the heading of the chapter or topic the regulation shows; a key held down
+shows after Enter, and the heading of the chapter or topic the regulation shows, whose chapter is then
+read by Down and Ctrl+Right (the caret told moved, and another line or a word at it); a key held down
 there (Return on the archive's "Elimina" and on its door) must press once and answer nothing that
-opened meanwhile.
+opened meanwhile, which is read once a Tab typed after it has moved the focus.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
