@@ -1001,7 +1001,10 @@ def read_by_caret(failures, text, keysym, with_control, boundary, what):
     before = text.queryText().caretOffset
     was = at_caret(text, boundary)
     told = HEARD.caret_moved(text)
-    control_key(keysym) if with_control else key(keysym)
+    if with_control:
+        control_key(keysym)
+    else:
+        key(keysym)
     try:
         offset, = wait_for('the caret of "%s" told moved by %s' % (text.name, what), told)
     except Failure as failure:
