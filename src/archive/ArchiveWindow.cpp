@@ -545,7 +545,6 @@ void ArchiveWindow::navigated(ArchiveEditor::Navigated result)
         break;
     case ArchiveEditor::Navigated::NewRecord:
         clearForNewRecord();
-        announce(this, QStringLiteral("Inserimento Nuovo Record"));
         break;
     case ArchiveEditor::Navigated::InUse:
         tell(ArchiveNotice::archiveInUse());
@@ -571,6 +570,8 @@ void ArchiveWindow::clearForNewRecord()
     m_controls[QStringLiteral("picAnagrafe")]->show();
     m_controls[QStringLiteral("picFatti")]->hide();
     m_controls[QStringLiteral("txtCognome")]->setFocus();
+    // The fields emptied and the title changed say nothing to a screen reader by themselves.
+    announce(this, QStringLiteral("Inserimento Nuovo Record"));
 }
 
 void ArchiveWindow::saveRecord()

@@ -3,6 +3,7 @@
 #include "euro/Slideshow.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
+#include "windowing/FocusFrame.h"
 #include "windowing/IconAboveCaption.h"
 #include "windowing/Keys.h"
 #include "windowing/Windows.h"
@@ -123,6 +124,8 @@ frmInfoEuro::frmInfoEuro(Windows& windows, QWidget* parent)
     // heading as its name and its rates, in the order they are drawn, as its description.
     panel()->setAccessibleName(QStringLiteral("Valore di 1 Euro nelle diverse valute europee."));
     panel()->setAccessibleDescription(rateTableText());
+    // The panel stands for the rate table, so the focus frame shows around the table.
+    showFocusOn(panel(), m_controls[QStringLiteral("imgValute")]);
 
     resize(twips::toPixels(restoredTwips.width()), twips::toPixels(restoredTwips.height()));
 

@@ -12,6 +12,7 @@
 #include "windowing/MouseHandlers.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Pictures.h"
+#include "windowing/ReadOnlyText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -228,8 +229,9 @@ LegislationWindow::LegislationWindow(Windows& windows)
     resize(twips::toPixels(9420), twips::toPixels(6750));
 
     m_text = m_controls.get<QPlainTextEdit>(QStringLiteral("txtExpla"));
-    // Only the program writes the box, so what is copied is always what is shown.
-    m_text->setReadOnly(true);
+    // Only the program writes the box, so what is copied is always what is shown; the keys move a
+    // caret through it, which a screen reader reads from.
+    readByKeys(m_text);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->document()->setDocumentMargin(textMargin);

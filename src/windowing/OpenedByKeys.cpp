@@ -40,6 +40,10 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+        // A key that is a shortcut (a menu's Ctrl+T) runs its command before any key event is handed
+        // out: only the question whether the control with the focus takes it, and the shortcut, are.
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
             answer(Press::Key);
             break;
         case QEvent::MouseButtonPress:

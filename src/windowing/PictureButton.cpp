@@ -1,6 +1,7 @@
 #include "windowing/PictureButton.h"
 
 #include "windowing/ControlTable.h"
+#include "windowing/FocusFrame.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -12,30 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-// The focus frame: a dashed line of black on white, which shows on the black windows, the grey panels
-// and the white sheets alike. It lies over the controls around it but takes no mouse event, so that a
-// move over it still reaches what lies under it.
-class FocusFrame : public QWidget {
-public:
-    explicit FocusFrame(QWidget* parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QRectF edge = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.setPen(QPen(Qt::white, 2));
-        painter.drawRect(edge);
-        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
-        painter.drawRect(edge);
-    }
-};
 
 constexpr int focusFrameMargin = 3; // pixels around the picture and its caption
 

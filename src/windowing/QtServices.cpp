@@ -3,6 +3,7 @@
 #include "platform/BlankTrim.h"
 #include "platform/ProgramTitle.h"
 #include "windowing/FixedSize.h"
+#include "windowing/ReadOnlyText.h"
 #include "windowing/VernuboWindow.h"
 
 #include <QApplication>
@@ -153,7 +154,7 @@ void HtmlHelp::showTopic(int topic)
         m_window->setOpenExternalLinks(true);
         // The keyboard moves a cursor through the text, which a screen reader reads from, and Tab
         // and Enter take and follow its links.
-        m_window->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        readByKeys(m_window);
         m_window->resize(640, 520);
         keepOneFillingState(*m_window);
         // The text wraps at the window's width, so no horizontal scroll bar is ever needed, and it

@@ -22,11 +22,13 @@ Then it starts the program again, on the same archive, and takes the same road w
 through the X server, reading after each key where the focus is, the surname it imports as Orca reads
 it (whole, and with a word at the end of the text), and what each command produced where Orca speaks
 it, held to what the window shows: the declaration's name as it opens, the person "Importa Dati"
-copied, the record "Trova" and "Avanti" show, the sex chosen by a letter and the arrow keys (with no
+copied, the record "Trova" and "Avanti" show, the new record Ctrl+N begins, the first person of the
+list Ctrl+T opens (chosen, and told as focused), the sex chosen by a letter and the arrow keys (with no
 hidden item taking the focus), the tax code and its sentence after "CALCOLA", the amount the converter
-shows after Enter, and the heading of the chapter or topic the regulation shows; a key held down
+shows after Enter, and the heading of the chapter or topic the regulation shows, whose chapter is then
+read by Down and Ctrl+Right (the caret told moved, and another line or a word at it); a key held down
 there (Return on the archive's "Elimina" and on its door) must press once and answer nothing that
-opened meanwhile.
+opened meanwhile, which is read once a Tab typed after it has moved the focus.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
 who is not alone in it. Every wait is bounded and every process it starts is ended.
 """
@@ -40,9 +42,11 @@ import sys
 import tempfile
 import time
 
-WAIT = 20.0  # seconds for any one thing to appear, the sanitizer build's start included
+# Seconds for any one thing to appear: far above the second or two it takes, so that a machine busy
+# with other work, or the sanitizer build's start, never fails a wait that would succeed.
+WAIT = 90.0
 # A press that runs a modal box inside itself answers only once the box is closed, never within this.
-PRESS_ANSWER_MS = 5000
+PRESS_ANSWER_MS = 30000
 
 CALCULATOR = "Vernubo 3.0 - Calcola Codice Fiscale"
 ARCHIVE = "Vernubo 3.0 - Archivio Dati"
@@ -86,9 +90,8 @@ TAB, SHIFT_TAB, RETURN, SPACE, DOWN, UP = 0xFF09, 0xFE20, 0xFF0D, 0x20, 0xFF54, 
 # repeats. Return's key code on the X server's own keyboard (Xvfb's evdev key codes), for a key held.
 HELD_S = 1.5
 RETURN_KEYCODE = 36
-# Time for the program to take whatever the held key sent before the windows are read.
-SETTLE_S = 1.0
 CONTROL_MASK = 1 << 2  # X's modifier mask of the Control keys
+RIGHT, END, ESCAPE = 0xFF53, 0xFF57, 0xFF1B
 
 
 # Imported once the buses it talks to are up.
@@ -489,8 +492,16 @@ class Heard:
     def __init__(self):
         self.insertions = []
         self.deletions = []
+        self.carets = []
         pyatspi.Registry.registerEventListener(self.on_insert, "object:text-changed:insert")
         pyatspi.Registry.registerEventListener(self.on_delete, "object:text-changed:delete")
+        pyatspi.Registry.registerEventListener(self.on_caret, "object:text-caret-moved")
+
+    def on_caret(self, event):
+        try:
+            self.carets.append((event.source, event.detail1))
+        except Exception:
+            pass
 
     def on_insert(self, event):
         try:
@@ -522,6 +533,18 @@ class Heard:
         def found():
             self.pump()
             return next((i for i in self.insertions[start:] if probe(*i)), None)
+        return found
+
+    def caret_moved(self, source):
+        """Waits for source to tell its caret moved after now, where Orca reads at the caret; gives the
+        offset it told last."""
+        self.pump()
+        start = len(self.carets)
+
+        def found():
+            self.pump()
+            told = [offset for told, offset in self.carets[start:] if told == source]
+            return (told[-1],) if told else None
         return found
 
 
@@ -959,6 +982,62 @@ def keys_converter(failures):
     gone(converter)
 
 
+def control_key(keysym):
+    """Types a key with Control held, as a screen reader's user does."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    key(keysym)
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+def at_caret(text, boundary):
+    """What Orca reads of the text at its caret: the line, or the word."""
+    read = text.queryText()
+    return read.getTextAtOffset(read.caretOffset, boundary)[0]
+
+
+def read_by_caret(failures, text, keysym, with_control, boundary, what):
+    """Moves the caret of the focused text by a key; Orca, told the caret moved, reads the line or the
+    word there, which must be another stretch of the text than the one before."""
+    before = text.queryText().caretOffset
+    was = at_caret(text, boundary)
+    told = HEARD.caret_moved(text)
+    if with_control:
+        control_key(keysym)
+    else:
+        key(keysym)
+    try:
+        offset, = wait_for('the caret of "%s" told moved by %s' % (text.name, what), told)
+    except Failure as failure:
+        failures.append(str(failure))
+        return
+    now = text.queryText().caretOffset
+    said = at_caret(text, boundary)
+    if offset != now or now <= before:
+        failures.append('%s in "%s" moved the caret from %d to %d, told at %d' % (what, text.name, before, now, offset))
+    elif not said.strip() and boundary == pyatspi.TEXT_BOUNDARY_WORD_START:
+        failures.append('after %s in "%s" Orca reads no word at the caret' % (what, text.name))
+    elif said == was and boundary == pyatspi.TEXT_BOUNDARY_LINE_START:
+        failures.append('after %s in "%s" Orca reads the same line again: "%s"' % (what, text.name, said))
+
+
+def keys_read_text(failures, text):
+    """Reads the text that has the focus by keys: Down to the lines below (past an empty one), then
+    Ctrl+Right to the next word, each heard where the caret went."""
+    def on_text():  # the box, or its text area
+        now = focused()
+        return now is not None and (now == text or now.parent == text)
+
+    try:
+        wait_for('the focus on "%s"' % text.name, on_text)
+    except Failure as failure:
+        raise Failure("%s: it is on %s" % (failure, said(focused())))
+    line = pyatspi.TEXT_BOUNDARY_LINE_START
+    read_by_caret(failures, text, DOWN, False, line, "Down")
+    if not at_caret(text, line).strip():
+        read_by_caret(failures, text, DOWN, False, line, "Down past an empty line")
+    read_by_caret(failures, text, RIGHT, True, pyatspi.TEXT_BOUNDARY_WORD_START, "Ctrl+Right")
+
+
 def keys_regulation(failures):
     regulation = opened_by_keys("Normativa", REGULATION, TOPIC, pyatspi.ROLE_PUSH_BUTTON)
     text = control(regulation, pyatspi.ROLE_TEXT, "Testo della normativa")
@@ -970,6 +1049,8 @@ def keys_regulation(failures):
         expect_told(failures, mark, 'Space on "%s"' % command, heading, None if command == CHAPTER else pressed)
         if not text_of(text).startswith(heading):
             failures.append('the regulation shows "%s...", not "%s"' % (text_of(text)[:40], heading))
+        if command == CHAPTER:
+            keys_read_text(failures, text)
     tab_to("Chiudi")
     key(SPACE)
     gone(regulation)
@@ -1046,8 +1127,33 @@ def keys_archive(failures):
     expect_surname(failures, archive, "Cognome", '"Trova" by keys')
     expect_told(failures, mark, '"Trova"', "Record N. 1: %s %s" % (NAME, SURNAME))
     keys_next_record(failures, archive)
+    keys_archive_shortcuts(failures, archive)
     space_on("Chiudi")
     gone(archive)
+
+
+def keys_archive_shortcuts(failures, archive):
+    """Ctrl+T opens the record list with its first person chosen and said, as "Trova" by Space does;
+    Ctrl+N empties the window for a new record and says so."""
+    before = wait_for("the keyboard focus", focused)
+    mark = TOLD.mark()
+    control_key(ord("t"))
+    records = window(RECORD_LIST)
+    entries = focus_on(PERSONS, pyatspi.ROLE_LIST)
+    first = wait_for("the record list filled", lambda: entries[0])
+    try:
+        wait_for('"%s" chosen in the list Ctrl+T opened' % first.name, lambda: chosen(first))
+        wait_for('"%s" told as focused' % first.name, lambda: first in TOLD.focused_since(mark))
+    except Failure as failure:
+        failures.append(str(failure))
+    key(ESCAPE)
+    gone(records)
+    focus_on(before.name, before.getRole())
+    mark = TOLD.mark()
+    control_key(ord("n"))
+    surname = focus_on("Cognome", pyatspi.ROLE_TEXT)  # the new record starts at the surname
+    expect_told(failures, mark, "Ctrl+N", "Inserimento Nuovo Record", surname)
+    expect_text(failures, 'the box "Cognome" after Ctrl+N', text_of(surname), "")
 
 
 def keys_tax_code(failures):
@@ -1066,9 +1172,14 @@ def keys_tax_code(failures):
 def hold_return():
     """Holds Return down past the X server's repeat delay, so that X repeats it, then lets it go."""
     pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_PRESS)
-    time.sleep(HELD_S)
+    time.sleep(HELD_S)  # the key itself is down this long, as a user's finger holds it
     pyatspi.Registry.generateKeyboardEvent(RETURN_KEYCODE, None, pyatspi.KEY_RELEASE)
-    time.sleep(SETTLE_S)
+
+
+def after_held_key(before):
+    """Waits until the program has taken every key the held key sent: X hands the keys over in order,
+    so a Tab typed after them moves the focus from before only once they are all answered."""
+    return next_focus(TAB, before)
 
 
 def keys_held(failures):
@@ -1079,19 +1190,19 @@ def keys_held(failures):
     expect_surname(failures, archive, "Cognome", '"Avanti" by keys')
     tab_to("Elimina", back=True)  # just before "Avanti", past "Chiudi" and "Indietro"
     hold_return()
+    question = window(DELETION)
+    after_held_key(focus_on("Sì", pyatspi.ROLE_PUSH_BUTTON))  # unanswered, it waits on its first button
     questions = windows_named(DELETION)
     if len(questions) != 1 or windows_named(DELETED):
         failures.append('Return held on "Elimina" showed %d questions and %d notices of a deletion, not one '
                         'question waiting' % (len(questions), len(windows_named(DELETED))))
-    if questions:
-        focus_on("Sì", pyatspi.ROLE_PUSH_BUTTON)  # unanswered, the question waits on its first button
-        space_on("No")
-        gone(questions[0])
+    space_on("No")
+    gone(question)
     expect_surname(failures, archive, "Cognome", 'Return held on "Elimina" and the question answered "No"')
     tab_to("Chiudi")
     hold_return()
     gone(archive)
-    focus_on("Normativa", pyatspi.ROLE_PUSH_BUTTON)
+    after_held_key(focus_on("Normativa", pyatspi.ROLE_PUSH_BUTTON))
     shown = [said(w) for w in program() if w is not None]
     if len(shown) != 1:
         failures.append('Return held on the archive\'s "Chiudi" left %s open, not the main window alone'

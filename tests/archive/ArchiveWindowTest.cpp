@@ -2,6 +2,7 @@
 
 #include "archive/RecordListWindow.h"
 #include "platform/ProgramTitle.h"
+#include "support/ControlShortcut.h"
 #include "support/SavedPages.h"
 #include "support/ToldWords.h"
 
@@ -355,6 +356,54 @@ TEST_F(ArchiveWindowTest, AScreenReaderHearsTheRecordEachMoveShowsAndTheOneFound
     writeFile(edb(), {});
     window->showFirstRecord();
     EXPECT_EQ(lastWordsToldIn(window), QStringLiteral("Inserimento Nuovo Record"));
+}
+
+// "Nuovo" says what it did, however it is started, once: the window's title and its emptied fields
+// say nothing to a screen reader by themselves.
+TEST_F(ArchiveWindowTest, AScreenReaderHearsNuovo)
+{
+    store(numbered(2));
+    QApplication::setActiveWindow(window);
+    const struct {
+        const char* how;
+        std::function<void()> start;
+    } ways[] = {
+        { "Ctrl+N", [this] { pressControlAnd(window, Qt::Key_N); } },
+        { "the menu", [this] { trigger("mnuNuovo"); } },
+        { "the picture", [this] { QTest::mouseClick(control("imgNuovo"), Qt::LeftButton); } },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        window->showFirstRecord();
+        control("txtNome")->setFocus();
+        const size_t told = wordsToldIn(window).size();
+        way.start();
+        EXPECT_EQ(wordsToldIn(window).size(), told + 1);
+        EXPECT_EQ(lastWordsToldIn(window), QStringLiteral("Inserimento Nuovo Record"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vernubo 3.0 - Inserimento Nuovo Record"));
+        EXPECT_EQ(text("txtCognome"), QString());
+        EXPECT_EQ(QApplication::focusWidget(), control("txtCognome"));
+    }
+}
+
+// The record list that Ctrl+T opens shows its first person chosen, as the one its picture opens by
+// the keyboard does.
+TEST_F(ArchiveWindowTest, TheRecordListCtrlTOpensShowsItsFirstPersonChosen)
+{
+    store(numbered(2));
+    QApplication::setActiveWindow(window);
+    control("txtCognome")->setFocus();
+    pressControlAnd(window, Qt::Key_T);
+    auto* list = t.windows.find<RecordListWindow>(QStringLiteral("Elenco"));
+    ASSERT_NE(list, nullptr);
+    QApplication::setActiveWindow(list);
+    QApplication::processEvents();
+    QListWidget* persons = list->list1();
+    ASSERT_TRUE(persons->hasFocus());
+    EXPECT_EQ(persons->currentRow(), 0);
+    ASSERT_EQ(persons->selectedItems().size(), 1);
+    EXPECT_EQ(persons->selectedItems().front(), persons->item(0));
+    list->close();
 }
 
 TEST_F(ArchiveWindowTest, DeletingARecordClosesTheGapAndShowsTheOneBefore)

@@ -3,6 +3,8 @@
 
 #include "euro/frmInfoEuro.h"
 
+#include "support/ReadByKeys.h"
+
 #include <QAccessible>
 #include <QFile>
 #include <QPushButton>
@@ -208,4 +210,12 @@ TEST_F(InformationTest, OpensOnANamedPanelThatSaysTheRatesAsText)
     ASSERT_EQ(rates.size(), 12);
     EXPECT_EQ(panel->text(QAccessible::Description), rates.join(QStringLiteral("; ")) + u'.');
     EXPECT_TRUE(panel->text(QAccessible::Description).contains(QStringLiteral("1936,27 ITL")));
+}
+
+// The panel the window opens on shows the focus around the rate table it stands for, and only while
+// it has the focus.
+TEST_F(InformationTest, ThePanelShowsItsFocusAroundTheRateTable)
+{
+    QApplication::processEvents();
+    expectFocusShown(window->panel(), control("imgValute"));
 }

@@ -2,6 +2,7 @@
 // them, presses grab the mouse and what a control does not take climbs to its parent.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/ReadByKeys.h"
 #include "support/TestServices.h"
 #include "support/ToldWords.h"
 
@@ -306,6 +307,22 @@ TEST_F(LegislationWindowTest, AScreenReaderHearsTheHeadingOfTheChapterOrTopicSho
         click(panel(), background());
         EXPECT_EQ(wordsToldIn(window).size(), told);
     }
+}
+
+// A blind user reads the chapter or topic shown by keys, line by line and word by word, as a screen
+// reader follows the caret; the text stays as the program wrote it, and shows when it has the focus.
+TEST_F(LegislationWindowTest, TheTextShownIsReadByKeysAndShowsItsFocus)
+{
+    for (const QString& command : { u"lblCir"_s, u"imgChi"_s }) {
+        SCOPED_TRACE(command.toStdString());
+        click(w(command));
+        ASSERT_TRUE(text()->isVisible());
+        text()->setFocus();
+        expectReadByKeys(text());
+        EXPECT_TRUE(text()->isReadOnly());
+        expectFocusShown(text(), text());
+    }
+    EXPECT_EQ(text()->toPlainText(), RegulationTexts::topicText(GuidanceTopic::Chi).replace(u"\r\n"_s, u"\n"_s));
 }
 
 TEST_F(LegislationWindowTest, TopicsSelectTheirPictureAndShowTheirText)

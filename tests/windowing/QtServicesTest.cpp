@@ -1,5 +1,7 @@
 #include "windowing/QtServices.h"
 
+#include "support/ReadByKeys.h"
+
 #include "platform/ProgramTitle.h"
 
 #include <QAbstractButton>
@@ -88,6 +90,10 @@ TEST(HtmlHelp, TheTextTakesTheKeysAtTheTopicAndAScreenReaderReadsIt)
     EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("Vedi l'archivio"));
     QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(text->source().fragment(), QStringLiteral("topic1007"));
+
+    // Read by the keys that move the caret, by lines and words, and never changed by them.
+    expectReadByKeys(text);
+    expectFocusShown(text, text);
     text->close();
 }
 
