@@ -20,7 +20,8 @@ const QString& keeperName()
     return name;
 }
 
-// An X window manager keeps a window of fixed size as it is; a Wayland compositor may not.
+// A Wayland compositor judges the size a window shows in the state it gave it, and answers a withdrawal
+// only once the window has shown itself in that state; an X window manager does neither.
 bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
