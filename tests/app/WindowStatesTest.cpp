@@ -1,9 +1,10 @@
 // What a desktop asks of the windows' states, asked as a user asks it (check-window-states.py runs
 // this program on a desktop of its own). On Wayland, weston's own keys (Super+Shift+F: full screen,
-// Super+Shift+M: maximise, each one toggling) and Qt's title bar are pressed through the X server weston
-// runs on, and weston answers with its own configures; a window that answers a state with a size the
-// state does not allow ends the program with a protocol error. On X, with no window manager, the
-// window's hints are read from the X server and a box is resized there as a window manager would.
+// Super+Shift+M: maximise, each one toggling) are pressed through the X server weston runs on, Qt's
+// title bar's maximise as its press asks, and weston answers with its own configures; a window that
+// answers a state with a size the state does not allow ends the program with a protocol error. On X,
+// with no window manager, the window's hints are read from the X server and a box is resized there as
+// a window manager would.
 
 #include "FixedSizeWindows.h"
 

@@ -3,12 +3,11 @@
 
 wayland: a private X server (Xvfb) with weston on it, through weston's X11 back end, which gives
 weston a seat (a keyboard and a pointer) and so its desktop's own key bindings; the program runs on
-Wayland alone, with no X server in its environment. It presses weston's keys and clicks Qt's title bar
-itself, as X key and pointer events sent into weston's window on the X server that
-VERNUBO_TEST_SEAT_DISPLAY names (xdotool), and weston answers with its own configures. weston posts
-a protocol error to a window that answers a state with a size the state does not allow, and Qt's
-Wayland platform ends the program on it: the test then fails with the program's status and weston's
-message.
+Wayland alone, with no X server in its environment. It presses weston's keys itself, as X key events
+sent into weston's window on the X server that VERNUBO_TEST_SEAT_DISPLAY names (xdotool), and weston
+answers with its own configures. weston posts a protocol error to a window that answers a state with a
+size the state does not allow, and Qt's Wayland platform ends the program on it: the test then fails
+with the program's status and weston's message.
 x: the same program on that X server alone, through X (xcb), with no window manager.
 Usage: check-window-states.py wayland|x XVFB WESTON PROGRAM [ARGUMENTS...]. Every wait is bounded and
 every process it starts is ended.
