@@ -6,6 +6,7 @@
 #include "printing/QtPagePrinter.h"
 #include "windowing/Keys.h"
 #include "windowing/QtServices.h"
+#include "windowing/WindowStates.h"
 #include "windowing/Windows.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     installFontSubstitutions();
     installItalianTranslation(app);
     keepHeldKeysWhereTheyWentDown(app);
+    keepWindowsInOneState(app);
 
     QtMessageBoxes messages;
     HtmlHelp help(findHelpFile(QApplication::applicationDirPath()));

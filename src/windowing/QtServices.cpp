@@ -2,7 +2,6 @@
 
 #include "platform/BlankTrim.h"
 #include "platform/ProgramTitle.h"
-#include "windowing/FixedSize.h"
 #include "windowing/ReadOnlyText.h"
 #include "windowing/VernuboWindow.h"
 
@@ -25,7 +24,6 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -79,8 +77,6 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     }
     box->setDefaultButton(first);
     box->setEscapeButton(second ? second : first);
-    // The box fixes its own size as it is shown.
-    keepFixedSize(*box);
     // The window manager cuts a title that is wider than its box ("Vernubo 3.0 - S…o terminato"):
     // the box is made at least as wide as its whole title with the frame's buttons beside it.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
@@ -156,7 +152,6 @@ void HtmlHelp::showTopic(int topic)
         // and Enter take and follow its links.
         readByKeys(m_window);
         m_window->resize(640, 520);
-        keepOneFillingState(*m_window);
         // The text wraps at the window's width, so no horizontal scroll bar is ever needed, and it
         // keeps some room from the window's edges.
         m_window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -209,13 +204,6 @@ void QtWebBrowser::open(const QString& address)
 
 QString QtSaveFileDialog::askPath(const QString& title, const QString& suggested, const QString& filter)
 {
-    // Qt's own save dialog, kept from filling the screen two ways once it shows: the first event its
-    // wait handles finds it on top of the modal windows.
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            keepOneFillingState(*dialog);
-        }
-    });
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 

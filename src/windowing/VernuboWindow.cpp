@@ -5,7 +5,6 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/ControlTable.h"
-#include "windowing/FixedSize.h"
 #include "windowing/Modality.h"
 #include "windowing/OpenedByKeys.h"
 #include "windowing/PictureButton.h"
@@ -61,11 +60,9 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
         panelColours.setColor(QPalette::Window, m_spec.panelBackground);
         m_panel->setPalette(panelColours);
         resize(restoredPixels());
-        keepOneFillingState(*this);
     } else {
         m_panel = this;
         setFixedSize(twips::toPixels(m_spec.size.width()), twips::toPixels(m_spec.size.height()));
-        keepFixedSize(*this);
     }
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

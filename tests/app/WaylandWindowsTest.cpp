@@ -28,8 +28,9 @@
 
 namespace {
 
-// The compositor answers in a few milliseconds; this only bounds a wait for an answer that never comes.
-constexpr int CompositorAnswer = 10000;
+// The compositor answers in a few milliseconds; this only bounds a wait for an answer that never comes,
+// far above the answer's time on a busy machine and in the sanitizer build too.
+constexpr int CompositorAnswer = 60000;
 
 // What the window system does to a window while it is watched: the sizes and the states it gives it,
 // and whether it hides it (a Wayland window shown again is placed anew).
@@ -156,7 +157,7 @@ TEST_F(WaylandWindowsTest, AMessageBoxAskedToFillTheScreenStaysAtItsSizeWithItsT
         SCOPED_TRACE(asked.title.toStdString());
         const auto box = makeMessageBox(asked.text, asked.code, asked.title);
         box->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get(), CompositorAnswer));
         const QSize own = box->size();
         WindowWatch watch(*box);
 
@@ -175,7 +176,7 @@ TEST_F(WaylandWindowsTest, AWindowOfFixedSizeAskedToFillTheScreenStaysShownAtIts
         SCOPED_TRACE(name.toStdString());
         QWidget* window = showFixedSizeWindow(t, name);
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, CompositorAnswer));
         const QSize own = window->size();
         auto* box = window->findChild<QLineEdit*>();
         if (box) {
@@ -203,7 +204,7 @@ TEST_F(WaylandWindowsTest, TheHelpWindowFillsTheScreenOneWayAtATimeAndComesBackT
     HtmlHelp help(QStringLiteral("missing-help.html"));
     help.showTopic(1005);
     QWidget* window = help.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, CompositorAnswer));
     const QSize own = window->size();
     // Asks for the states and waits until the compositor has given the window the states it keeps.
     const auto ask = [&](Qt::WindowStates asked, Qt::WindowStates kept) {

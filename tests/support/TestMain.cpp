@@ -1,5 +1,6 @@
 #include "windowing/Keys.h"
 #include "windowing/QtServices.h"
+#include "windowing/WindowStates.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     installFontSubstitutions();
     // Keys reach the windows as they do in the program.
     keepHeldKeysWhereTheyWentDown(app);
+    // Every window keeps to the window states the program allows, as in the program.
+    keepWindowsInOneState(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+class QApplication;
+
+// One rule for the states of every window the program or Qt shows (the program's windows, the message
+// boxes, the help, the save dialog and Qt's own questions inside it), found as each one is first
+// shown, so that no series of maximise, full screen and their undoing, from the title bar or the
+// desktop's keys, ends the program or loses what was typed in a window:
+//
+// - A window is never maximised and full screen at once: it leaves full screen. weston gives a
+//   window that is full screen and no longer maximised no size at all, and ends the program whatever
+//   size it then shows.
+// - A window of fixed size (its smallest and largest size are one, as in the dialogs) and a message
+//   box stay in the normal state, shown where they were, and offer no maximise in a title bar the
+//   window system draws. A request to maximise one or show it full screen is withdrawn, and a size
+//   the window system gives one in the normal state is answered with its own. On Wayland the
+//   compositor carries such a request out whatever size the window says it keeps, and ends the program
+//   unless the window then takes the very size it was given: there the window's surface may take any
+//   size, with the window's controls where they were, until the request is withdrawn.
+//
+// Installed once on the application, before any window.
+void keepWindowsInOneState(QApplication& application);

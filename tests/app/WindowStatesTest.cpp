@@ -1,0 +1,459 @@
+// What a desktop asks of the windows' states, asked as a user asks it (check-window-states.py runs
+// this program on a desktop of its own). On Wayland, weston's own keys (Super+Shift+F: full screen,
+// Super+Shift+M: maximise, each one toggling) are pressed through the X server weston runs on, Qt's
+// title bar's maximise as its press asks, and weston answers with its own configures; a window that
+// answers a state with a size the state does not allow ends the program with a protocol error. On X,
+// with no window manager, the window's hints are read from the X server and a box is resized there as
+// a window manager would.
+
+#include "FixedSizeWindows.h"
+
+#include "support/TestServices.h"
+
+#include "app/AllWindows.h"
+#include "platform/MessageBoxes.h"
+#include "windowing/QtServices.h"
+
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <functional>
+
+namespace {
+
+// The compositor and the X server answer in milliseconds; this only bounds a wait for an answer that
+// never comes, on a busy machine and in the sanitizer build too.
+constexpr int Answer = 20000;
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// What the window system gives a window while it is watched: the states (told to its handle) and the
+// sizes (told to the window).
+class GivenWatch : public QObject {
+public:
+    explicit GivenWatch(QObject& watched)
+        : m_watched(&watched)
+    {
+        watched.installEventFilter(this);
+    }
+    ~GivenWatch() override
+    {
+        if (m_watched) {
+            m_watched->removeEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_watched && event->type() == QEvent::WindowStateChange) {
+            ++m_states;
+        } else if (watched == m_watched && event->type() == QEvent::Resize) {
+            m_sizes.append(static_cast<QResizeEvent*>(event)->size());
+        }
+        return false;
+    }
+    int statesGiven() const { return m_states; }
+    bool sizeGiven(QSize size) const { return m_sizes.contains(size); }
+
+private:
+    QPointer<QObject> m_watched;
+    int m_states = 0;
+    QList<QSize> m_sizes;
+};
+
+// xdotool on the X server weston runs on, which sends what it types as the X server's own input.
+bool onTheSeat(const QStringList& arguments)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("VERNUBO_TEST_SEAT_DISPLAY"));
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    return xdotool.waitForFinished(Answer) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// Waits until the compositor has shown what the window last drew: it answers a frame drawn after it
+// only then. Its keys act on what it has been shown, and would otherwise find the window in the state
+// before. The compositor draws its screen anew only for a change it sees: the pointer, moved by a
+// pixel and back while the wait goes on, is one.
+bool shownByTheCompositor(QWindow& handle)
+{
+    for (int frame = 0; frame < 2; ++frame) {
+        struct UpdateWatch : QObject {
+            bool updated = false;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                updated = updated || event->type() == QEvent::UpdateRequest;
+                return false;
+            }
+        } watch;
+        handle.installEventFilter(&watch);
+        handle.requestUpdate();
+        QDeadlineTimer deadline(Answer);
+        bool right = true;
+        while (!QTest::qWaitFor([&] { return watch.updated; }, 100) && !deadline.hasExpired()) {
+            onTheSeat({ QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                right ? QStringLiteral("1") : QStringLiteral("-1"), QStringLiteral("0") });
+            right = !right;
+        }
+        handle.removeEventFilter(&watch);
+        if (!watch.updated) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One request of a user: 'F' and 'M' are weston's keys for full screen and maximise, 'T' the maximise
+// button of Qt's title bar, whose press asks the window's handle for the maximised state turned over
+// (as qtwayland's title bar does), so that weston answers it as it answers the keys.
+bool ask(QWidget& window, QChar request)
+{
+    if (request == u'T') {
+        QWindow* handle = window.windowHandle();
+        handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+        return true;
+    }
+    return onTheSeat(
+        { QStringLiteral("key"), request == u'F' ? QStringLiteral("super+shift+f") : QStringLiteral("super+shift+m") });
+}
+
+// A window of fixed size, or a box, in the normal state at its own size; any other window in one
+// filling state at most.
+bool settled(QWidget& window, bool fixed, QSize own)
+{
+    const Qt::WindowStates states = window.windowHandle()->windowStates();
+    if (fixed) {
+        return states == Qt::WindowNoState && window.size() == own && window.isVisible();
+    }
+    return (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != (Qt::WindowMaximized | Qt::WindowFullScreen)
+        && window.isVisible();
+}
+
+// Makes each request of the series in turn, waiting each time until the compositor has answered it
+// and the window has settled, and checks what the window holds.
+void walk(QWidget& window, const QString& series, bool fixed, const std::function<void()>& check)
+{
+    SCOPED_TRACE(series.toStdString());
+    // weston's keys act on the window that has the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, Answer));
+    ASSERT_TRUE(shownByTheCompositor(*window.windowHandle()));
+    const QSize own = window.size();
+    for (QChar request : series) {
+        SCOPED_TRACE(std::string(1, request.toLatin1()));
+        GivenWatch watch(*window.windowHandle());
+        ASSERT_TRUE(ask(window, request));
+        const bool answered
+            = QTest::qWaitFor([&] { return watch.statesGiven() > 0 && settled(window, fixed, own); }, Answer);
+        ASSERT_TRUE(answered) << "states " << int(window.windowHandle()->windowStates()) << " given "
+                              << watch.statesGiven() << " size " << window.width() << "x" << window.height();
+        ASSERT_TRUE(shownByTheCompositor(*window.windowHandle()));
+        check();
+    }
+}
+
+// A window shown after all the rest is shown only once the compositor has read everything before it,
+// so a protocol error that a request has earned has ended the program by then.
+void waitForTheCompositorsJudgement()
+{
+    QWidget probe;
+    probe.resize(100, 60);
+    probe.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe, Answer));
+}
+
+// The requests of the desktop's keys, in the orders that once ended the program.
+const QStringList& keySeries()
+{
+    static const QStringList series { QStringLiteral("FM"), QStringLiteral("MFM"), QStringLiteral("FMM"),
+        QStringLiteral("MM") };
+    return series;
+}
+
+// The keys' series, and the title bar's maximise button where the window has one worth pressing.
+QStringList seriesFor(bool opensMaximised)
+{
+    QStringList series = keySeries();
+    series.append(opensMaximised ? QStringLiteral("TMT") : QStringLiteral("MT"));
+    return series;
+}
+
+// Every window of the program, opened through the tests' services.
+struct WindowStatesTest : ::testing::Test {
+    TestServices t;
+
+    WindowStatesTest()
+    {
+        registerAllWindows(t.windows, [] {});
+    }
+};
+
+struct WindowStatesOnWaylandTest : WindowStatesTest {
+    void SetUp() override
+    {
+        if (!onWayland() || qEnvironmentVariableIsEmpty("VERNUBO_TEST_SEAT_DISPLAY")) {
+            GTEST_SKIP() << "on Wayland with a seat only";
+        }
+    }
+
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            waitForTheCompositorsJudgement();
+        }
+    }
+
+    // Opens the window by name for each series, walks it and closes it again.
+    void walkWindow(const QString& name, bool fixed, bool opensMaximised)
+    {
+        for (const QString& series : fixed ? keySeries() : seriesFor(opensMaximised)) {
+            SCOPED_TRACE(name.toStdString());
+            if (fixed) {
+                t.windows.showModal(name);
+            } else {
+                t.windows.show(name);
+            }
+            QPointer<QWidget> window = t.windows.find(name);
+            ASSERT_TRUE(window);
+            auto* box = window->findChild<QLineEdit*>();
+            if (box) {
+                box->setFocus();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, Answer));
+                QTest::keyClicks(box, QStringLiteral("ROSSI"));
+            }
+            const QString typed = box ? box->text() : QString();
+            walk(*window, series, fixed, [&] {
+                ASSERT_TRUE(window);
+                EXPECT_EQ(t.windows.find(name), window);
+                if (box) {
+                    EXPECT_EQ(box->text(), typed);
+                }
+            });
+            window->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, Answer));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(WindowStatesOnWaylandTest, AWindowThatFillsTheScreenLivesThroughTheDesktopsRequests)
+{
+    walkWindow(QStringLiteral("frmInfoEuro"), false, true);
+}
+
+TEST_F(WindowStatesOnWaylandTest, AFilledDeclarationLivesThroughTheDesktopsRequestsWithWhatWasTyped)
+{
+    walkWindow(QStringLiteral("frmNascita"), false, true);
+}
+
+TEST_F(WindowStatesOnWaylandTest, AWindowOfFixedSizeStaysAtItsSizeWithWhatWasTyped)
+{
+    walkWindow(QStringLiteral("frmBrimol"), true, false);
+}
+
+TEST_F(WindowStatesOnWaylandTest, TheHelpLivesThroughTheDesktopsRequests)
+{
+    for (const QString& series : seriesFor(false)) {
+        HtmlHelp help(QStringLiteral("missing-help.html"));
+        help.showTopic(1005);
+        QPointer<QWidget> window = help.window();
+        const QString text = static_cast<QTextBrowser*>(window.data())->toPlainText();
+        walk(*window, series, false, [&] {
+            ASSERT_TRUE(window);
+            EXPECT_EQ(static_cast<QTextBrowser*>(window.data())->toPlainText(), text);
+        });
+        window->close();
+    }
+}
+
+TEST_F(WindowStatesOnWaylandTest, AMessageBoxStaysAtItsSizeWithItsText)
+{
+    const QString text = QStringLiteral("Premere OK per dare inizio alla stampa.");
+    for (const QString& series : keySeries()) {
+        const auto box = makeMessageBox(
+            text, MessageCode::OkCancelInformation, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"));
+        box->show();
+        walk(*box, series, true, [&] { EXPECT_EQ(box->text(), text); });
+        box->close();
+    }
+}
+
+TEST_F(WindowStatesOnWaylandTest, TheSaveDialogAndQtsQuestionInItLiveThroughTheDesktopsRequests)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = folder.filePath(QStringLiteral("Nascita.pdf"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto modal = [](auto* type) {
+        using Window = std::remove_pointer_t<decltype(type)>;
+        Window* found = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (found = qobject_cast<Window*>(QApplication::activeModalWidget())); }, Answer));
+        return found;
+    };
+
+    // The dialog itself, as the printer message shows it.
+    for (const QString& series : seriesFor(false)) {
+        QTimer::singleShot(0, [&] {
+            QPointer<QFileDialog> dialog = modal(static_cast<QFileDialog*>(nullptr));
+            ASSERT_TRUE(dialog);
+            walk(*dialog, series, false, [&] { ASSERT_TRUE(dialog); });
+            dialog->reject();
+        });
+        QtSaveFileDialog().askPath(QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
+    }
+
+    // Qt's question whether to replace the file a name chosen there names.
+    for (const QString& series : keySeries()) {
+        QTimer::singleShot(0, [&] {
+            QPointer<QFileDialog> dialog = modal(static_cast<QFileDialog*>(nullptr));
+            ASSERT_TRUE(dialog);
+            dialog->selectFile(existing);
+            QTimer::singleShot(0, [&] {
+                QPointer<QMessageBox> question = modal(static_cast<QMessageBox*>(nullptr));
+                if (question) {
+                    const QString text = question->text();
+                    walk(*question, series, true, [&] {
+                        ASSERT_TRUE(question);
+                        EXPECT_EQ(question->text(), text);
+                    });
+                    question->reject();
+                } else {
+                    ADD_FAILURE() << "no question";
+                }
+            });
+            // Qt asks its question as the dialog takes the name, and waits for the answer.
+            static_cast<QDialog*>(dialog.data())->accept();
+            if (dialog) {
+                dialog->reject();
+            }
+        });
+        QtSaveFileDialog().askPath(QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
+    }
+}
+
+namespace {
+
+xcb_connection_t* xConnection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// The values of a window's property of 32-bit values, as a window manager reads them.
+QList<quint32> windowProperty(const QWidget& window, const char* name)
+{
+    xcb_connection_t* connection = xConnection();
+    xcb_intern_atom_reply_t* atom
+        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, qstrlen(name), name), nullptr);
+    QList<quint32> values;
+    if (!atom) {
+        return values;
+    }
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom, XCB_ATOM_ANY, 0, 32),
+        nullptr);
+    free(atom);
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+        values = QList<quint32>(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
+struct WindowStatesOnXTest : WindowStatesTest {
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            GTEST_SKIP() << "on X only";
+        }
+    }
+
+    // Each window of fixed size the program or Qt shows, opened, handed to the check and closed.
+    void forEachWindowOfFixedSize(const std::function<void(QWidget&)>& check)
+    {
+        for (const QString& name : { QStringLiteral("frmBrimol"), QStringLiteral("frmEuro") }) {
+            SCOPED_TRACE(name.toStdString());
+            QWidget* window = showFixedSizeWindow(t, name);
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window, Answer));
+            check(*window);
+            window->close();
+        }
+        {
+            SCOPED_TRACE("message box");
+            const auto box = makeMessageBox(QStringLiteral("Impossibile misurare il file di archivio."),
+                MessageCode::OkExclamation, QStringLiteral("Vernubo 3.0 - Accesso negato"));
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get(), Answer));
+            check(*box);
+        }
+        {
+            SCOPED_TRACE("a plain window of fixed size");
+            QWidget plain;
+            plain.setFixedSize(300, 200);
+            plain.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain, Answer));
+            check(plain);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(WindowStatesOnXTest, AWindowOfFixedSizeAndAMessageBoxOfferNoMaximise)
+{
+    // _MOTIF_WM_HINTS: flags, functions, decorations. A window manager offers every command where the
+    // functions are not given, and draws every button where the decorations are not given.
+    constexpr quint32 FunctionsGiven = 1, DecorationsGiven = 2, All = 1, MaximiseCommand = 16, MaximiseButton = 64;
+    // WM_NORMAL_HINTS: flags (the smallest size given: 16, the largest: 32), then x, y, width, height,
+    // the smallest and the largest size.
+    constexpr quint32 SmallestGiven = 16, LargestGiven = 32;
+    forEachWindowOfFixedSize([&](QWidget& window) {
+        const QList<quint32> motif = windowProperty(window, "_MOTIF_WM_HINTS");
+        ASSERT_GE(motif.size(), 3);
+        EXPECT_TRUE(motif[0] & FunctionsGiven);
+        EXPECT_FALSE(motif[1] & (All | MaximiseCommand));
+        EXPECT_FALSE((motif[0] & DecorationsGiven) && (motif[2] & (All | MaximiseButton)));
+        const QList<quint32> size = windowProperty(window, "WM_NORMAL_HINTS");
+        ASSERT_GE(size.size(), 9);
+        EXPECT_EQ(size[0] & (SmallestGiven | LargestGiven), SmallestGiven | LargestGiven);
+        EXPECT_EQ(size[5], size[7]);
+        EXPECT_EQ(size[6], size[8]);
+    });
+}
+
+TEST_F(WindowStatesOnXTest, AWindowOfFixedSizeStretchedByTheWindowManagerComesBackToItsSize)
+{
+    forEachWindowOfFixedSize([&](QWidget& window) {
+        const QSize own = window.size();
+        const QSize stretched = own + QSize(300, 200);
+        GivenWatch watch(window);
+        const quint32 size[] = { static_cast<quint32>(stretched.width()), static_cast<quint32>(stretched.height()) };
+        xcb_configure_window(xConnection(), static_cast<xcb_window_t>(window.winId()),
+            XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        xcb_flush(xConnection());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watch.sizeGiven(stretched) && window.size() == own; }, Answer));
+    });
+}
