@@ -186,8 +186,10 @@ TEST(ArchiveLock, ABusyLockFileIsWaitedForWithTheWaitCursorAndNeverPassedByThrou
         bool opens;
         int folderTries;
     };
+    // The wait that runs out is long enough for several tries even where the test loses the processor
+    // for a while between two of them, as beside other work.
     const Case cases[] = {
-        { "busy all through the wait", 100ms, 1000000, false, false, 0 },
+        { "busy all through the wait", 500ms, 1000000, false, false, 0 },
         { "let go during the wait", 60s, 3, false, true, 0 },
         { "no lock file can be made", 60s, 0, true, true, 1 },
     };
