@@ -194,12 +194,8 @@ public:
             if (!key->matches(QKeySequence::Paste)) {
                 return m_plain && !admitsTyped(typedBy(*key), event);
             }
-            const std::optional<Entered> entered = enteredFromClipboard(QClipboard::Clipboard, true);
-            if (entered && !entered->cleaned) {
-                return false; // the box's own paste
-            }
-            if (entered) {
-                insert(entered->text);
+            if (!pastedHere(QClipboard::Clipboard, true)) {
+                return false;
             }
             event->accept();
             return true;
@@ -230,20 +226,14 @@ public:
             if (click->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
                 return false;
             }
-            const std::optional<Entered> entered = enteredFromClipboard(QClipboard::Selection, false);
-            if (entered && !entered->cleaned) {
-                return false;
-            }
-            if (entered) {
+            return pastedHere(QClipboard::Selection, false, [this, click] {
                 // Where the box's own middle click puts it: a line box has its cursor there since the press.
                 if (m_line) {
                     m_line->deselect();
                 } else {
                     m_plain->setTextCursor(m_plain->cursorForPosition(click->position().toPoint()));
                 }
-                insert(entered->text);
-            }
-            return true;
+            });
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
@@ -306,28 +296,30 @@ private:
 
     bool fits(qsizetype added, qsizetype replaced) const { return length() - replaced + added <= limit(); }
 
-    // What a paste puts in, and whether it differs from what was copied.
-    struct Entered {
-        QString text;
-        bool cleaned = false;
-    };
-
-    // What of the clipboard may go in, if any. A clipboard that holds nothing (nothing was copied
-    // since the session began, or the program that copied has ended) or no text (an image) pastes
-    // nothing and says nothing: Qt's own paste would read its data without asking, and a line box
-    // would lose its selection to the empty text.
-    std::optional<Entered> enteredFromClipboard(QClipboard::Mode mode, bool replacesSelection) const
+    // Pastes the clipboard's text as the box takes it. True when the paste is done here: nothing went
+    // in, or the text was cleaned (enteredText) and put in at the cursor, after place() where one is
+    // given. False when the text goes in as it was copied, by the box's own paste. A clipboard that
+    // holds nothing (nothing was copied since the session began, or the program that copied has
+    // ended) or no text (an image) pastes nothing and says nothing: Qt's own paste would read its
+    // data without asking, and a line box would lose its selection to the empty text.
+    bool pastedHere(QClipboard::Mode mode, bool replacesSelection, const std::function<void()>& place = {})
     {
         const std::optional<QString> pasted = textIn(QGuiApplication::clipboard()->mimeData(mode));
         if (!pasted) {
-            return std::nullopt;
+            return true;
         }
-        Entered entered { enteredText(box(), *pasted) };
-        entered.cleaned = entered.text != *pasted;
-        if (!admits(entered.text, replacesSelection ? selectedLength() : 0)) {
-            return std::nullopt;
+        const QString entered = enteredText(box(), *pasted);
+        if (!admits(entered, replacesSelection ? selectedLength() : 0)) {
+            return true;
         }
-        return entered;
+        if (entered == *pasted) {
+            return false;
+        }
+        if (place) {
+            place();
+        }
+        insert(entered);
+        return true;
     }
 
     // Puts a pasted text in at the cursor, over the selection, as the box's own paste would.
@@ -382,11 +374,8 @@ private:
             menu->insertAction(standard, asking);
             menu->removeAction(standard);
             QObject::connect(asking, &QAction::triggered, this, [this] {
-                const std::optional<Entered> entered = enteredFromClipboard(QClipboard::Clipboard, true);
-                if (entered && !entered->cleaned) {
+                if (!pastedHere(QClipboard::Clipboard, true)) {
                     m_line ? m_line->paste() : m_plain->paste();
-                } else if (entered) {
-                    insert(entered->text);
                 }
             });
         }

@@ -9,9 +9,9 @@ class QListWidget;
 void followPresses();
 
 // Whether what opens now is opened by the keyboard: the press being answered is a key (pressed or
-// released, a shortcut among them) or a screen reader's press, not a button of the mouse or a touch. A press is
-// answered until the program goes back to its waiting events; what opens later, or without a press, is not opened by
-// the keyboard.
+// released, a shortcut among them) or a screen reader's press, not a button of the mouse or a touch.
+// A press is answered until the program goes back to its waiting events; what opens later, or without
+// a press, is not opened by the keyboard.
 bool openedByKeys();
 
 // Tells that a screen reader's press is being answered (see runAfterThePress): its user works by

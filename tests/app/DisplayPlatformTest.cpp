@@ -25,32 +25,41 @@
 
 namespace {
 
+// A process of the test's own, ended with it.
+class OwnProcess : public QProcess {
+public:
+    ~OwnProcess() override
+    {
+        kill();
+        waitForFinished();
+    }
+};
+
+// Starts `program` as `process`, where the program writes one line (its display number, its address)
+// once it takes clients, and gives that line; empty when the program is not installed or wrote
+// nothing within half a minute.
+QByteArray firstLineOf(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    if (program.isEmpty()) {
+        return {};
+    }
+    process.start(program, arguments);
+    while (!process.canReadLine() && process.waitForReadyRead(30000)) { }
+    return process.readLine().trimmed();
+}
+
 // A private X server (Xvfb) on a display number of its own, for as long as the test needs it.
 class PrivateXServer {
 public:
     PrivateXServer()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) {
-            return;
-        }
-        // It writes its display number once it takes clients.
-        m_server.start(xvfb,
+        const QByteArray number = firstLineOf(m_server, QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
             { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                 QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24") });
-        while (!m_server.canReadLine() && m_server.waitForReadyRead(30000)) { }
-        const QByteArray number = m_server.readLine().trimmed();
         if (!number.isEmpty()) {
             m_display = ':' + number;
         }
     }
-    ~PrivateXServer()
-    {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
 
     // Empty when the server could not be started.
     const QByteArray& display() const { return m_display; }
@@ -58,7 +67,7 @@ public:
     void stop() { ::kill(pid_t(m_server.processId()), SIGSTOP); }
 
 private:
-    QProcess m_server;
+    OwnProcess m_server;
     QByteArray m_display;
 };
 
@@ -100,14 +109,6 @@ public:
         }
         m_running = QFileInfo::exists(socket) && m_compositor.state() == QProcess::Running;
     }
-    ~PrivateWayland()
-    {
-        m_compositor.kill();
-        m_compositor.waitForFinished();
-    }
-    PrivateWayland(const PrivateWayland&) = delete;
-    PrivateWayland& operator=(const PrivateWayland&) = delete;
-
     bool running() const { return m_running; }
     QString runtimeFolder() const { return m_runtime.path(); }
     static QString socketName() { return QStringLiteral("wayland-0"); }
@@ -115,7 +116,7 @@ public:
 
 private:
     QTemporaryDir m_runtime;
-    QProcess m_compositor;
+    OwnProcess m_compositor;
     bool m_running = false;
 };
 
@@ -125,32 +126,19 @@ class PrivateSessionBus {
 public:
     PrivateSessionBus()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty()) {
-            return;
-        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         m_daemon.setProcessEnvironment(environment);
-        // It writes its address once it takes clients.
-        m_daemon.start(
-            daemon, { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(30000)) { }
-        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        m_address
+            = QString::fromUtf8(firstLineOf(m_daemon, QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
+                { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") }));
     }
-    ~PrivateSessionBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    PrivateSessionBus(const PrivateSessionBus&) = delete;
-    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
 
     // Empty when the bus could not be started.
     const QString& address() const { return m_address; }
 
 private:
-    QProcess m_daemon;
+    OwnProcess m_daemon;
     QString m_address;
 };
 

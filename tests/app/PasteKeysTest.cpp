@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // What a paste left: the box's text, the messages shown and the beeps.
@@ -55,6 +57,27 @@ Outcome outcomeOf(QWidget* box, const ScriptedMessageBoxes& said)
     return { inputText(box), messages, said.beeps() };
 }
 
+// Pastes the text into the window's box every way a user can paste here, each time into the emptied
+// box of a window opened afresh, and hands what each paste left to `check`.
+void pasteEveryWay(TestServices& t, const char* window, const char* box, const QString& pasted,
+    const std::function<void(const Outcome&)>& check)
+{
+    for (const PasteWay way : everyPasteWay) {
+        if (!canPaste(way)) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(window) + " " + box + ", " + nameOf(way));
+        QWidget* found = focusedBox(t, window, box);
+        ASSERT_NE(found, nullptr);
+        clearInput(found);
+        t.messages.clear();
+        userPaste(found, pasted, way);
+        check(outcomeOf(found, t.messages));
+        t.windows.closeAll();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 // Every box whose keys a rule judges (digits only, province letters, capitals) takes Ctrl+V as X
@@ -95,19 +118,9 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
     TestServices t;
     registerAllWindows(t.windows, [] {});
     for (const Row& row : rows) {
-        for (const PasteWay way : everyPasteWay) {
-            if (!canPaste(way)) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(row.window) + " " + row.box + " " + row.pasted.toStdString() + ", " + nameOf(way));
-            QWidget* box = focusedBox(t, row.window, row.box);
-            ASSERT_NE(box, nullptr);
-            t.messages.clear();
-            userPaste(box, row.pasted, way);
-            EXPECT_EQ(outcomeOf(box, t.messages), row.expected);
-            t.windows.closeAll();
-            QApplication::processEvents();
-        }
+        SCOPED_TRACE(row.pasted.toStdString());
+        pasteEveryWay(
+            t, row.window, row.box, row.pasted, [&row](const Outcome& outcome) { EXPECT_EQ(outcome, row.expected); });
     }
 }
 
@@ -216,25 +229,13 @@ TEST(PasteKeys, EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes)
     TestServices t;
     registerAllWindows(t.windows, [] {});
     for (const Row& row : rows) {
-        for (const PasteWay way : everyPasteWay) {
-            if (!canPaste(way)) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(row.kind) + " (" + row.window + " " + row.box + "), "
-                + row.pasted.left(20).toStdString() + ", " + nameOf(way));
-            QWidget* box = focusedBox(t, row.window, row.box);
-            ASSERT_NE(box, nullptr);
-            clearInput(box);
-            t.messages.clear();
-            userPaste(box, row.pasted, way);
-            const Outcome outcome = outcomeOf(box, t.messages);
+        SCOPED_TRACE(std::string(row.kind) + ", " + row.pasted.left(20).toStdString());
+        pasteEveryWay(t, row.window, row.box, row.pasted, [&row](const Outcome& outcome) {
             EXPECT_EQ(outcome.text.left(60), row.expected.text.left(60));
             EXPECT_EQ(outcome.text.size(), row.expected.text.size());
             EXPECT_EQ(outcome.messages, row.expected.messages);
             EXPECT_EQ(outcome.beeps, row.expected.beeps);
-            t.windows.closeAll();
-            QApplication::processEvents();
-        }
+        });
     }
 }
 
