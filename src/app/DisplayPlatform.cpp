@@ -1,80 +1,234 @@
 #include "app/DisplayPlatform.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
+
+namespace {
+
+// The name of a platform of a Qt platform list, in small letters.
+QByteArray platformName(const QByteArray& entry)
+{
+    for (const QByteArray& part : entry.split(':')) {
+        if (!part.isEmpty()) {
+            return part.toLower();
+        }
+    }
+    return {};
+}
+
+// The platforms of a Qt platform list, as Qt 6.4 reads it: the list's entries between semicolons, each a
+// name with its options after colons, empty parts skipped, the name in any case.
+QByteArrayList platformEntries(const QByteArray& list)
+{
+    QByteArrayList entries;
+    for (const QByteArray& entry : list.split(';')) {
+        if (!platformName(entry).isEmpty()) {
+            entries << entry;
+        }
+    }
+    return entries;
+}
+
+bool namesX(const QByteArray& entry)
+{
+    return platformName(entry) == "xcb";
+}
+
+// Qt's Wayland platforms: "wayland" and its integrations ("wayland-egl", "wayland-xcomposite-glx", ...).
+bool namesWayland(const QByteArray& entry)
+{
+    const QByteArray name = platformName(entry);
+    return name == "wayland" || name.startsWith("wayland-");
+}
+
+// The folder of a socket, which the program names where it is closed to the user.
+QByteArray folderOf(const QByteArray& socket)
+{
+    const qsizetype slash = socket.lastIndexOf('/');
+    return slash > 0 ? socket.left(slash) : QByteArrayLiteral("/");
+}
+
+} // namespace
 
 PlatformChoice chosenPlatform(
     const DisplayEnvironment& environment, const XServerCheck& xServer, const WaylandCheck& wayland)
 {
     const QByteArray& display = environment.x11Display;
-    if (!environment.qtPlatform.isEmpty()) {
-        // Qt tries the platforms of the list in turn, each a name with its options after a colon.
-        const QByteArrayList platforms = environment.qtPlatform.toLower().split(';');
-        const bool onX = std::any_of(platforms.begin(), platforms.end(),
-            [](const QByteArray& platform) { return platform.split(':').constFirst() == "xcb"; });
-        if (display.isEmpty() || onX) {
+    const QByteArray socket = waylandSocket(environment);
+    const auto waylandAtHand = [&environment, &wayland, &socket] {
+        if (environment.waylandHandedOver) {
+            return WaylandState::Listens;
+        }
+        return socket.isEmpty() ? WaylandState::Absent : wayland(socket);
+    };
+    const QByteArrayList platforms = platformEntries(environment.qtPlatform);
+    if (!platforms.isEmpty()) {
+        QByteArrayList others;
+        std::copy_if(platforms.begin(), platforms.end(), std::back_inserter(others),
+            [](const QByteArray& platform) { return !namesX(platform); });
+        const bool onlyWayland = std::all_of(others.begin(), others.end(), namesWayland);
+        if (others.isEmpty()) {
+            // X alone: the user's own choice, as Qt takes it.
             return {};
         }
-        // The display the user's platform does not use is still asked, so that a silent one is
-        // given up before anything else in the program reaches it.
-        return { {}, xServer(display) != XServerState::Answers, {} };
+        if (others.size() == platforms.size()) {
+            // X is none of the user's platforms, and is not asked: a silent server would cost a second
+            // for nothing. Nothing in the program reaches it then but the session bus's library, and
+            // that only where it finds no session bus without the display (libdbus 1.14, as Debian 12
+            // builds it, takes DBUS_SESSION_BUS_ADDRESS where it is not empty, else the user's own bus
+            // in the runtime folder, else "autolaunch:"): it then starts one with dbus-launch
+            // --autolaunch through DISPLAY, which waits for ever on a silent server, and fails at once
+            // where no DISPLAY is set. DISPLAY stays, for the programs the program starts (the web
+            // browser), only where the session bus is found without it.
+            const bool xGivenUp = !display.isEmpty() && !environment.sessionBus;
+            if (onlyWayland) {
+                if (const WaylandState state = waylandAtHand(); state != WaylandState::Listens) {
+                    return { {}, xGivenUp, waylandChosenMessage(state, socket) };
+                }
+            }
+            return { {}, xGivenUp, {} };
+        }
+        // X beside other platforms: where it does not answer, Qt takes the rest of the list.
+        const XServerState x = display.isEmpty() ? XServerState::Absent : xServer(display);
+        if (x == XServerState::Answers) {
+            return {};
+        }
+        if (onlyWayland) {
+            if (const WaylandState state = waylandAtHand(); state != WaylandState::Listens) {
+                return { {}, !display.isEmpty(), cannotStartMessage(display, x, state, socket) };
+            }
+        }
+        return { others.join(';'), !display.isEmpty(), {} };
     }
-    const auto waylandAtHand = [&environment, &wayland] {
-        const QByteArray socket = waylandSocket(environment);
-        return environment.waylandHandedOver || (!socket.isEmpty() && wayland(socket));
-    };
     if (display.isEmpty()) {
-        return waylandAtHand() ? PlatformChoice { "wayland" } : PlatformChoice { {}, false, noWindowSystemMessage() };
+        const WaylandState state = waylandAtHand();
+        return state == WaylandState::Listens
+            ? PlatformChoice { "wayland" }
+            : PlatformChoice { {}, false, cannotStartMessage({}, XServerState::Absent, state, socket) };
     }
     const XServerState x = xServer(display);
     if (x == XServerState::Answers) {
         // Qt tries the platforms of the list in turn.
-        return { waylandAtHand() ? "xcb;wayland" : "xcb" };
+        return { waylandAtHand() == WaylandState::Listens ? "xcb;wayland" : "xcb" };
     }
-    if (waylandAtHand()) {
+    const WaylandState state = waylandAtHand();
+    if (state == WaylandState::Listens) {
         return { "wayland", true, {} };
     }
-    return { {}, true, x == XServerState::Silent ? silentXServerMessage(display) : absentDisplayMessage(display) };
+    return { {}, true, cannotStartMessage(display, x, state, socket) };
 }
 
-QByteArray userPlatform(const QByteArray& environmentChoice, const QByteArrayList& arguments)
+namespace {
+
+// An option as Qt compares it: with one dash where it was written with two.
+QByteArray withOneDash(const QByteArray& argument)
 {
-    // Qt reads its options in turn, and those that take a value take the next argument whatever it
-    // is; the X platform's -geometry, -title and -icon take one while X is the platform so far, as it
-    // is by default.
+    return argument.startsWith("--") ? argument.mid(1) : argument;
+}
+
+// Qt's own options on a command line, read as Qt 6.4 reads them. QGuiApplication first takes the
+// options of the platform, each with the argument after it whatever that is: "-platform", its plugins'
+// and theme's, and its window's geometry, title and icon, which X's own "-geometry", "-title" and
+// "-icon" also set while the platform so far is X (as it is by default, and as it is where the program
+// chooses it). The X platform then reads its own options among the arguments left: "-display", "-name"
+// and "-visual", each with the argument after it where there is one.
+struct QtOptions {
+    QByteArray platform;
+    QList<qsizetype> platformAt; // where the -platform options and their values are
+    QByteArray display;
+    QList<qsizetype> displayAt; // where the -display options and their values are
+};
+
+QtOptions qtOptions(const QByteArray& environmentChoice, const QByteArrayList& arguments)
+{
     static const QByteArrayList takingAValue { "-platformpluginpath", "-platformtheme", "-qwindowgeometry",
         "-qwindowtitle", "-qwindowicon" };
     static const QByteArrayList takingAValueOnX { "-geometry", "-title", "-icon" };
-    QByteArray platform = environmentChoice;
+    QtOptions options { environmentChoice, {}, {}, {} };
+    QList<qsizetype> left;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QByteArray option = arguments[i];
-        if (!option.startsWith('-')) {
-            continue;
-        }
-        if (option.startsWith("--")) {
-            option.remove(0, 1);
-        }
-        if (option == "-platform") {
+        const QByteArray option = withOneDash(arguments[i]);
+        const bool onX = options.platform.isEmpty() || options.platform.startsWith("xcb");
+        if (!arguments[i].startsWith('-')) {
+            left << i;
+        } else if (option == "-platform") {
+            options.platformAt << i;
             if (++i < arguments.size()) {
-                platform = arguments[i];
+                options.platform = arguments[i];
+                options.platformAt << i;
             }
-        } else if (takingAValue.contains(option)
-            || ((platform.isEmpty() || platform.startsWith("xcb")) && takingAValueOnX.contains(option))) {
+        } else if (takingAValue.contains(option) || (onX && takingAValueOnX.contains(option))) {
             ++i;
+        } else {
+            left << i;
         }
     }
-    return platform;
+    for (qsizetype at = 0; at < left.size(); ++at) {
+        const QByteArray option = withOneDash(arguments[left[at]]);
+        const bool valueFollows = at + 1 < left.size();
+        if (option == "-display" && valueFollows) {
+            options.displayAt << left[at] << left[at + 1];
+            options.display = arguments[left[++at]];
+        } else if ((option == "-name" || option == "-visual") && valueFollows) {
+            ++at;
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+QByteArray userPlatform(const QByteArray& environmentChoice, const QByteArrayList& arguments)
+{
+    return qtOptions(environmentChoice, arguments).platform;
+}
+
+QByteArray commandLineDisplay(const QByteArray& environmentChoice, const QByteArrayList& arguments)
+{
+    return qtOptions(environmentChoice, arguments).display;
+}
+
+QByteArrayList qtArguments(
+    const QByteArray& environmentChoice, const QByteArrayList& arguments, const PlatformChoice& choice)
+{
+    const QtOptions options = qtOptions(environmentChoice, arguments);
+    QList<qsizetype> leftOut;
+    if (!choice.platform.isEmpty()) {
+        // Qt takes the last platform it is given: the user's own go.
+        leftOut << options.platformAt;
+    }
+    if (choice.xGivenUp) {
+        leftOut << options.displayAt;
+    }
+    QByteArrayList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (!leftOut.contains(i)) {
+            kept << arguments[i];
+        }
+    }
+    if (!choice.platform.isEmpty()) {
+        const qsizetype at = kept.isEmpty() ? 0 : 1;
+        kept.insert(at, choice.platform);
+        kept.insert(at, QByteArrayLiteral("-platform"));
+    }
+    return kept;
 }
 
 QByteArray waylandSocket(const DisplayEnvironment& environment)
@@ -88,6 +242,83 @@ QByteArray waylandSocket(const DisplayEnvironment& environment)
     return environment.runtimeFolder.startsWith('/') ? environment.runtimeFolder + '/' + name : QByteArray();
 }
 
+bool sessionBusWithoutDisplay(const QByteArray& busAddress, const QByteArray& runtimeFolder)
+{
+    if (!busAddress.isEmpty()) {
+        return true;
+    }
+    // libdbus takes the runtime folder's "bus" where it is a socket of the user's own.
+    struct stat status { };
+    const QByteArray bus = runtimeFolder + "/bus";
+    return !runtimeFolder.isEmpty() && ::stat(bus.constData(), &status) == 0 && status.st_uid == ::getuid()
+        && S_ISSOCK(status.st_mode);
+}
+
+QByteArray xAuthorityFile(const std::optional<QByteArray>& named, const std::optional<QByteArray>& home)
+{
+    if (named) {
+        return *named;
+    }
+    if (!home) {
+        return {};
+    }
+    // As libXau writes it: a home folder of one character ("/") takes no second slash.
+    return *home + (home->size() == 1 ? "" : "/") + ".Xauthority";
+}
+
+QList<XAuthorityEntry> xAuthorityEntries(const QByteArray& contents)
+{
+    // Each entry: its family, then its address, display number, kind and data, each of those after its
+    // length; every number two bytes, most significant first.
+    QList<XAuthorityEntry> entries;
+    qsizetype at = 0;
+    const auto number = [&contents, &at](quint16& value) {
+        if (at + 2 > contents.size()) {
+            return false;
+        }
+        value = quint16(uchar(contents[at]) << 8 | uchar(contents[at + 1]));
+        at += 2;
+        return true;
+    };
+    const auto counted = [&contents, &at, &number](QByteArray& value) {
+        quint16 length = 0;
+        if (!number(length) || at + length > contents.size()) {
+            return false;
+        }
+        value = contents.mid(at, length);
+        at += length;
+        return true;
+    };
+    for (;;) {
+        XAuthorityEntry entry;
+        if (!number(entry.family) || !counted(entry.address) || !counted(entry.number) || !counted(entry.name)
+            || !counted(entry.data)) {
+            return entries;
+        }
+        entries << entry;
+    }
+}
+
+std::optional<XAuthorityEntry> xAuthorityFor(
+    const QList<XAuthorityEntry>& entries, quint16 family, const QByteArray& address, const QByteArray& number)
+{
+    // libXau's XauGetBestAuthByAddr, with the kinds libxcb asks for, the better first.
+    static const QByteArrayList kinds { "XDM-AUTHORIZATION-1", "MIT-MAGIC-COOKIE-1" };
+    std::optional<XAuthorityEntry> best;
+    qsizetype bestKind = kinds.size();
+    for (const XAuthorityEntry& entry : entries) {
+        const bool forAddress = family == XAuthorityWild || entry.family == XAuthorityWild
+            || (entry.family == family && entry.address == address);
+        const bool forDisplay = number.isEmpty() || entry.number.isEmpty() || entry.number == number;
+        const qsizetype kind = kinds.indexOf(entry.name);
+        if (forAddress && forDisplay && kind >= 0 && kind < bestKind) {
+            best = entry;
+            bestKind = kind;
+        }
+    }
+    return best;
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -95,7 +326,7 @@ using Clock = std::chrono::steady_clock;
 // A socket, closed when it goes unless it was handed on.
 class Socket {
 public:
-    explicit Socket(int descriptor)
+    explicit Socket(int descriptor = -1)
         : m_descriptor(descriptor)
     {
     }
@@ -105,8 +336,15 @@ public:
             ::close(m_descriptor);
         }
     }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
+    Socket(Socket&& other) noexcept
+        : m_descriptor(other.release())
+    {
+    }
+    Socket& operator=(Socket&& other) noexcept
+    {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
 
     int descriptor() const { return m_descriptor; }
     int release() { return std::exchange(m_descriptor, -1); }
@@ -134,8 +372,14 @@ bool readyBy(int descriptor, short events, Clock::time_point deadline)
 enum class Connection {
     Made,
     Refused, // nothing takes connections there
+    Forbidden, // the socket, or a folder on its way, is closed to this user
     Unanswered, // the other end neither took nor refused it by the deadline, or has no room for it
 };
+
+Connection failedWith(int error)
+{
+    return error == EACCES || error == EPERM ? Connection::Forbidden : Connection::Refused;
+}
 
 // Connects a non-blocking socket by the deadline.
 Connection connectBy(int descriptor, const sockaddr* address, socklen_t length, Clock::time_point deadline)
@@ -149,147 +393,345 @@ Connection connectBy(int descriptor, const sockaddr* address, socklen_t length, 
         return Connection::Unanswered;
     }
     if (errno != EINPROGRESS && errno != EINTR) {
-        return Connection::Refused;
+        return failedWith(errno);
     }
     if (!readyBy(descriptor, POLLOUT, deadline)) {
         return Connection::Unanswered;
     }
     int error = 0;
     socklen_t size = sizeof error;
-    return ::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? Connection::Made
-                                                                                            : Connection::Refused;
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+        return Connection::Refused;
+    }
+    return error == 0 ? Connection::Made : failedWith(error);
 }
 
-// Opens the connection as an X client does and waits for the server's answer to the connection
-// setup of the X protocol, version 11.0, little-endian, without authorisation: a server answers it at
-// once, with its screens or with a refusal, or closes the connection while it resets itself (as it
-// does when its last client leaves). Only a server that says nothing by the deadline is silent.
-bool answersOn(int descriptor, Clock::time_point deadline)
+// A connection on the Unix socket at `path`, in the abstract name space or as a file.
+std::pair<Connection, Socket> unixConnection(const QByteArray& path, bool abstract, Clock::time_point deadline)
 {
-    static const char setup[12] = { 'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
-    qsizetype sent = 0;
-    while (sent < qsizetype(sizeof setup)) {
-        if (!readyBy(descriptor, POLLOUT, deadline)) {
-            return false;
+    sockaddr_un address {};
+    const size_t offset = abstract ? 1 : 0;
+    if (offset + size_t(path.size()) >= sizeof address.sun_path) {
+        return { Connection::Refused, Socket() };
+    }
+    Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (socket.descriptor() < 0) {
+        return { Connection::Refused, Socket() };
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()));
+    const Connection connection
+        = connectBy(socket.descriptor(), reinterpret_cast<const sockaddr*>(&address), length, deadline);
+    return { connection, std::move(socket) };
+}
+
+// A display name as the X client library (libxcb 1.15) reads it: [protocol/][host]:number[.screen], the
+// protocol up to the last slash, the host up to the last colon, the number and the screen read as
+// strtoul reads them, into an int.
+struct XDisplayName {
+    std::optional<QByteArray> protocol;
+    QByteArray host;
+    int number = 0;
+    int screen = 0;
+};
+
+std::optional<XDisplayName> xDisplayName(const QByteArray& display)
+{
+    XDisplayName name;
+    QByteArray rest = display;
+    if (const qsizetype slash = rest.lastIndexOf('/'); slash >= 0) {
+        name.protocol = rest.left(slash);
+        rest = rest.mid(slash + 1);
+    }
+    const qsizetype colon = rest.lastIndexOf(':');
+    if (colon < 0) {
+        return std::nullopt;
+    }
+    name.host = rest.left(colon);
+    const QByteArray numbers = rest.mid(colon + 1);
+    const char* start = numbers.constData();
+    char* end = nullptr;
+    name.number = int(std::strtoul(start, &end, 10));
+    if (end == start) {
+        return std::nullopt;
+    }
+    if (*end != '\0') {
+        if (*end != '.') {
+            return std::nullopt;
         }
-        const ssize_t written = ::send(descriptor, setup + sent, sizeof setup - size_t(sent), MSG_NOSIGNAL);
+        start = end + 1;
+        name.screen = int(std::strtoul(start, &end, 10));
+        if (end == start || *end != '\0') {
+            return std::nullopt;
+        }
+    }
+    return name;
+}
+
+// A TCP connection to `host` at `port`, at the first of its addresses that takes it, for the protocols
+// the X client library knows for TCP ("tcp", "inet", "inet6", or none); "" is this machine, and an
+// address in brackets an IPv6 address.
+std::pair<Connection, Socket> tcpConnection(
+    QByteArray host, const std::optional<QByteArray>& protocol, quint16 port, Clock::time_point deadline)
+{
+    if (protocol && *protocol != "tcp" && *protocol != "inet" && *protocol != "inet6") {
+        return { Connection::Refused, Socket() };
+    }
+    addrinfo wanted {};
+    wanted.ai_flags = AI_NUMERICSERV;
+    wanted.ai_family = AF_UNSPEC;
+    wanted.ai_socktype = SOCK_STREAM;
+    if (host.isEmpty()) {
+        host = "localhost";
+    } else if (host.startsWith('[') && host.endsWith(']')) {
+        host = host.mid(1, host.size() - 2);
+        wanted.ai_flags |= AI_NUMERICHOST;
+        wanted.ai_family = AF_INET6;
+    }
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.constData(), std::to_string(port).c_str(), &wanted, &found) != 0) {
+        return { Connection::Refused, Socket() };
+    }
+    std::pair<Connection, Socket> connection { Connection::Refused, Socket() };
+    for (const addrinfo* at = found; at && connection.first != Connection::Made && Clock::now() < deadline;
+         at = at->ai_next) {
+        Socket socket(::socket(at->ai_family, at->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, at->ai_protocol));
+        if (socket.descriptor() >= 0) {
+            connection = { connectBy(socket.descriptor(), at->ai_addr, at->ai_addrlen, deadline), std::move(socket) };
+        }
+    }
+    ::freeaddrinfo(found);
+    return connection;
+}
+
+// The connection an X client opens to the display `name`, as libxcb opens it: where the protocol is
+// "unix", or the host is empty or "unix", the server's Unix socket on this machine, in the abstract name
+// space first, where Linux servers listen, else its file, and where neither protocol nor host was given
+// and both fail, TCP on this machine; TCP to the host otherwise. A display number beyond a TCP port is
+// cut to one, as libxcb cuts it.
+std::pair<Connection, Socket> xConnection(const XDisplayName& name, Clock::time_point deadline)
+{
+    const auto port = quint16(6000U + unsigned(name.number));
+    const bool local = (name.protocol && *name.protocol == "unix") || name.host.isEmpty() || name.host == "unix";
+    if (!local) {
+        return tcpConnection(name.host, name.protocol, port, deadline);
+    }
+    if (name.protocol && *name.protocol != "unix") {
+        return { Connection::Refused, Socket() };
+    }
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(name.number);
+    for (const bool abstract : { true, false }) {
+        auto connection = unixConnection(path, abstract, deadline);
+        if (connection.first == Connection::Made || connection.first == Connection::Unanswered) {
+            return connection;
+        }
+    }
+    if (!name.protocol && name.host.isEmpty()) {
+        return tcpConnection({}, name.protocol, port, deadline);
+    }
+    return { Connection::Refused, Socket() };
+}
+
+// The address the X client library looks the authorisation up by, for the server at the other end of
+// `descriptor`: this machine (by its host name) for a Unix socket and the loopback address, else the
+// server's internet address. Empty where it has none (no authorisation is sent).
+std::optional<std::pair<quint16, QByteArray>> authorisationAddress(int descriptor)
+{
+    sockaddr_storage peer {};
+    socklen_t size = sizeof peer;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) {
+        size = sizeof peer;
+        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.ss_family != AF_UNIX) {
+            return std::nullopt;
+        }
+    }
+    std::optional<std::pair<quint16, QByteArray>> address;
+    if (peer.ss_family == AF_INET6) {
+        const auto& internet = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+        const auto* bytes = reinterpret_cast<const char*>(internet.s6_addr);
+        if (IN6_IS_ADDR_V4MAPPED(&internet)) {
+            const QByteArray mapped(bytes + 12, 4);
+            if (mapped != QByteArray("\x7f\0\0\1", 4)) {
+                address = { XAuthorityInternet, mapped };
+            }
+        } else if (!IN6_IS_ADDR_LOOPBACK(&internet)) {
+            address = { XAuthorityInternet6, QByteArray(bytes, 16) };
+        }
+    } else if (peer.ss_family == AF_INET) {
+        const auto& internet = reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
+        if (internet.s_addr != htonl(INADDR_LOOPBACK)) {
+            address = { XAuthorityInternet, QByteArray(reinterpret_cast<const char*>(&internet.s_addr), 4) };
+        }
+    } else if (peer.ss_family != AF_UNIX) {
+        return std::nullopt;
+    }
+    if (!address) {
+        char host[256] {};
+        if (::gethostname(host, sizeof host - 1) != 0) {
+            return std::nullopt;
+        }
+        address = { XAuthorityLocal, QByteArray(host) };
+    }
+    return address;
+}
+
+// The connection setup of the X protocol, version 11.0, little-endian, with the authorisation given.
+QByteArray setupRequest(const std::optional<XAuthorityEntry>& authorisation)
+{
+    const QByteArray name = authorisation ? authorisation->name : QByteArray();
+    const QByteArray data = authorisation ? authorisation->data : QByteArray();
+    const auto number = [](qsizetype value) {
+        const char bytes[2] = { char(value & 0xff), char((value >> 8) & 0xff) };
+        return QByteArray(bytes, 2);
+    };
+    const auto padded = [](const QByteArray& bytes) { return bytes + QByteArray((4 - bytes.size() % 4) % 4, '\0'); };
+    return QByteArray("l\0", 2) + number(11) + number(0) + number(name.size()) + number(data.size())
+        + QByteArray(2, '\0') + padded(name) + padded(data);
+}
+
+// What an X server answered to the connection setup.
+enum class Answer {
+    Accepted,
+    Unauthorised,
+    Refused,
+    Closed, // the connection was closed before an answer: the server went, or is resetting itself
+    None, // nothing by the deadline
+};
+
+// The server's reasons for want of authorisation speak of it, of its kind or of its key ("Authorization
+// required, but no authorization protocol specified", "Invalid MIT-MAGIC-COOKIE-1 key"); its limit of
+// clients ("Maximum number of clients reached") does not.
+bool aboutAuthorisation(const QByteArray& reason)
+{
+    const QByteArray words = reason.toLower();
+    return words.contains("authori") || words.contains("cookie") || words.contains("key");
+}
+
+// Sends the connection setup on `descriptor` and reads the server's answer: its first byte says
+// whether it failed (0), succeeded (1) or asks for more authorisation (2); a failure's reason follows
+// its first eight bytes, and a success's number of screens is its 29th byte.
+std::pair<Answer, int> setupAnswer(int descriptor, const QByteArray& request, Clock::time_point deadline)
+{
+    qsizetype sent = 0;
+    while (sent < request.size()) {
+        if (!readyBy(descriptor, POLLOUT, deadline)) {
+            return { Answer::None, 0 };
+        }
+        const ssize_t written
+            = ::send(descriptor, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
         if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
         if (written < 0) {
-            return errno == EPIPE || errno == ECONNRESET;
+            return { Answer::Closed, 0 };
         }
         sent += written;
     }
-    for (;;) {
-        if (!readyBy(descriptor, POLLIN, deadline)) {
-            return false;
+    constexpr qsizetype header = 8;
+    constexpr qsizetype screensAt = 28;
+    QByteArray reply;
+    const auto needed = [&reply] {
+        if (reply.size() < header) {
+            return header;
         }
-        char answer = 0;
-        const ssize_t read = ::recv(descriptor, &answer, 1, 0);
-        if (read < 0 && (errno == EINTR || errno == EAGAIN)) {
+        return reply[0] == 1 ? screensAt + 1 : reply[0] == 0 ? header + uchar(reply[1]) : header;
+    };
+    bool closed = false;
+    while (!closed && reply.size() < needed()) {
+        if (!readyBy(descriptor, POLLIN, deadline)) {
+            return { Answer::None, 0 };
+        }
+        char buffer[256];
+        const ssize_t received
+            = ::recv(descriptor, buffer, std::min(sizeof buffer, size_t(needed() - reply.size())), 0);
+        if (received < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
-        return read >= 0 || errno == ECONNRESET;
+        closed = received <= 0;
+        reply.append(buffer, std::max<ssize_t>(received, 0));
+    }
+    if (reply.size() < header || (reply[0] == 1 && reply.size() <= screensAt)) {
+        return { Answer::Closed, 0 };
+    }
+    switch (reply[0]) {
+    case 1:
+        return { Answer::Accepted, uchar(reply[screensAt]) };
+    case 0:
+        return { aboutAuthorisation(reply.mid(header)) ? Answer::Unauthorised : Answer::Refused, 0 };
+    case 2:
+        return { Answer::Unauthorised, 0 };
+    default:
+        return { Answer::Refused, 0 };
     }
 }
 
-// What a connection to an X server that was made, or not, says of it. The connection that was
-// answered is handed on.
-XServerState stateOn(Socket& socket, Connection connection, Clock::time_point deadline, int& held)
+QByteArray fileContents(const QByteArray& path)
 {
-    if (connection == Connection::Refused) {
-        return XServerState::Absent;
-    }
-    if (connection == Connection::Made && answersOn(socket.descriptor(), deadline)) {
-        held = socket.release();
-        return XServerState::Answers;
-    }
-    return XServerState::Silent;
-}
-
-// The X server on this machine with the number `display`: its socket in the abstract name space,
-// where Linux servers listen first, else its file.
-XServerState localServerState(const std::string& display, Clock::time_point deadline, int& held)
-{
-    const std::string path = "/tmp/.X11-unix/X" + display;
-    for (const bool abstract : { true, false }) {
-        Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        if (socket.descriptor() < 0) {
-            return XServerState::Silent;
-        }
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        char* name = address.sun_path + (abstract ? 1 : 0);
-        std::memcpy(name, path.data(), path.size());
-        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + (abstract ? 1 : 0) + path.size());
-        const Connection connection
-            = connectBy(socket.descriptor(), reinterpret_cast<const sockaddr*>(&address), length, deadline);
-        if (connection != Connection::Refused) {
-            return stateOn(socket, connection, deadline, held);
-        }
-    }
-    return XServerState::Absent;
-}
-
-// The X server on `host` with the number `display`, over TCP, at the first of the host's addresses
-// that takes the connection; a host that cannot be found has no display.
-XServerState remoteServerState(
-    const std::string& host, const std::string& display, Clock::time_point deadline, int& held)
-{
-    addrinfo wanted {};
-    wanted.ai_family = AF_UNSPEC;
-    wanted.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string port = std::to_string(6000 + std::stoi(display));
-    if (::getaddrinfo(host.c_str(), port.c_str(), &wanted, &found) != 0) {
-        return XServerState::Absent;
-    }
-    XServerState state = XServerState::Absent;
-    for (const addrinfo* at = found; at && state == XServerState::Absent && Clock::now() < deadline; at = at->ai_next) {
-        Socket socket(::socket(at->ai_family, at->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, at->ai_protocol));
-        if (socket.descriptor() >= 0) {
-            state = stateOn(
-                socket, connectBy(socket.descriptor(), at->ai_addr, at->ai_addrlen, deadline), deadline, held);
-        }
-    }
-    ::freeaddrinfo(found);
-    return state;
+    QFile file(QFile::decodeName(path));
+    return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
 
-XServerState xServerState(const QByteArray& display, std::chrono::milliseconds wait, int* connection)
+XServerState xServerState(
+    const QByteArray& display, const QByteArray& xAuthority, std::chrono::milliseconds wait, int* connection)
 {
     const Clock::time_point deadline = Clock::now() + wait;
-    // [protocol/][host]:number[.screen]
-    const qsizetype colon = display.lastIndexOf(':');
-    if (colon < 0) {
-        return XServerState::Answers;
-    }
-    QByteArray host = display.left(colon);
-    QByteArray number = display.mid(colon + 1);
-    number = number.left(number.indexOf('.') < 0 ? number.size() : number.indexOf('.'));
-    bool isNumber = false;
-    number.toUInt(&isNumber);
-    if (!isNumber || number.size() > 5 || host.startsWith('/') || host.endsWith(':')) {
-        return XServerState::Answers;
-    }
-    QByteArray protocol;
-    if (const qsizetype slash = host.indexOf('/'); slash >= 0) {
-        protocol = host.left(slash);
-        host = host.mid(slash + 1);
-    }
-    if (host.startsWith('[') && host.endsWith(']')) {
-        host = host.mid(1, host.size() - 2);
-    }
     int held = -1;
-    XServerState state = XServerState::Answers;
-    if (protocol == "unix" || (protocol.isEmpty() && (host.isEmpty() || host == "unix"))) {
-        state = localServerState(number.toStdString(), deadline, held);
-    } else if (protocol.isEmpty() || protocol == "tcp" || protocol == "inet" || protocol == "inet6") {
-        state = remoteServerState(host.toStdString(), number.toStdString(), deadline, held);
-    }
+    const XServerState state = [&display, &xAuthority, deadline, &held] {
+        // On Linux, libxcb opens every name it can read as the check does (its other forms, launchd's
+        // socket paths and Solaris's labelled sockets, exist only on those systems): a name it cannot
+        // read, such as "host::0" (DECnet) or ":0x", is a display that does not exist.
+        const std::optional<XDisplayName> name = xDisplayName(display);
+        if (!name) {
+            return XServerState::Absent;
+        }
+        const QList<XAuthorityEntry> entries = xAuthorityEntries(fileContents(xAuthority));
+        // A connection closed before any answer is asked once more: a server resets itself when its last
+        // client leaves and closes the connections that come meanwhile, and a server that is ending
+        // closes them before it goes. One closed the second time too takes connections and answers none,
+        // as a hung server does, and Qt could not use it either: it does not answer.
+        for (int asked = 0; asked < 2; ++asked) {
+            auto [opened, socket] = xConnection(*name, deadline);
+            if (opened == Connection::Unanswered) {
+                return XServerState::Silent;
+            }
+            if (opened != Connection::Made) {
+                return XServerState::Absent;
+            }
+            const auto address = authorisationAddress(socket.descriptor());
+            std::optional<XAuthorityEntry> authorisation = address
+                ? xAuthorityFor(entries, address->first, address->second, QByteArray::number(name->number))
+                : std::nullopt;
+            // XDM-AUTHORIZATION-1 is ciphered with the client's address and the time, which only the X
+            // client library does: where it is the one the client sends, a refusal tells nothing.
+            const bool judged = !authorisation || authorisation->name == "MIT-MAGIC-COOKIE-1";
+            if (!judged) {
+                authorisation.reset();
+            }
+            const auto [answer, screens] = setupAnswer(socket.descriptor(), setupRequest(authorisation), deadline);
+            switch (answer) {
+            case Answer::Accepted:
+                // libxcb refuses a screen beyond the server's last, and Qt ends on one before its first
+                // (a number strtoul wrapped to a negative int).
+                if (name->screen < 0 || name->screen >= screens) {
+                    return XServerState::Absent;
+                }
+                held = socket.release();
+                return XServerState::Answers;
+            case Answer::Unauthorised:
+                return judged ? XServerState::Unauthorised : XServerState::Answers;
+            case Answer::Refused:
+                return judged ? XServerState::Refuses : XServerState::Answers;
+            case Answer::None:
+                return XServerState::Silent;
+            case Answer::Closed:
+                break;
+            }
+        }
+        return XServerState::Silent;
+    }();
     if (connection) {
         *connection = held;
     } else if (held >= 0) {
@@ -298,35 +740,66 @@ XServerState xServerState(const QByteArray& display, std::chrono::milliseconds w
     return state;
 }
 
-bool waylandListens(const QByteArray& path)
+WaylandState waylandState(const QByteArray& path)
 {
-    sockaddr_un address {};
-    if (size_t(path.size()) >= sizeof address.sun_path) {
-        return false;
-    }
-    Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     // The connection is made at once where a compositor listens, and is closed again unused.
-    return socket.descriptor() >= 0
-        && connectBy(socket.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address,
-               Clock::now() + xServerWait)
-        != Connection::Refused;
+    switch (unixConnection(path, false, Clock::now() + xServerWait).first) {
+    case Connection::Made:
+    case Connection::Unanswered:
+        return WaylandState::Listens;
+    case Connection::Forbidden:
+        return WaylandState::Forbidden;
+    case Connection::Refused:
+        break;
+    }
+    return WaylandState::Absent;
 }
 
-QByteArray silentXServerMessage(const QByteArray& display)
+namespace {
+
+QByteArray waylandCause(WaylandState wayland, const QByteArray& socket)
 {
-    return "Vernubo: il server X del display " + display
-        + " non risponde e non c'è un desktop Wayland: il programma non può essere avviato.\n";
+    return wayland == WaylandState::Forbidden
+        ? "la cartella " + folderOf(socket) + " del desktop Wayland non è accessibile a questo utente"
+        : QByteArrayLiteral("non c'è un desktop Wayland");
 }
 
-QByteArray absentDisplayMessage(const QByteArray& display)
+QByteArray noStart(const QByteArray& cause)
 {
-    return "Vernubo: il display " + display
-        + " non esiste e non c'è un desktop Wayland: il programma non può essere avviato.\n";
+    return "Vernubo: " + cause + ": il programma non può essere avviato.\n";
 }
 
-QByteArray noWindowSystemMessage()
+} // namespace
+
+QByteArray cannotStartMessage(
+    const QByteArray& display, XServerState x, WaylandState wayland, const QByteArray& waylandSocket)
 {
-    return "Vernubo: non c'è né un server X né un desktop Wayland: il programma non può essere avviato.\n";
+    if (display.isEmpty()) {
+        return noStart(wayland == WaylandState::Forbidden
+                ? "non c'è un server X e " + waylandCause(wayland, waylandSocket)
+                : QByteArrayLiteral("non c'è né un server X né un desktop Wayland"));
+    }
+    const QByteArray server = "il server X del display " + display;
+    QByteArray xCause;
+    switch (x) {
+    case XServerState::Answers: // never given up
+    case XServerState::Silent:
+        xCause = server + " non risponde";
+        break;
+    case XServerState::Absent:
+        xCause = "il display " + display + " non esiste";
+        break;
+    case XServerState::Unauthorised:
+        xCause = server + " rifiuta la connessione per mancanza di autorizzazione";
+        break;
+    case XServerState::Refuses:
+        xCause = server + " rifiuta la connessione";
+        break;
+    }
+    return noStart(xCause + " e " + waylandCause(wayland, waylandSocket));
+}
+
+QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandSocket)
+{
+    return noStart("è stato scelto Wayland ma " + waylandCause(wayland, waylandSocket));
 }

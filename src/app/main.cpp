@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -52,42 +53,59 @@ private:
     bool m_reported = false;
 };
 
-// The program's arguments with the window system it runs through put first, where the user chose
-// none (chosenPlatform).
-std::vector<char*> withPlatform(int argc, char** argv, QByteArray& platform)
+// An environment variable's value, where it is set.
+std::optional<QByteArray> variable(const char* name)
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    if (!platform.isEmpty()) {
-        static char option[] = "-platform";
-        arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), { option, platform.data() });
-    }
-    arguments.push_back(nullptr);
-    return arguments;
+    return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // An empty WAYLAND_DISPLAY is no name for Qt's Wayland client, which would look for a socket of
+    // no name in the runtime folder and end Qt; unset, it looks for "wayland-0", as waylandSocket does.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+    const QByteArrayList commandLine(argv, argv + argc);
+    const QByteArray environmentPlatform = qgetenv("QT_QPA_PLATFORM");
+    // Qt's -display wins over DISPLAY.
+    QByteArray display = commandLineDisplay(environmentPlatform, commandLine);
+    if (display.isEmpty()) {
+        display = qgetenv("DISPLAY");
+    }
+    const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray xAuthority = xAuthorityFile(variable("XAUTHORITY"), variable("HOME"));
     int asked = -1; // the connection the X server answered, kept until Qt has its own
     const PlatformChoice choice = chosenPlatform(
-        { userPlatform(qgetenv("QT_QPA_PLATFORM"), QByteArrayList(argv, argv + argc)), qgetenv("DISPLAY"),
-            qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"), qEnvironmentVariableIsSet("WAYLAND_SOCKET") },
-        [&asked](const QByteArray& named) { return xServerState(named, xServerWait, &asked); }, waylandListens);
+        { userPlatform(environmentPlatform, commandLine), display, qgetenv("WAYLAND_DISPLAY"), runtimeFolder,
+            qEnvironmentVariableIsSet("WAYLAND_SOCKET"),
+            sessionBusWithoutDisplay(qgetenv("DBUS_SESSION_BUS_ADDRESS"), runtimeFolder) },
+        [&asked, &xAuthority](const QByteArray& named) { return xServerState(named, xAuthority, xServerWait, &asked); },
+        waylandState);
     if (!choice.failure.isEmpty()) {
         std::fputs(choice.failure.constData(), stderr);
         return EXIT_FAILURE;
     }
     if (choice.xGivenUp) {
-        // Nothing in the program may reach the X server it gave up. Where no session bus is set, the
-        // one the screen reader's bridge asks for is started through the display, and would wait on
-        // a silent server for ever; with no display that start fails at once.
+        // Nothing in the program may reach the X server it gave up. Where no session bus is found
+        // without it, the one the screen reader's bridge asks for is started through the display, and
+        // would wait on a silent server for ever; with no display that start fails at once.
         qunsetenv("DISPLAY");
+    } else if (!display.isEmpty()) {
+        // -display wins over DISPLAY for all the program does: the session bus, where it is started
+        // through X, is started through the display Qt opens.
+        qputenv("DISPLAY", display);
     }
-    QByteArray platform = choice.platform;
-    std::vector<char*> arguments = withPlatform(argc, argv, platform);
-    int argumentCount = static_cast<int>(arguments.size()) - 1;
-    QApplication app(argumentCount, arguments.data());
+    QByteArrayList arguments = qtArguments(environmentPlatform, commandLine, choice);
+    std::vector<char*> pointers;
+    for (QByteArray& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    int argumentCount = static_cast<int>(pointers.size()) - 1;
+    QApplication app(argumentCount, pointers.data());
     if (asked >= 0) {
         ::close(asked);
     }

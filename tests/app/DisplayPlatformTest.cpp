@@ -13,25 +13,55 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <linux/capability.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// A process of the test's own, ended with it.
-class OwnProcess : public QProcess {
+// A server of the test's own (an X server, a compositor, a session bus), ended with it. It runs in a
+// session of its own, so that nothing sent to the test's process group (a terminal's signals, or the
+// hang-up and continue the kernel sends a group left with a stopped process when the shell that
+// started the suite ends) reaches it, and it ends when the test does, however the test ends.
+class ServerProcess : public QProcess {
 public:
-    ~OwnProcess() override
+    ServerProcess()
+    {
+        setChildProcessModifier([] {
+            ::setsid();
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        });
+    }
+    ~ServerProcess() override
     {
         kill();
         waitForFinished();
+    }
+
+    // Sends `signal` to the server while it runs; never to process id 0, which is the test's whole
+    // process group.
+    void signal(int signal)
+    {
+        if (state() == QProcess::Running && processId() > 0) {
+            ::kill(pid_t(processId()), signal);
+        }
     }
 };
 
@@ -48,14 +78,62 @@ QByteArray firstLineOf(QProcess& process, const QString& program, const QStringL
     return process.readLine().trimmed();
 }
 
-// A private X server (Xvfb) on a display number of its own, for as long as the test needs it.
+// This machine's name, by which an X client looks up the authorisation for a server on it.
+QByteArray hostName()
+{
+    char name[256] {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// An Xauthority file's contents, as xauth writes them.
+QByteArray xAuthorityContents(const QList<XAuthorityEntry>& entries)
+{
+    const auto number = [](qsizetype value) {
+        const char bytes[2] = { char((value >> 8) & 0xff), char(value & 0xff) };
+        return QByteArray(bytes, 2);
+    };
+    QByteArray contents;
+    for (const XAuthorityEntry& entry : entries) {
+        contents += number(entry.family);
+        for (const QByteArray* field : { &entry.address, &entry.number, &entry.name, &entry.data }) {
+            contents += number(field->size()) + *field;
+        }
+    }
+    return contents;
+}
+
+QString writtenFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        return {};
+    }
+    return path;
+}
+
+const QByteArray mitCookie = QByteArrayLiteral("MIT-MAGIC-COOKIE-1");
+
+// A private X server (Xvfb) on a display number of its own, for as long as the test needs it; with
+// `authorisation`, one that takes only clients that send it.
 class PrivateXServer {
 public:
-    PrivateXServer()
+    explicit PrivateXServer(const QByteArray& authorisation = {})
     {
-        const QByteArray number = firstLineOf(m_server, QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24") });
+        QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24") };
+        if (!authorisation.isEmpty()) {
+            // The server takes every cookie of its file, whatever display the entry names; it does not reset
+            // itself when its last client leaves, so that programs started side by side meet no reset.
+            const QString file = writtenFile(m_folder.filePath(QStringLiteral("server")),
+                xAuthorityContents({ { XAuthorityWild, {}, {}, mitCookie, authorisation } }));
+            if (file.isEmpty()) {
+                return;
+            }
+            arguments << QStringLiteral("-auth") << file << QStringLiteral("-noreset");
+        }
+        const QByteArray number
+            = firstLineOf(m_server, QStandardPaths::findExecutable(QStringLiteral("Xvfb")), arguments);
         if (!number.isEmpty()) {
             m_display = ':' + number;
         }
@@ -64,10 +142,11 @@ public:
     // Empty when the server could not be started.
     const QByteArray& display() const { return m_display; }
     // Stops the server as a stopped or hung one is: it still takes connections, and answers none.
-    void stop() { ::kill(pid_t(m_server.processId()), SIGSTOP); }
+    void stop() { m_server.signal(SIGSTOP); }
 
 private:
-    OwnProcess m_server;
+    QTemporaryDir m_folder;
+    ServerProcess m_server;
     QByteArray m_display;
 };
 
@@ -116,7 +195,7 @@ public:
 
 private:
     QTemporaryDir m_runtime;
-    OwnProcess m_compositor;
+    ServerProcess m_compositor;
     bool m_running = false;
 };
 
@@ -138,7 +217,7 @@ public:
     const QString& address() const { return m_address; }
 
 private:
-    OwnProcess m_daemon;
+    ServerProcess m_daemon;
     QString m_address;
 };
 
@@ -156,12 +235,8 @@ QString leftSocket(const QString& folder, const QString& name)
     return QString::fromUtf8(path);
 }
 
-// What the program did when started with the environment's display variables changed as given
-// (an empty value removes the variable) and the given arguments: whether it ended and its exit status
-// (-1 when it crashed or did not end), what it printed on its standard output and on its standard
-// error. A program that has neither shown its start screen nor ended after a minute, far longer than
-// any start here takes, is taken for hung and ended; so is one that has not ended 15 seconds after
-// it showed its start screen.
+// What the program did: whether it ended and its exit status (-1 when it crashed or did not end), what
+// it printed on its standard output and on its standard error.
 struct ProgramRun {
     bool ended = false;
     int status = -1;
@@ -169,39 +244,96 @@ struct ProgramRun {
     QByteArray errors;
 };
 
-ProgramRun runProgram(const QList<std::pair<QString, QString>>& variables, const QStringList& arguments = {})
+// A start of the program: its environment's display variables changed as given (a null value removes
+// the variable, an empty one sets it empty), its arguments, and whether it runs without the power to
+// pass over a folder's permissions, which root has.
+struct ProgramStart {
+    QList<std::pair<QString, QString>> variables;
+    QStringList arguments;
+    bool keepingToPermissions = false;
+};
+
+// Starts the program once for each of `starts`, a few at a time, and gives what each did. A program
+// that has neither shown its start screen nor ended after a minute, far longer than any start here
+// takes, is taken for hung and ended; so is one that has not ended 15 seconds after it showed its
+// start screen.
+QList<ProgramRun> runPrograms(const QList<ProgramStart>& starts, const QString& home)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
-             "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS" }) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    for (const auto& [name, value] : variables) {
-        if (!value.isEmpty()) {
-            environment.insert(name, value);
+    constexpr qsizetype together = 6;
+    QList<ProgramRun> runs(starts.size());
+    QList<bool> hung(starts.size(), false);
+    std::vector<std::unique_ptr<QProcess>> programs;
+    QEventLoop waiting;
+    qsizetype next = 0;
+    qsizetype running = 0;
+    std::function<void()> startMore = [&] {
+        while (running < together && next < starts.size()) {
+            const qsizetype index = next++;
+            const ProgramStart& start = starts[index];
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                     "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY" }) {
+                environment.remove(QString::fromLatin1(name));
+            }
+            // A home of the test's own, with no X authorisation in it.
+            environment.insert(QStringLiteral("HOME"), home);
+            for (const auto& [name, value] : start.variables) {
+                if (!value.isNull()) {
+                    environment.insert(name, value);
+                }
+            }
+            // The program ends once its start screen is painted.
+            environment.insert(QStringLiteral("VERNUBO_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+            auto* program = programs.emplace_back(std::make_unique<QProcess>()).get();
+            program->setProcessEnvironment(environment);
+            if (start.keepingToPermissions && ::geteuid() == 0) {
+                program->setChildProcessModifier([] {
+                    ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+                    ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH);
+                });
+            }
+            auto* deadline = new QTimer(program);
+            deadline->setSingleShot(true);
+            QObject::connect(deadline, &QTimer::timeout, program, [&hung, index, program] {
+                hung[index] = true;
+                program->kill();
+            });
+            QObject::connect(program, &QProcess::readyReadStandardOutput, program, [&runs, index, program, deadline] {
+                const bool shown = runs[index].output.contains("shown\n");
+                runs[index].output += program->readAllStandardOutput();
+                if (!shown && runs[index].output.contains("shown\n")) {
+                    deadline->start(15000);
+                }
+            });
+            const auto finish = [&runs, &hung, &running, &startMore, &waiting, &next, &starts, index, program] {
+                ProgramRun& run = runs[index];
+                run.output += program->readAllStandardOutput();
+                run.errors = program->readAllStandardError();
+                run.ended = !hung[index] && program->error() != QProcess::FailedToStart;
+                run.status = run.ended && program->exitStatus() == QProcess::NormalExit ? program->exitCode() : -1;
+                --running;
+                startMore();
+                if (running == 0 && next == starts.size()) {
+                    waiting.quit();
+                }
+            };
+            QObject::connect(program, &QProcess::finished, program, finish);
+            QObject::connect(
+                program, &QProcess::errorOccurred, program, [program, finish](QProcess::ProcessError error) {
+                    if (error == QProcess::FailedToStart) {
+                        finish();
+                    }
+                });
+            ++running;
+            deadline->start(60000);
+            program->start(QStringLiteral(VERNUBO_EXECUTABLE), start.arguments);
         }
+    };
+    startMore();
+    if (running > 0) {
+        waiting.exec();
     }
-    // The program ends once its start screen is painted.
-    environment.insert(QStringLiteral("VERNUBO_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VERNUBO_EXECUTABLE), arguments);
-    ProgramRun run;
-    QDeadlineTimer deadline(60000);
-    while (program.state() != QProcess::NotRunning && !run.output.contains("shown\n") && !deadline.hasExpired()) {
-        program.waitForReadyRead(int(deadline.remainingTime()));
-        run.output += program.readAllStandardOutput();
-    }
-    run.ended = program.waitForFinished(run.output.contains("shown\n") ? 15000 : 0)
-        || program.state() == QProcess::NotRunning;
-    if (!run.ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    run.output += program.readAllStandardOutput();
-    run.errors = program.readAllStandardError();
-    run.status = run.ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    return run;
+    return runs;
 }
 
 } // namespace
@@ -209,49 +341,86 @@ ProgramRun runProgram(const QList<std::pair<QString, QString>>& variables, const
 TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWhyItCannotStart)
 {
     using enum XServerState;
+    const WaylandState listens = WaylandState::Listens;
+    const WaylandState none = WaylandState::Absent;
+    const WaylandState forbidden = WaylandState::Forbidden;
     struct Case {
         const char* what;
         DisplayEnvironment environment;
         XServerState x;
-        bool waylandListens;
+        WaylandState wayland;
         PlatformChoice choice;
         bool xAsked;
         bool waylandAsked;
     };
+    const QByteArray socket = "/run/user/1000/wayland-0";
     const Case cases[] = {
-        { "X alone", { "", ":0", "", "/run/user/1000" }, Answers, false, { "xcb" }, true, true },
-        { "Wayland alone", { "", "", "", "/run/user/1000" }, Answers, true, { "wayland" }, false, true },
-        { "Wayland with Xwayland beside it", { "", ":0", "wayland-0", "/run/user/1000" }, Answers, true,
+        { "X alone", { "", ":0", "", "/run/user/1000" }, Answers, none, { "xcb" }, true, true },
+        { "Wayland alone", { "", "", "", "/run/user/1000" }, Answers, listens, { "wayland" }, false, true },
+        { "Wayland with Xwayland beside it", { "", ":0", "wayland-0", "/run/user/1000" }, Answers, listens,
             { "xcb;wayland" }, true, true },
-        { "the user's choice on a Wayland desktop, with X answering",
-            { "wayland", ":0", "wayland-0", "/run/user/1000" }, Answers, true, {}, true, false },
-        { "the user's choice on X", { "offscreen", ":0", "" }, Answers, false, {}, true, false },
-        { "the user's X", { "xcb", ":0", "" }, Answers, false, {}, false, false },
-        { "an empty choice is no choice", { "", ":1", "wayland-0", "/run/user/1000" }, Answers, true, { "xcb;wayland" },
-            true, true },
-        { "no window system at all", { "", "", "", "/run/user/1000" }, Answers, false,
-            { {}, false, noWindowSystemMessage() }, false, true },
-        { "a silent X server beside Wayland", { "", ":0", "wayland-0", "/run/user/1000" }, Silent, true,
+        { "the user's offscreen beside an X server: X is not asked, and goes with no session bus",
+            { "offscreen", ":0", "" }, Answers, none, { {}, true, {} }, false, false },
+        { "the user's offscreen beside an X server, with a session bus: X stays",
+            { "offscreen", ":0", "", "", false, true }, Answers, none, {}, false, false },
+        { "the user's X", { "xcb", ":0", "" }, Answers, none, {}, false, false },
+        { "an empty choice is no choice", { "", ":1", "wayland-0", "/run/user/1000" }, Answers, listens,
+            { "xcb;wayland" }, true, true },
+        { "no window system at all", { "", "", "", "/run/user/1000" }, Answers, none,
+            { {}, false, cannotStartMessage({}, Absent, none) }, false, true },
+        { "a silent X server beside Wayland", { "", ":0", "wayland-0", "/run/user/1000" }, Silent, listens,
             { "wayland", true, {} }, true, true },
-        { "a silent X server beside the default Wayland socket", { "", ":0", "", "/run/user/1000" }, Silent, true,
+        { "a silent X server beside the default Wayland socket", { "", ":0", "", "/run/user/1000" }, Silent, listens,
             { "wayland", true, {} }, true, true },
-        { "a silent X server alone: no start", { "", ":0", "", "/run/user/1000" }, Silent, false,
-            { {}, true, silentXServerMessage(":0") }, true, true },
+        { "a silent X server alone: no start", { "", ":0", "", "/run/user/1000" }, Silent, none,
+            { {}, true, cannotStartMessage(":0", Silent, none) }, true, true },
         { "a silent X server beside a Wayland socket nobody listens on", { "", ":0", "wayland-1", "/run/user/1000" },
-            Silent, false, { {}, true, silentXServerMessage(":0") }, true, true },
-        { "an absent display beside Wayland", { "", ":7", "wayland-0", "/run/user/1000" }, Absent, true,
+            Silent, none, { {}, true, cannotStartMessage(":0", Silent, none) }, true, true },
+        { "an absent display beside Wayland", { "", ":7", "wayland-0", "/run/user/1000" }, Absent, listens,
             { "wayland", true, {} }, true, true },
-        { "an absent display alone: no start", { "", ":7", "", "/run/user/1000" }, Absent, false,
-            { {}, true, absentDisplayMessage(":7") }, true, true },
-        { "a Wayland handed over by its compositor", { "", ":0", "", "", true }, Silent, false, { "wayland", true, {} },
+        { "an absent display alone: no start", { "", ":7", "", "/run/user/1000" }, Absent, none,
+            { {}, true, cannotStartMessage(":7", Absent, none) }, true, true },
+        { "a Wayland handed over by its compositor", { "", ":0", "", "", true }, Silent, none, { "wayland", true, {} },
             true, false },
-        { "a silent X server the user chose", { "xcb", ":0", "" }, Silent, false, {}, false, false },
-        { "a silent X server beside the user's Wayland", { "wayland", ":0", "wayland-0", "/run/user/1000" }, Silent,
-            true, { {}, true, {} }, true, false },
-        { "an absent display beside the user's offscreen", { "offscreen", ":7", "" }, Absent, false, { {}, true, {} },
-            true, false },
-        { "a silent X server among the user's choices", { "wayland;xcb", ":0", "" }, Silent, false, {}, false, false },
-        { "the user's X with an option of its own", { "XCB:nograb", ":0", "" }, Silent, false, {}, false, false },
+        { "a silent X server the user chose", { "xcb", ":0", "" }, Silent, none, {}, false, false },
+        { "the user's X with an option of its own", { "XCB:nograb", ":0", "" }, Silent, none, {}, false, false },
+        { "the user's X twice, with an empty entry", { "xcb;;:xcb:nograb;", ":0", "" }, Silent, none, {}, false,
+            false },
+        { "a silent X server beside the user's Wayland: not asked", { "wayland", ":0", "wayland-0", "/run/user/1000" },
+            Silent, listens, { {}, true, {} }, false, true },
+        { "the user's Wayland with no compositor", { "wayland", "", "", "/run/user/1000" }, Answers, none,
+            { {}, false, waylandChosenMessage(none) }, false, true },
+        { "the user's Wayland beside an X server with no compositor", { "wayland-egl", ":0", "", "/run/user/1000" },
+            Answers, none, { {}, true, waylandChosenMessage(none) }, false, true },
+        { "an absent display beside the user's offscreen", { "offscreen", ":7", "" }, Absent, none, { {}, true, {} },
+            false, false },
+        { "a silent X server after the user's Wayland", { "wayland;xcb", ":0", "", "/run/user/1000" }, Silent, listens,
+            { "wayland", true, {} }, true, true },
+        { "a silent X server after the user's Wayland with options, in any case",
+            { "Wayland-EGL:opt;XCB", ":0", "", "/run/user/1000" }, Silent, listens, { "Wayland-EGL:opt", true, {} },
+            true, true },
+        { "a silent X server after the user's Wayland with no compositor", { "wayland;xcb", ":0", "" }, Silent, none,
+            { {}, true, cannotStartMessage(":0", Silent, none) }, true, false },
+        { "a silent X server before the user's offscreen", { "xcb;offscreen", ":0", "" }, Silent, none,
+            { "offscreen", true, {} }, true, false },
+        { "an X server that answers, beside the user's Wayland", { "wayland;xcb", ":0", "", "/run/user/1000" }, Answers,
+            listens, {}, true, false },
+        { "no display beside the user's Wayland", { "wayland;xcb", "", "", "/run/user/1000" }, Answers, listens,
+            { "wayland", false, {} }, false, true },
+        { "no display and no compositor beside the user's X", { "wayland;xcb", "", "", "/run/user/1000" }, Answers,
+            none, { {}, false, cannotStartMessage({}, Absent, none) }, false, true },
+        { "a refusing X server beside Wayland", { "", ":0", "", "/run/user/1000" }, Unauthorised, listens,
+            { "wayland", true, {} }, true, true },
+        { "a refusing X server alone", { "", ":0", "", "/run/user/1000" }, Unauthorised, none,
+            { {}, true, cannotStartMessage(":0", Unauthorised, none) }, true, true },
+        { "an X server at its limit of clients alone", { "", ":0", "", "/run/user/1000" }, Refuses, none,
+            { {}, true, cannotStartMessage(":0", Refuses, none) }, true, true },
+        { "a runtime folder closed to the user", { "", "", "", "/run/user/1000" }, Answers, forbidden,
+            { {}, false, cannotStartMessage({}, Absent, forbidden, socket) }, false, true },
+        { "a silent X server beside a runtime folder closed to the user", { "", ":0", "", "/run/user/1000" }, Silent,
+            forbidden, { {}, true, cannotStartMessage(":0", Silent, forbidden, socket) }, true, true },
+        { "an X server that answers beside a runtime folder closed to the user", { "", ":0", "", "/run/user/1000" },
+            Answers, forbidden, { "xcb" }, true, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,7 +434,7 @@ TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWh
             },
             [&c, &waylandAsked](const QByteArray& path) {
                 waylandAsked << path;
-                return c.waylandListens;
+                return c.wayland;
             });
         EXPECT_EQ(choice.platform, c.choice.platform);
         EXPECT_EQ(choice.xGivenUp, c.choice.xGivenUp);
@@ -273,6 +442,47 @@ TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWh
         // Each is asked at most once, and only where its answer counts.
         EXPECT_EQ(xAsked, c.xAsked ? QByteArrayList { c.environment.x11Display } : QByteArrayList {});
         EXPECT_EQ(waylandAsked, c.waylandAsked ? QByteArrayList { waylandSocket(c.environment) } : QByteArrayList {});
+    }
+}
+
+TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
+{
+    using enum XServerState;
+    const WaylandState none = WaylandState::Absent;
+    const WaylandState forbidden = WaylandState::Forbidden;
+    const QByteArray socket = "/run/user/1000/wayland-0";
+    struct Case {
+        QByteArray message;
+        QByteArray sentence;
+    };
+    const Case cases[] = {
+        { cannotStartMessage(":0", Silent, none),
+            "Vernubo: il server X del display :0 non risponde e non c'è un desktop Wayland: il programma non può "
+            "essere avviato.\n" },
+        { cannotStartMessage(":7", Absent, none),
+            "Vernubo: il display :7 non esiste e non c'è un desktop Wayland: il programma non può essere avviato.\n" },
+        { cannotStartMessage({}, Absent, none),
+            "Vernubo: non c'è né un server X né un desktop Wayland: il programma non può essere avviato.\n" },
+        { cannotStartMessage(":1", Unauthorised, none),
+            "Vernubo: il server X del display :1 rifiuta la connessione per mancanza di autorizzazione e non c'è un "
+            "desktop Wayland: il programma non può essere avviato.\n" },
+        { cannotStartMessage(":1", Refuses, none),
+            "Vernubo: il server X del display :1 rifiuta la connessione e non c'è un desktop Wayland: il programma non "
+            "può essere avviato.\n" },
+        { cannotStartMessage(":0", Silent, forbidden, socket),
+            "Vernubo: il server X del display :0 non risponde e la cartella /run/user/1000 del desktop Wayland non è "
+            "accessibile a questo utente: il programma non può essere avviato.\n" },
+        { cannotStartMessage({}, Absent, forbidden, socket),
+            "Vernubo: non c'è un server X e la cartella /run/user/1000 del desktop Wayland non è accessibile a questo "
+            "utente: il programma non può essere avviato.\n" },
+        { waylandChosenMessage(none),
+            "Vernubo: è stato scelto Wayland ma non c'è un desktop Wayland: il programma non può essere avviato.\n" },
+        { waylandChosenMessage(forbidden, "/tmp/compositor/socket"),
+            "Vernubo: è stato scelto Wayland ma la cartella /tmp/compositor del desktop Wayland non è accessibile a "
+            "questo utente: il programma non può essere avviato.\n" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.message, c.sentence);
     }
 }
 
@@ -298,34 +508,362 @@ TEST(DisplayPlatformTest, TheWaylandSocketIsWhereAWaylandClientLooksForIt)
     }
 }
 
-TEST(DisplayPlatformTest, TheCommandLinesPlatformCountsAsQtReadsIt)
+TEST(DisplayPlatformTest, TheCommandLinesPlatformAndDisplayCountAsQtReadsThem)
 {
     struct Case {
         const char* what;
         QByteArray environmentChoice;
         QByteArrayList arguments;
         QByteArray platform;
+        QByteArray display = {};
     };
     const Case cases[] = {
         { "none", "", { "vernubo" }, "" },
         { "the environment's", "wayland", { "vernubo" }, "wayland" },
         { "the command line's", "", { "vernubo", "-platform", "offscreen" }, "offscreen" },
-        { "with two dashes", "", { "vernubo", "--platform", "offscreen" }, "offscreen" },
+        { "with two dashes", "", { "vernubo", "--platform", "offscreen", "--display", ":3.1" }, "offscreen", ":3.1" },
         { "the command line's over the environment's", "xcb", { "vernubo", "-platform", "wayland" }, "wayland" },
-        { "the last of the command line", "", { "vernubo", "-platform", "xcb", "-platform", "offscreen" },
-            "offscreen" },
+        { "the last of the command line", "",
+            { "vernubo", "-platform", "xcb", "-display", ":3", "-platform", "offscreen", "-display", ":4" },
+            "offscreen", ":4" },
         { "no value after it", "xcb", { "vernubo", "-platform" }, "xcb" },
-        { "joined by an equals sign: not Qt's form", "", { "vernubo", "-platform=offscreen" }, "" },
+        { "no display after it", "", { "vernubo", "-display" }, "" },
+        { "joined by an equals sign: not Qt's form", "", { "vernubo", "-platform=offscreen", "-display=:3" }, "" },
         { "the value of another option", "", { "vernubo", "-platformtheme", "-platform", "offscreen" }, "" },
-        { "the program's name", "", { "-platform", "offscreen" }, "" },
+        { "the program's name", "", { "-platform", "offscreen", "-display", ":3" }, "", ":3" },
         { "X's own option with a value on X", "", { "vernubo", "-title", "-platform", "wayland" }, "" },
-        { "X's own option elsewhere takes no value", "wayland", { "vernubo", "-title", "-platform", "offscreen" },
-            "offscreen" },
+        { "X's own option elsewhere takes no value", "wayland",
+            { "vernubo", "-title", "-platform", "offscreen", "-display", ":3" }, "offscreen", ":3" },
+        { "the display as the value of X's -title", "", { "vernubo", "-title", "-display", ":3" }, "", "" },
+        { "the display as the value of X's -name", "", { "vernubo", "-name", "-display", ":3" }, "", "" },
+        // The X platform reads -display only after Qt has taken the platform's options.
+        { "a platform after -display, which takes none of Qt's options for its value", "",
+            { "vernubo", "-display", "-platform", "offscreen" }, "offscreen", "" },
+        { "a display after a platform option, which Qt takes first", "",
+            { "vernubo", "-display", "-geometry", "10x10", ":3" }, "", ":3" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(userPlatform(c.environmentChoice, c.arguments), c.platform);
+        EXPECT_EQ(commandLineDisplay(c.environmentChoice, c.arguments), c.display);
     }
+}
+
+TEST(DisplayPlatformTest, QtGetsThePlatformChosenAndNoDisplayThatWasGivenUp)
+{
+    struct Case {
+        const char* what;
+        QByteArray environmentChoice;
+        QByteArrayList arguments;
+        PlatformChoice choice;
+        QByteArrayList qtArguments;
+    };
+    const Case cases[] = {
+        { "nothing chosen", "", { "vernubo", "-display", ":3" }, {}, { "vernubo", "-display", ":3" } },
+        { "the program's choice", "", { "vernubo", "-reverse" }, { "xcb;wayland" },
+            { "vernubo", "-platform", "xcb;wayland", "-reverse" } },
+        { "the program's choice with no program name", "", {}, { "wayland" }, { "-platform", "wayland" } },
+        { "the rest of the user's list in place of the list", "",
+            { "vernubo", "--platform", "wayland;xcb", "-reverse", "-platform", "xcb;wayland" }, { "wayland", true },
+            { "vernubo", "-platform", "wayland", "-reverse" } },
+        { "no display once X is given up", "", { "vernubo", "-display", ":3", "-reverse", "--display", ":4" },
+            { "wayland", true }, { "vernubo", "-platform", "wayland", "-reverse" } },
+        { "X kept: its display too", "offscreen", { "vernubo", "-display", ":3" }, {},
+            { "vernubo", "-display", ":3" } },
+        { "an option's value is no option", "", { "vernubo", "-title", "-platform", "-display", ":3" },
+            { "wayland", true }, { "vernubo", "-platform", "wayland", "-title", "-platform" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(qtArguments(c.environmentChoice, c.arguments, c.choice), c.qtArguments);
+    }
+}
+
+TEST(DisplayPlatformTest, TheSessionBusIsFoundWithoutTheDisplayWhereItsLibraryFindsIt)
+{
+    QTemporaryDir runtime;
+    QTemporaryDir withBus;
+    ASSERT_TRUE(runtime.isValid() && withBus.isValid());
+    leftSocket(withBus.path(), QStringLiteral("bus"));
+    const QByteArray empty = QFile::encodeName(runtime.path());
+    const QByteArray holdingTheBus = QFile::encodeName(withBus.path());
+    EXPECT_TRUE(sessionBusWithoutDisplay("unix:path=/run/user/1000/bus", empty));
+    EXPECT_TRUE(sessionBusWithoutDisplay({}, holdingTheBus));
+    EXPECT_FALSE(sessionBusWithoutDisplay({}, empty));
+    EXPECT_FALSE(sessionBusWithoutDisplay({}, {}));
+}
+
+TEST(DisplayPlatformTest, TheXAuthorisationIsReadAndChosenAsTheXClientLibraryDoes)
+{
+    // Where the file is.
+    EXPECT_EQ(xAuthorityFile(QByteArray("/tmp/cookies"), QByteArray("/home/anna")), "/tmp/cookies");
+    EXPECT_EQ(xAuthorityFile(QByteArray(""), QByteArray("/home/anna")), "");
+    EXPECT_EQ(xAuthorityFile(std::nullopt, QByteArray("/home/anna")), "/home/anna/.Xauthority");
+    EXPECT_EQ(xAuthorityFile(std::nullopt, QByteArray("/")), "/.Xauthority");
+    EXPECT_EQ(xAuthorityFile(std::nullopt, std::nullopt), "");
+
+    // What it holds, up to an entry cut short.
+    const QList<XAuthorityEntry> written { { XAuthorityLocal, "desk", "0", mitCookie, "0123456789abcdef" },
+        { XAuthorityWild, {}, {}, mitCookie, QByteArray(16, '\xff') },
+        { XAuthorityInternet, QByteArray("\x0a\0\0\x01", 4), "12", "XDM-AUTHORIZATION-1", "ciphered" } };
+    const QByteArray contents = xAuthorityContents(written);
+    const QList<XAuthorityEntry> read = xAuthorityEntries(contents + contents.left(7));
+    ASSERT_EQ(read.size(), written.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read[i].family, written[i].family);
+        EXPECT_EQ(read[i].address, written[i].address);
+        EXPECT_EQ(read[i].number, written[i].number);
+        EXPECT_EQ(read[i].name, written[i].name);
+        EXPECT_EQ(read[i].data, written[i].data);
+    }
+
+    // Which entry a client sends to display 1 on this machine ("desk").
+    const XAuthorityEntry otherHost { XAuthorityLocal, "server", "1", mitCookie, "other host" };
+    const XAuthorityEntry otherDisplay { XAuthorityLocal, "desk", "2", mitCookie, "other display" };
+    const XAuthorityEntry thisDisplay { XAuthorityLocal, "desk", "1", mitCookie, "this display" };
+    const XAuthorityEntry everyDisplay { XAuthorityLocal, "desk", "", mitCookie, "every display" };
+    const XAuthorityEntry anyAddress { XAuthorityWild, "", "1", mitCookie, "any address" };
+    const XAuthorityEntry ciphered { XAuthorityLocal, "desk", "1", "XDM-AUTHORIZATION-1", "ciphered" };
+    const XAuthorityEntry unknownKind { XAuthorityLocal, "desk", "1", "SUN-DES-1", "unknown" };
+    struct Case {
+        const char* what;
+        QList<XAuthorityEntry> entries;
+        std::optional<QByteArray> sent;
+    };
+    const Case cases[] = {
+        { "none", {}, std::nullopt },
+        { "the display's own", { otherHost, otherDisplay, thisDisplay, everyDisplay }, "this display" },
+        { "the first that fits", { everyDisplay, thisDisplay }, "every display" },
+        { "any address", { otherHost, anyAddress }, "any address" },
+        { "none that fits", { otherHost, otherDisplay, unknownKind }, std::nullopt },
+        { "the ciphered kind first", { thisDisplay, ciphered }, "ciphered" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<XAuthorityEntry> chosen = xAuthorityFor(c.entries, XAuthorityLocal, "desk", "1");
+        EXPECT_EQ(chosen ? std::optional(chosen->data) : std::nullopt, c.sent);
+    }
+}
+
+namespace {
+
+// An X server of the test's own on a display number nobody uses, in the abstract name space where an X
+// client looks first. It answers the connections in turn as it is told: an empty answer closes the
+// connection at once; any other is sent once the connection setup has come, and the connection is
+// kept until the client leaves. Once it has taken its last connection, it takes no more.
+class ScriptedXServer {
+public:
+    explicit ScriptedXServer(QByteArrayList answers)
+    {
+        for (int number = 6100; number < 6200 && m_listening < 0; ++number) {
+            const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
+            const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size()));
+            if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), length) == 0
+                && ::listen(listening, 8) == 0) {
+                m_listening = listening;
+                m_number = QByteArray::number(number);
+            } else {
+                ::close(listening);
+            }
+        }
+        if (m_listening >= 0) {
+            m_thread = std::thread([this, answers] { serve(answers); });
+        }
+    }
+    ~ScriptedXServer()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        if (m_listening >= 0) {
+            ::close(m_listening);
+        }
+    }
+    ScriptedXServer(const ScriptedXServer&) = delete;
+    ScriptedXServer& operator=(const ScriptedXServer&) = delete;
+
+    // Empty where no display number was free.
+    const QByteArray& number() const { return m_number; }
+    // The connection setups it was sent, once the server has served all it was told to.
+    QByteArrayList requests()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        return m_requests;
+    }
+
+private:
+    // Waits for the socket to be ready for `events`, no longer than half a minute.
+    static bool ready(int descriptor, short events)
+    {
+        pollfd waiting { descriptor, events, 0 };
+        return ::poll(&waiting, 1, 30000) > 0;
+    }
+
+    // The setup an X client sends: twelve bytes, then the authorisation's kind and data, each padded to
+    // four bytes.
+    static QByteArray request(int connection)
+    {
+        QByteArray received;
+        const auto size = [&received] {
+            if (received.size() < 12) {
+                return qsizetype(12);
+            }
+            const auto padded = [](qsizetype length) { return (length + 3) / 4 * 4; };
+            return 12 + padded(uchar(received[6]) | uchar(received[7]) << 8)
+                + padded(uchar(received[8]) | uchar(received[9]) << 8);
+        };
+        while (received.size() < size() && ready(connection, POLLIN)) {
+            char buffer[256];
+            const ssize_t count
+                = ::recv(connection, buffer, std::min(sizeof buffer, size_t(size() - received.size())), 0);
+            if (count <= 0) {
+                break;
+            }
+            received.append(buffer, count);
+        }
+        return received;
+    }
+
+    void serve(const QByteArrayList& answers)
+    {
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            if (!ready(m_listening, POLLIN)) {
+                return;
+            }
+            const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            if (i + 1 == answers.size()) {
+                // Gone: whoever connects now finds nothing.
+                ::close(std::exchange(m_listening, -1));
+            }
+            if (connection < 0) {
+                return;
+            }
+            if (!answers[i].isEmpty()) {
+                m_requests << request(connection);
+                ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
+                char rest[256];
+                while (ready(connection, POLLIN) && ::recv(connection, rest, sizeof rest, 0) > 0) { }
+            }
+            ::close(connection);
+        }
+    }
+
+    int m_listening = -1;
+    QByteArray m_number;
+    QByteArrayList m_requests;
+    std::thread m_thread;
+};
+
+QByteArray little16(qsizetype value)
+{
+    const char bytes[2] = { char(value & 0xff), char((value >> 8) & 0xff) };
+    return QByteArray(bytes, 2);
+}
+
+QByteArray padded(const QByteArray& bytes)
+{
+    return bytes + QByteArray((4 - bytes.size() % 4) % 4, '\0');
+}
+
+// An X server's answers to the connection setup: its success, with the number of its screens (the
+// rest of what it says left empty), its failure with a reason, and its demand for more authorisation.
+QByteArray success(int screens)
+{
+    QByteArray details(24, '\0');
+    details[20] = char(screens);
+    return QByteArray("\1\0", 2) + little16(11) + little16(0) + little16(details.size() / 4) + details;
+}
+
+QByteArray failure(const QByteArray& reason)
+{
+    const char header[2] = { '\0', char(reason.size()) };
+    return QByteArray(header, 2) + little16(11) + little16(0) + little16(padded(reason).size() / 4) + padded(reason);
+}
+
+QByteArray moreAuthorisation(const QByteArray& reason)
+{
+    return QByteArray("\2\0\0\0\0\0", 6) + little16(padded(reason).size() / 4) + padded(reason);
+}
+
+// The setup an X client sends, with the authorisation given.
+QByteArray setupWith(const QByteArray& name, const QByteArray& data)
+{
+    return QByteArray("l\0", 2) + little16(11) + little16(0) + little16(name.size()) + little16(data.size())
+        + QByteArray(2, '\0') + padded(name) + padded(data);
+}
+
+} // namespace
+
+// What an X server says to the connection setup is read as an X client reads it: its screens, its
+// refusals, a connection closed before an answer (asked once more), and the authorisation it is sent.
+TEST(DisplayPlatformTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray cookie("0123456789abcdef");
+    const QByteArray otherCookie("fedcba9876543210");
+    const auto authority = [&folder](const QString& name, const QList<XAuthorityEntry>& entries) {
+        return QFile::encodeName(writtenFile(folder.filePath(name), xAuthorityContents(entries)));
+    };
+    using enum XServerState;
+    struct Case {
+        const char* what;
+        QByteArrayList answers;
+        QByteArray screen; // after the display number
+        bool fromUnix; // the display written "unix:N", which has no TCP beside it
+        XServerState state;
+    };
+    const Case cases[] = {
+        { "an answer", { success(1) }, "", false, Answers },
+        { "an answer on its second screen", { success(2) }, ".1", false, Answers },
+        { "a screen it does not have", { success(1) }, ".5", false, Absent },
+        { "a screen before its first", { success(1) }, ".-1", false, Absent },
+        { "a refusal for a wrong key", { failure("Invalid MIT-MAGIC-COOKIE-1 key") }, "", false, Unauthorised },
+        { "a refusal for no authorisation",
+            { failure("Authorization required, but no authorization protocol specified\n") }, "", false, Unauthorised },
+        { "a demand for more authorisation", { moreAuthorisation("more") }, "", false, Unauthorised },
+        { "a refusal at its limit of clients", { failure("Maximum number of clients reached") }, "", false, Refuses },
+        { "a closed connection, then an answer", { {}, success(1) }, "", false, Answers },
+        { "a closed connection, then nothing: the server is gone", { {} }, "", true, Absent },
+        { "a closed connection twice", { {}, {} }, "", false, Silent },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedXServer server(c.answers);
+        ASSERT_FALSE(server.number().isEmpty());
+        const QByteArray display = (c.fromUnix ? "unix:" : ":") + server.number() + c.screen;
+        const QByteArray xAuthority = authority(QStringLiteral("cookies"),
+            { { XAuthorityLocal, hostName(), server.number() + "0", mitCookie, otherCookie },
+                { XAuthorityLocal, hostName(), server.number(), mitCookie, cookie },
+                { XAuthorityWild, {}, {}, mitCookie, otherCookie } });
+        int held = -2;
+        EXPECT_EQ(xServerState(display, xAuthority, xServerWait, &held), c.state);
+        // The connection that was answered is handed on, and only that one.
+        EXPECT_EQ(held >= 0, c.state == Answers);
+        if (held >= 0) {
+            ::close(held);
+        }
+        for (const QByteArray& request : server.requests()) {
+            EXPECT_EQ(request, setupWith(mitCookie, cookie));
+        }
+    }
+
+    // XDM-AUTHORIZATION-1 is ciphered, which only the X client library does: where it is the one to send,
+    // a refusal tells nothing, and the choice is left to Qt.
+    ScriptedXServer refusing({ failure("Invalid XDM-AUTHORIZATION-1 key") });
+    ASSERT_FALSE(refusing.number().isEmpty());
+    EXPECT_EQ(xServerState(":" + refusing.number(),
+                  authority(QStringLiteral("ciphered"),
+                      { { XAuthorityLocal, hostName(), refusing.number(), "XDM-AUTHORIZATION-1", cookie } })),
+        Answers);
+    EXPECT_EQ(refusing.requests(), QByteArrayList { setupWith({}, {}) });
 }
 
 // An X server that takes the connection and never answers (a stopped one, as a hung one is) is told
@@ -340,93 +878,156 @@ TEST(DisplayPlatformTest, TheXServerAnswersIsSilentOrIsAbsentAndTheWaylandSocket
     // The connection it was answered on is handed on, to be kept until the program has its own: a
     // server whose last client leaves resets itself, and turns away whoever connects meanwhile.
     int held = -1;
-    EXPECT_EQ(xServerState(x.display(), xServerWait, &held), XServerState::Answers);
+    EXPECT_EQ(xServerState(x.display(), {}, xServerWait, &held), XServerState::Answers);
     EXPECT_GE(held, 0);
     EXPECT_EQ(xServerState("unix" + x.display() + ".0"), XServerState::Answers);
     ::close(held);
     EXPECT_EQ(xServerState(x.display()), XServerState::Answers);
-    // No X server at all at a display number nobody uses.
+    // No X server at all at a display number nobody uses, nor at names no X client can open.
     const QByteArray absent = ":" + QByteArray::number(x.display().mid(1).toInt() + 1000);
-    held = 0;
-    EXPECT_EQ(xServerState(absent, xServerWait, &held), XServerState::Absent);
-    EXPECT_EQ(held, -1);
+    for (const QByteArray& display : { absent, QByteArray(":99999999"), QByteArray(":abc"), x.display() + "x",
+             x.display() + ".", QByteArray("/tmp/.X11-unix/X0"), QByteArray("other/") + x.display() }) {
+        SCOPED_TRACE(display.constData());
+        held = 0;
+        EXPECT_EQ(xServerState(display, {}, xServerWait, &held), XServerState::Absent);
+        EXPECT_EQ(held, -1);
+    }
 
     x.stop();
     held = 0;
-    EXPECT_EQ(xServerState(x.display(), xServerWait, &held), XServerState::Silent);
+    EXPECT_EQ(xServerState(x.display(), {}, xServerWait, &held), XServerState::Silent);
     EXPECT_EQ(held, -1);
     EXPECT_EQ(xServerState("unix" + x.display() + ".0"), XServerState::Silent);
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    EXPECT_FALSE(waylandListens(QFile::encodeName(leftSocket(folder.path(), QStringLiteral("wayland-0")))));
-    EXPECT_FALSE(waylandListens(QFile::encodeName(folder.filePath(QStringLiteral("wayland-1")))));
+    EXPECT_EQ(
+        waylandState(QFile::encodeName(leftSocket(folder.path(), QStringLiteral("wayland-0")))), WaylandState::Absent);
+    EXPECT_EQ(waylandState(QFile::encodeName(folder.filePath(QStringLiteral("wayland-1")))), WaylandState::Absent);
     PrivateWayland wayland;
     if (!wayland.running()) {
         GTEST_SKIP() << "no Wayland compositor (weston) or no Wayland platform of Qt here";
     }
-    EXPECT_TRUE(waylandListens(QFile::encodeName(wayland.socketPath())));
+    EXPECT_EQ(waylandState(QFile::encodeName(wayland.socketPath())), WaylandState::Listens);
 }
 
-// The program itself, started beside a silent X server, an absent display, Wayland or none, with a
-// session bus or none, and with a platform of the user's: it shows its start screen, or says on its
-// standard error why it cannot start and ends with status 1, well before a deadline that ends a
-// program that hangs. Where no session bus is set and the session bus's starter through X is
-// installed (dbus-launch, of dbus-x11), a program that reached a silent X server would hang there.
+// The program itself, started beside a silent X server, one that refuses it, displays no X server can
+// serve, Wayland or none, with a session bus or none, and with platforms and a display of the user's:
+// it shows its start screen, or says on its standard error why it cannot start and ends with status 1,
+// well before a deadline that ends a program that hangs. Where no session bus is set and the session
+// bus's starter through X is installed (dbus-launch, of dbus-x11), a program that reached a silent X
+// server would hang there.
 TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
 {
+    const QByteArray cookie = QByteArrayLiteral("\x5a\x3c\x11\x98\x07\xe2\x4b\x6d\x90\x21\xcf\x3e\x77\x08\xb4\x1d");
     PrivateXServer x;
+    PrivateXServer guarded(cookie);
     PrivateWayland wayland;
     PrivateSessionBus bus;
     QTemporaryDir noWayland; // a runtime folder with a socket left by a compositor that is gone
-    if (x.display().isEmpty() || !wayland.running() || bus.address().isEmpty() || !noWayland.isValid()) {
+    QTemporaryDir home; // the programs' home, and the X authorisations
+    QTemporaryDir closed; // a runtime folder closed to the user
+    if (x.display().isEmpty() || guarded.display().isEmpty() || !wayland.running() || bus.address().isEmpty()
+        || !noWayland.isValid() || !home.isValid() || !closed.isValid()) {
         GTEST_SKIP() << "no X server (Xvfb), Wayland compositor (weston), Qt's Wayland platform or session bus "
                         "(dbus-daemon) here";
     }
     EXPECT_FALSE(QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
         << "dbus-x11 is not installed: a start with no session bus does not try the display";
     x.stop();
+    QFile::setPermissions(closed.path(), {});
     const QString silent = QString::fromLatin1(x.display());
+    const QString answering = QString::fromLatin1(guarded.display());
     const QString absent = QStringLiteral(":") + QString::number(silent.mid(1).toInt() + 1000);
     const QString stale = leftSocket(noWayland.path(), QStringLiteral("wayland-1"));
+    const QString rightCookie = writtenFile(home.filePath(QStringLiteral("right")),
+        xAuthorityContents({ { XAuthorityLocal, hostName(), guarded.display().mid(1), mitCookie, cookie } }));
+    const QString wrongCookie = writtenFile(home.filePath(QStringLiteral("wrong")),
+        xAuthorityContents({ { XAuthorityWild, {}, {}, mitCookie, QByteArray(16, '\x01') } }));
+    ASSERT_FALSE(rightCookie.isEmpty() || wrongCookie.isEmpty());
 
-    enum class Wayland { None, Named, Default, Path, Stale, Missing };
-    enum class Ending { Shown, Silent, Absent, NoWindowSystem };
+    enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed };
     struct Case {
         const char* what;
         QString display;
         Wayland wayland;
         bool sessionBus;
         QStringList arguments;
-        Ending ending;
+        QByteArray errors; // empty: the start screen is shown
+        QList<std::pair<QString, QString>> more = {}; // other variables
     };
+    using enum XServerState;
+    const WaylandState noCompositor = WaylandState::Absent;
     const QStringList none;
     const QStringList offscreen { QStringLiteral("-platform"), QStringLiteral("offscreen") };
-    const Case cases[] = {
-        { "a silent X server beside Wayland, with a session bus", silent, Wayland::Named, true, none, Ending::Shown },
-        { "a silent X server beside Wayland, with no session bus", silent, Wayland::Named, false, none, Ending::Shown },
-        { "a silent X server beside the default Wayland socket", silent, Wayland::Default, false, none, Ending::Shown },
-        { "a silent X server beside Wayland by its path", silent, Wayland::Path, false, none, Ending::Shown },
-        { "a silent X server alone", silent, Wayland::None, false, none, Ending::Silent },
-        { "a silent X server alone, with a session bus", silent, Wayland::None, true, none, Ending::Silent },
-        { "a silent X server beside a Wayland socket nobody listens on", silent, Wayland::Stale, false, none,
-            Ending::Silent },
-        { "a silent X server beside a Wayland socket that is not there", silent, Wayland::Missing, false, none,
-            Ending::Silent },
-        { "an absent display alone", absent, Wayland::None, false, none, Ending::Absent },
-        { "an absent display beside Wayland", absent, Wayland::Named, false, none, Ending::Shown },
-        { "no display and no Wayland", {}, Wayland::None, false, none, Ending::NoWindowSystem },
-        { "the command line's offscreen beside an absent display", absent, Wayland::None, false, offscreen,
-            Ending::Shown },
-        { "the command line's offscreen beside a silent X server", silent, Wayland::None, false, offscreen,
-            Ending::Shown },
-        { "the command line's Wayland beside a silent X server", silent, Wayland::Named, false,
-            { QStringLiteral("--platform"), QStringLiteral("wayland") }, Ending::Shown },
+    const auto platform
+        = [](const char* list) { return std::pair(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(list)); };
+    const auto authority = [](const QString& file) { return std::pair(QStringLiteral("XAUTHORITY"), file); };
+    const auto displayOption = [](const QString& display) {
+        return QStringList { QStringLiteral("-display"), display };
     };
+    const QByteArray silentName = silent.toLatin1();
+    const QByteArray answeringName = answering.toLatin1();
+    const Case cases[] = {
+        { "a silent X server beside Wayland, with a session bus", silent, Wayland::Named, true, none, {} },
+        { "a silent X server beside Wayland, with no session bus", silent, Wayland::Named, false, none, {} },
+        { "a silent X server beside the default Wayland socket", silent, Wayland::Default, false, none, {} },
+        { "a silent X server beside Wayland by its path", silent, Wayland::Path, false, none, {} },
+        { "a silent X server alone", silent, Wayland::None, false, none,
+            cannotStartMessage(silentName, Silent, noCompositor) },
+        { "a silent X server alone, with a session bus", silent, Wayland::None, true, none,
+            cannotStartMessage(silentName, Silent, noCompositor) },
+        { "a silent X server beside a Wayland socket nobody listens on", silent, Wayland::Stale, false, none,
+            cannotStartMessage(silentName, Silent, noCompositor) },
+        { "a silent X server beside a Wayland socket that is not there", silent, Wayland::Missing, false, none,
+            cannotStartMessage(silentName, Silent, noCompositor) },
+        { "an absent display alone", absent, Wayland::None, false, none,
+            cannotStartMessage(absent.toLatin1(), Absent, noCompositor) },
+        { "an absent display beside Wayland", absent, Wayland::Named, false, none, {} },
+        { "no display and no Wayland", {}, Wayland::None, false, none, cannotStartMessage({}, Absent, noCompositor) },
+        { "the command line's offscreen beside an absent display", absent, Wayland::None, false, offscreen, {} },
+        { "the command line's offscreen beside a silent X server", silent, Wayland::None, false, offscreen, {} },
+        { "the command line's Wayland beside a silent X server", silent, Wayland::Named, false,
+            { QStringLiteral("--platform"), QStringLiteral("wayland") }, {} },
+        { "Wayland before X in QT_QPA_PLATFORM, beside a silent X server", silent, Wayland::Named, false, none, {},
+            { platform("wayland;xcb") } },
+        { "Wayland's EGL before X in QT_QPA_PLATFORM, beside a silent X server", silent, Wayland::Named, false, none,
+            {}, { platform("wayland-egl;xcb") } },
+        { "the command line's Wayland before X, beside a silent X server", silent, Wayland::Named, false,
+            { QStringLiteral("-platform"), QStringLiteral("wayland;xcb") }, {} },
+        { "X before Wayland in QT_QPA_PLATFORM, beside a silent X server and no Wayland", silent, Wayland::None, false,
+            none, cannotStartMessage(silentName, Silent, noCompositor), { platform("XCB;wayland") } },
+        { "QT_QPA_PLATFORM's Wayland with no Wayland", {}, Wayland::None, false, none,
+            waylandChosenMessage(noCompositor), { platform("wayland") } },
+        { "an X server that refuses the program, alone", answering, Wayland::None, false, none,
+            cannotStartMessage(answeringName, Unauthorised, noCompositor) },
+        { "an X server that refuses the program, beside Wayland", answering, Wayland::Named, false, none, {} },
+        { "an X server given its cookie", answering, Wayland::None, true, none, {}, { authority(rightCookie) } },
+        { "an X server given a wrong cookie", answering, Wayland::None, false, none,
+            cannotStartMessage(answeringName, Unauthorised, noCompositor), { authority(wrongCookie) } },
+        { "a display whose number is no number", QStringLiteral(":abc"), Wayland::None, false, none,
+            cannotStartMessage(":abc", Absent, noCompositor) },
+        { "a display whose number is no number, beside Wayland", QStringLiteral(":abc"), Wayland::Named, false, none,
+            {} },
+        { "a display number no socket can have", QStringLiteral(":99999999"), Wayland::None, false, none,
+            cannotStartMessage(":99999999", Absent, noCompositor) },
+        { "a screen the X server does not have", answering + QStringLiteral(".5"), Wayland::None, false, none,
+            cannotStartMessage(answeringName + ".5", Absent, noCompositor), { authority(rightCookie) } },
+        { "an empty WAYLAND_DISPLAY beside the default Wayland socket", {}, Wayland::Empty, false, none, {} },
+        { "the command line's display over a silent DISPLAY", silent, Wayland::None, true, displayOption(answering), {},
+            { authority(rightCookie) } },
+        { "the command line's display with no DISPLAY", {}, Wayland::None, true, displayOption(answering), {},
+            { authority(rightCookie) } },
+        { "the command line's silent display over an answering DISPLAY", answering, Wayland::None, false,
+            displayOption(silent), cannotStartMessage(silentName, Silent, noCompositor), { authority(rightCookie) } },
+        { "a runtime folder closed to the user", {}, Wayland::Closed, false, none,
+            cannotStartMessage({}, Absent, WaylandState::Forbidden,
+                QFile::encodeName(closed.filePath(PrivateWayland::socketName()))) },
+    };
+    QList<ProgramStart> starts;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const bool onWayland
-            = c.wayland == Wayland::Named || c.wayland == Wayland::Default || c.wayland == Wayland::Path;
+        const bool onWayland = c.wayland == Wayland::Named || c.wayland == Wayland::Default
+            || c.wayland == Wayland::Path || c.wayland == Wayland::Empty;
         const QString waylandDisplay = std::map<Wayland, QString> {
             { Wayland::None, {} },
             { Wayland::Named, PrivateWayland::socketName() },
@@ -434,23 +1035,27 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             { Wayland::Path, wayland.socketPath() },
             { Wayland::Stale, QFileInfo(stale).fileName() },
             { Wayland::Missing, QStringLiteral("wayland-2") },
+            { Wayland::Empty, QStringLiteral("") },
+            { Wayland::Closed, {} },
         }.at(c.wayland);
-        const ProgramRun run = runProgram(
-            {
-                { QStringLiteral("DISPLAY"), c.display },
-                { QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay },
-                { QStringLiteral("XDG_RUNTIME_DIR"), onWayland ? wayland.runtimeFolder() : noWayland.path() },
-                { QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), c.sessionBus ? bus.address() : QString() },
-            },
-            c.arguments);
-        const QByteArray display = c.display.toLatin1();
-        const QByteArray errors = std::map<Ending, QByteArray> {
-            { Ending::Shown, {} },
-            { Ending::Silent, silentXServerMessage(display) },
-            { Ending::Absent, absentDisplayMessage(display) },
-            { Ending::NoWindowSystem, noWindowSystemMessage() },
-        }.at(c.ending);
-        if (c.ending == Ending::Shown) {
+        const QString runtime = onWayland  ? wayland.runtimeFolder()
+            : c.wayland == Wayland::Closed ? closed.path()
+                                           : noWayland.path();
+        QList<std::pair<QString, QString>> variables {
+            { QStringLiteral("DISPLAY"), c.display },
+            { QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay },
+            { QStringLiteral("XDG_RUNTIME_DIR"), runtime },
+            { QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), c.sessionBus ? bus.address() : QString() },
+        };
+        starts << ProgramStart { variables + c.more, c.arguments, c.wayland == Wayland::Closed };
+    }
+    const QList<ProgramRun> runs = runPrograms(starts, home.path());
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        const ProgramRun& run = runs[i];
+        SCOPED_TRACE(c.what);
+        if (c.errors.isEmpty()) {
             EXPECT_EQ(run.output, QByteArray("shown\n")) << run.errors.toStdString();
             // Qt's Wayland platform (6.4) now and then never ends a program that quits at once after its
             // first paint: its event thread waits at the end for a read that never comes. That is no
@@ -460,7 +1065,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             }
         } else {
             EXPECT_EQ(run.status, EXIT_FAILURE);
-            EXPECT_EQ(run.errors, errors);
+            EXPECT_EQ(run.errors, c.errors);
             EXPECT_EQ(run.output, QByteArray());
         }
     }
