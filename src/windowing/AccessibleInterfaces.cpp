@@ -3,6 +3,7 @@
 #include "windowing/InputGuard.h"
 #include "windowing/Modality.h"
 #include "windowing/OpenedByKeys.h"
+#include "windowing/ReadOnlyText.h"
 #include "windowing/TextBoundaries.h"
 
 #include <QAbstractButton>
@@ -597,15 +598,19 @@ public:
             return m_qts->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         }
         if (type == QAccessible::EditableTextInterface) {
-            return m_qts->editableTextInterface() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
+            return m_qts->editableTextInterface() && !onlyRead(box())
+                ? static_cast<QAccessibleEditableTextInterface*>(this)
+                : nullptr;
         }
         return m_qts->interface_cast(type);
     }
 
     // A screen reader's editing (its insertion, its paste, its setting of the text) puts in what the
     // box takes of a paste (enteredByScreenReader), through Qt's own editing: Qt's takes every
-    // character, a line break in a line box too, and any length, and pads a line box with blanks up
-    // to an offset past its end.
+    // character, a line break in a line box too, and any length, pads a line box with blanks up to an
+    // offset past its end, and edits a text that is only read as any other. A text only read offers
+    // no editing at all, so that a screen reader knows it for one; Qt's bridge then edits it through
+    // its value (setText), which refuses as well.
     void insertText(int offset, const QString& text) override
     {
         if (const std::optional<QString> entered = enteredByScreenReader(box(), text, 0)) {

@@ -1,5 +1,7 @@
 #include "windowing/InputGuard.h"
 
+#include "windowing/ReadOnlyText.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -265,7 +267,7 @@ public:
         }
     }
 
-    bool isReadOnly() const { return m_line ? m_line->isReadOnly() : m_plain->isReadOnly(); }
+    bool isReadOnly() const { return onlyRead(box()); }
 
     // Whether a text may go in in place of replaced of the box's characters: the limit, then the rule
     // a window adds.
@@ -457,12 +459,13 @@ QString enteredText(const QWidget* box, const QString& text)
 
 std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced)
 {
+    // A text only read takes nothing.
+    if (onlyRead(box)) {
+        return std::nullopt;
+    }
     const QString entered = enteredText(box, given);
     const PasteGuard* guard = pasteGuardOf(box);
-    if (!guard) {
-        return entered;
-    }
-    if (guard->isReadOnly() || !guard->admits(entered, replaced)) {
+    if (guard && !guard->admits(entered, replaced)) {
         return std::nullopt;
     }
     return entered;
