@@ -1,5 +1,6 @@
 #include "windowing/InputGuard.h"
 
+#include "windowing/Keys.h"
 #include "windowing/ReadOnlyText.h"
 
 #include <QAction>
@@ -146,10 +147,10 @@ void goBackTo(QWidget* input, const QString& accepted)
     }
 }
 
-// What judges the pastes into one box, a line box or a multi-line box: its limit and the rule a
-// window adds. A child of the box, watching its events (a multi-line box's viewport gets the mouse
-// and the drops; an editable list hands the paste keys to its text with a direct call, so its keys
-// are watched too).
+// What judges the pastes into one box, a line box or a multi-line box: its limit, its key rules and
+// the rule a window adds. A child of the box, watching its events (a multi-line box's viewport gets
+// the mouse and the drops; an editable list hands the paste keys to its text with a direct call, so
+// its keys are watched too).
 class PasteGuard : public QObject {
 public:
     PasteGuard(QLineEdit* line, QPlainTextEdit* plain, std::function<void()> tooLong)
@@ -269,15 +270,15 @@ public:
 
     bool isReadOnly() const { return onlyRead(box()); }
 
-    // Whether a text may go in in place of replaced of the box's characters: the limit, then the rule
-    // a window adds.
+    // Whether a text may go in in place of replaced of the box's characters: the limit, then the box's
+    // key rules as if its characters were typed (typedByKeyRules), then the rule a window adds.
     bool admits(const QString& entered, qsizetype replaced) const
     {
         if (!fits(entered.size(), replaced)) {
             m_tooLong();
             return false;
         }
-        return !rule || rule(entered);
+        return typedByKeyRules(box(), entered) && (!rule || rule(entered));
     }
 
 private:

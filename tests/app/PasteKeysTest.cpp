@@ -92,6 +92,12 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
         = QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita.");
     const QString wholeNumbers
         = QStringLiteral("Digitare solo caratteri numerici e utilizzare unicamente numeri interi.");
+    // What the keys of the day, the year and the province say of a character they do not take.
+    const QString dayDigits = QStringLiteral("Digitare solo caratteri numerici (massimo due cifre).");
+    const QString yearDigits = QStringLiteral("Digitare solo caratteri numerici (due o quattro cifre).");
+    const QString provinceKeys = QStringLiteral("Indicare la sigla della provincia con due lettere dell'alfabeto.");
+    const QString euroPoint = QStringLiteral(
+        "Utilizzare il punto (e NON la virgola) per separare i centesimi di Euro, come in una comune calcolatrice.");
     struct Row {
         const char* window;
         const char* box;
@@ -106,6 +112,13 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
         { "frmBrimol", "txtGiorno", QStringLiteral("123"), { QStringLiteral("12"), { twoDigitsOfTheDay }, 0 } },
         { "frmBrimol", "txtMese", QStringLiteral("11"), { QStringLiteral("11"), {}, 0 } },
         { "frmBrimol", "txtProv", QStringLiteral("ROMA"), { QStringLiteral("RO"), { provinceLetters }, 0 } },
+        // A character the box's key refuses: the whole paste is refused, with the key's message.
+        { "frmBrimol", "txtProv", QStringLiteral("R1"), { QString(), { provinceKeys }, 0 } },
+        { "frmBrimol", "txtProv", QStringLiteral("R M"), { QString(), { provinceKeys }, 0 } },
+        { "frmBrimol", "txtGiorno", QStringLiteral("1a"), { QString(), { dayDigits }, 0 } },
+        { "frmBrimol", "txtMese", QStringLiteral("1."), { QString(), { dayDigits }, 0 } },
+        { "frmBrimol", "txtAnno", QStringLiteral("19a0"), { QString(), { yearDigits }, 0 } },
+        { "frmEuro", "Text1", QStringLiteral("1,50"), { QString(), { euroPoint }, 0 } },
         { "frmEuro", "Text2", QStringLiteral("1000"), { QStringLiteral("1000"), {}, 0 } },
         { "frmEuro", "Text2", QStringLiteral("1.000"), { QString(), { wholeNumbers }, 0 } },
         { "frmArchivio", "txtProv", QStringLiteral("MI"), { QStringLiteral("MI"), {}, 0 } },
