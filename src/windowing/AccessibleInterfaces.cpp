@@ -605,12 +605,12 @@ public:
         return m_qts->interface_cast(type);
     }
 
-    // A screen reader's editing (its insertion, its paste, its setting of the text) puts in what the
-    // box takes of a paste (enteredByScreenReader), through Qt's own editing: Qt's takes every
-    // character, a line break in a line box too, and any length, pads a line box with blanks up to an
-    // offset past its end, and edits a text that is only read as any other. A text only read offers
-    // no editing at all, so that a screen reader knows it for one; Qt's bridge then edits it through
-    // its value (setText), which refuses as well.
+    // A screen reader's editing (its insertion, its paste, its deletion, its cut, its setting of the
+    // text) puts in what the box takes of a paste (enteredByScreenReader), through Qt's own editing:
+    // Qt's takes every character, a line break in a line box too, and any length, pads a line box
+    // with blanks up to an offset past its end, and edits a text that is only read as any other. A
+    // text only read offers no editing at all, so that a screen reader knows it for one; Qt's bridge
+    // then edits it through its value (setText), which refuses as well.
     void insertText(int offset, const QString& text) override
     {
         if (const std::optional<QString> entered = enteredByScreenReader(box(), text, 0)) {
@@ -625,7 +625,13 @@ public:
             qtsEditing()->replaceText(start, end, *entered);
         }
     }
-    void deleteText(int startOffset, int endOffset) override { qtsEditing()->deleteText(startOffset, endOffset); }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        const int removed = inText(std::max(startOffset, endOffset)) - inText(std::min(startOffset, endOffset));
+        if (enteredByScreenReader(box(), QString(), removed)) {
+            qtsEditing()->deleteText(startOffset, endOffset);
+        }
+    }
 
     void selection(int index, int* startOffset, int* endOffset) const override
     {

@@ -1,6 +1,7 @@
 #include "windowing/InputGuard.h"
 
 #include "windowing/Keys.h"
+#include "windowing/Modality.h"
 #include "windowing/ReadOnlyText.h"
 
 #include <QAction>
@@ -460,8 +461,8 @@ QString enteredText(const QWidget* box, const QString& text)
 
 std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced)
 {
-    // A text only read takes nothing.
-    if (onlyRead(box)) {
+    // Where no key could change the box, silently, as a key there says nothing.
+    if (onlyRead(box) || !box->isEnabled() || blockedByModalWindow(box)) {
         return std::nullopt;
     }
     const QString entered = enteredText(box, given);

@@ -67,11 +67,13 @@ QString enteredText(const QString& text, BoxLines lines);
 QString enteredText(const QWidget* box, const QString& text);
 
 // What of a text a screen reader puts in a box, in place of replaced of its characters (an insertion,
-// a replacement, the whole text set), may go in: enteredText, judged by the guarded box's limit, key
-// rules and paste rule as a paste is, a refusal beeping or saying why as for a paste. None when it is
-// refused whole, or the box is a text only read (onlyRead, windowing/ReadOnlyText.h). A box whose
-// pastes are not guarded takes the cleaned text as it is. The box's guardInput rule judges the text
-// once it is in, as for any change.
+// a replacement, a deletion, the whole text set), may go in: enteredText, judged by the guarded box's
+// limit, key rules and paste rule as a paste is, a refusal beeping or saying why as for a paste. None
+// when it is refused whole; and none, silently, wherever no key could change the box: a text only
+// read (onlyRead, windowing/ReadOnlyText.h), a disabled box, a box whose window waits on a message box
+// or a modal list (blockedByModalWindow), where a key is not even heard and so says nothing. A box
+// whose pastes are not guarded takes the cleaned text as it is. The box's guardInput rule judges the
+// text once it is in, as for any change. Every edit a screen reader makes comes through here.
 std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced);
 
 // The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
