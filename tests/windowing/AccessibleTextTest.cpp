@@ -303,7 +303,10 @@ QString everythingElse(QObject* read, QWidget* shown)
 // value, caret, selection, the places of its characters and the runs of a multi-line box's
 // attributes; editing through a screen reader and selecting change it as they change Qt's, and it
 // tells its changes as Qt's does; only a text that is only read (the help's page) offers no editing,
-// where Qt's edits it. Qt's own are those made before the program's are installed.
+// where Qt's edits it. Qt's own are those made before the program's are installed, which only a
+// process that has not installed them yet can make: the test is meant to run alone, in a process of
+// its own, as CTest runs each test. Run after other tests in one process of windowing_tests, it finds
+// the program's interfaces installed, has no interface of Qt's to hold them to, and skips.
 TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
 {
     const QString text = QStringLiteral("ROSSI MARIO");
