@@ -529,9 +529,13 @@ QObject* askingQtFor = nullptr;
 // AccessibleText.EveryBoxTellsAllElseAsQtsOwnInterfaceDoes failing, as Qt's line box no longer tells
 // runs that hold no character. A screen reader's editing still needs the program's rules, which Qt
 // knows nothing of: InputGuard.EveryRoadPutsInOnlyWhatTheBoxTakesAndNothingPastItsLimit and
-// AScreenReaderPutsNothingInABoxThatCannotBeEdited, PasteKeys.EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes
+// AScreenReaderPutsNothingInABoxThatCannotBeEdited,
+// AccessibleText.ATextOnlyReadTakesNoEditByAnyCallOfAScreenReader,
+// PasteKeys.EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes,
+// AWindowThatWaitsTakesNoEditFromAScreenReaderAndSaysNothing
 // and TheArchiveSavesAPastedSurnameWithoutItsControlCharacters keep failing without it. The wrapper
-// then keeps only that editing (the editable text and the value), and everything else is Qt's.
+// then keeps only that editing (the editable text, offered by no text only read, and the value), and
+// everything else is Qt's.
 class ProgramText : public QAccessibleInterface,
                     public TextWithProgramBoundaries,
                     public QAccessibleEditableTextInterface {
