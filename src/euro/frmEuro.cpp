@@ -7,7 +7,6 @@
 #include "platform/Services.h"
 #include "windowing/Announce.h"
 #include "windowing/IconAboveCaption.h"
-#include "windowing/InputGuard.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/PictureButton.h"
@@ -281,6 +280,10 @@ void frmEuro::buildPanels()
 
     for (const ConverterPanel* side : { &m_toLire, &m_toEuro }) {
         const auto verdictOf = side->conversion == Conversion::EuroToLire ? euroKey : lireKey;
+        // A pasted text goes through the same rule, character by character, and is refused whole at the
+        // first character a key could not type, with its message: pasted, "1.000" would be one lira,
+        // not a thousand. A pasted line break or tab arrives as a blank (the other control characters
+        // are left out before), which no key of an amount types.
         onKeyPress(side->entry, [this, side, verdictOf](int code) {
             const KeyVerdict verdict = verdictOf(code);
             if (verdict.action == KeyVerdict::Action::Refuse) {
@@ -291,21 +294,6 @@ void frmEuro::buildPanels()
                 convert(*side);
             }
             return code;
-        });
-        // A pasted text goes through the same rules, character by character, and is refused whole at
-        // the first character a key could not type: pasted, "1.000" would be one lira, not a thousand.
-        // A pasted line break or tab arrives as a blank (the other control characters are left out
-        // before), which no key of an amount types: it is refused like any other such character.
-        onPaste(side->entry, [this, verdictOf](const QString& pasted) {
-            for (const QChar c : pasted) {
-                const int code = characterCode(c);
-                const KeyVerdict verdict = code < ' ' ? notNumeric : verdictOf(code);
-                if (verdict.action != KeyVerdict::Action::Take) {
-                    inform(verdict.message, verdict.subject);
-                    return false;
-                }
-            }
-            return true;
         });
     }
 

@@ -3,6 +3,7 @@
 #include "windowing/InputGuard.h"
 #include "windowing/Modality.h"
 #include "windowing/OpenedByKeys.h"
+#include "windowing/ReadOnlyText.h"
 #include "windowing/TextBoundaries.h"
 
 #include <QAbstractButton>
@@ -528,9 +529,13 @@ QObject* askingQtFor = nullptr;
 // AccessibleText.EveryBoxTellsAllElseAsQtsOwnInterfaceDoes failing, as Qt's line box no longer tells
 // runs that hold no character. A screen reader's editing still needs the program's rules, which Qt
 // knows nothing of: InputGuard.EveryRoadPutsInOnlyWhatTheBoxTakesAndNothingPastItsLimit and
-// AScreenReaderPutsNothingInABoxThatCannotBeEdited, PasteKeys.EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes
+// AScreenReaderPutsNothingInABoxThatCannotBeEdited,
+// AccessibleText.ATextOnlyReadTakesNoEditByAnyCallOfAScreenReader,
+// PasteKeys.EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes,
+// AWindowThatWaitsTakesNoEditFromAScreenReaderAndSaysNothing
 // and TheArchiveSavesAPastedSurnameWithoutItsControlCharacters keep failing without it. The wrapper
-// then keeps only that editing (the editable text and the value), and everything else is Qt's.
+// then keeps only that editing (the editable text, offered by no text only read, and the value), and
+// everything else is Qt's.
 class ProgramText : public QAccessibleInterface,
                     public TextWithProgramBoundaries,
                     public QAccessibleEditableTextInterface {
@@ -597,15 +602,19 @@ public:
             return m_qts->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         }
         if (type == QAccessible::EditableTextInterface) {
-            return m_qts->editableTextInterface() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
+            return m_qts->editableTextInterface() && !onlyRead(box())
+                ? static_cast<QAccessibleEditableTextInterface*>(this)
+                : nullptr;
         }
         return m_qts->interface_cast(type);
     }
 
-    // A screen reader's editing (its insertion, its paste, its setting of the text) puts in what the
-    // box takes of a paste (enteredByScreenReader), through Qt's own editing: Qt's takes every
-    // character, a line break in a line box too, and any length, and pads a line box with blanks up
-    // to an offset past its end.
+    // A screen reader's editing (its insertion, its paste, its deletion, its cut, its setting of the
+    // text) puts in what the box takes of a paste (enteredByScreenReader), through Qt's own editing:
+    // Qt's takes every character, a line break in a line box too, and any length, pads a line box
+    // with blanks up to an offset past its end, and edits a text that is only read as any other. A
+    // text only read offers no editing at all, so that a screen reader knows it for one; Qt's bridge
+    // then edits it through its value (setText), which refuses as well.
     void insertText(int offset, const QString& text) override
     {
         if (const std::optional<QString> entered = enteredByScreenReader(box(), text, 0)) {
@@ -620,7 +629,13 @@ public:
             qtsEditing()->replaceText(start, end, *entered);
         }
     }
-    void deleteText(int startOffset, int endOffset) override { qtsEditing()->deleteText(startOffset, endOffset); }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        const int removed = inText(std::max(startOffset, endOffset)) - inText(std::min(startOffset, endOffset));
+        if (enteredByScreenReader(box(), QString(), removed)) {
+            qtsEditing()->deleteText(startOffset, endOffset);
+        }
+    }
 
     void selection(int index, int* startOffset, int* endOffset) const override
     {

@@ -1,5 +1,9 @@
 #include "windowing/InputGuard.h"
 
+#include "windowing/Keys.h"
+#include "windowing/Modality.h"
+#include "windowing/ReadOnlyText.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -144,10 +148,35 @@ void goBackTo(QWidget* input, const QString& accepted)
     }
 }
 
-// What judges the pastes into one box, a line box or a multi-line box: its limit and the rule a
-// window adds. A child of the box, watching its events (a multi-line box's viewport gets the mouse
-// and the drops; an editable list hands the paste keys to its text with a direct call, so its keys
-// are watched too).
+// A multi-line box's own paste of the data, as its paste keys run it: one step of its undo, and the
+// box of a window chooses its wrap before it lays the text out (the control table's). Only the box
+// itself may call it.
+void pasteData(QPlainTextEdit* box, const QMimeData& data)
+{
+    struct Pasting : QPlainTextEdit {
+        using QPlainTextEdit::insertFromMimeData;
+    };
+    (box->*&Pasting::insertFromMimeData)(&data);
+}
+
+// Ends the step of a line box's undo at its cursor, so that what is typed or inserted next is a step
+// of its own, as the box's own paste makes it. Its line control ends a step wherever its cursor
+// moves, and offers no other way from outside (an insertion joins the typing before it): the cursor
+// steps aside and back. An empty box has no step to end.
+void endUndoStep(QLineEdit* line)
+{
+    if (line->text().isEmpty()) {
+        return;
+    }
+    const int at = line->cursorPosition();
+    line->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    line->setCursorPosition(at);
+}
+
+// What judges the pastes into one box, a line box or a multi-line box: its limit, its key rules and
+// the rule a window adds. A child of the box, watching its events (a multi-line box's viewport gets
+// the mouse and the drops; an editable list hands the paste keys to its text with a direct call, so
+// its keys are watched too).
 class PasteGuard : public QObject {
 public:
     PasteGuard(QLineEdit* line, QPlainTextEdit* plain, std::function<void()> tooLong)
@@ -265,17 +294,17 @@ public:
         }
     }
 
-    bool isReadOnly() const { return m_line ? m_line->isReadOnly() : m_plain->isReadOnly(); }
+    bool isReadOnly() const { return onlyRead(box()); }
 
-    // Whether a text may go in in place of replaced of the box's characters: the limit, then the rule
-    // a window adds.
+    // Whether a text may go in in place of replaced of the box's characters: the limit, then the box's
+    // key rules as if its characters were typed (typedByKeyRules), then the rule a window adds.
     bool admits(const QString& entered, qsizetype replaced) const
     {
         if (!fits(entered.size(), replaced)) {
             m_tooLong();
             return false;
         }
-        return !rule || rule(entered);
+        return typedByKeyRules(box(), entered) && (!rule || rule(entered));
     }
 
 private:
@@ -322,14 +351,22 @@ private:
         return true;
     }
 
-    // Puts a pasted text in at the cursor, over the selection, as the box's own paste would.
+    // Puts a pasted text in at the cursor, over the selection, as the box's own paste would: a step of
+    // the box's undo of its own, which Ctrl+Z takes back alone, without the typing before it.
     void insert(const QString& text)
     {
-        if (m_line) {
-            m_line->insert(text);
-        } else {
-            m_plain->insertPlainText(text);
+        if (m_plain) {
+            QMimeData pasted;
+            pasted.setText(text);
+            pasteData(m_plain, pasted);
+            return;
         }
+        // Replacing a selection begins a step by itself.
+        if (!m_line->hasSelectedText()) {
+            endUndoStep(m_line);
+        }
+        m_line->insert(text);
+        endUndoStep(m_line);
     }
 
     // How many characters a key types into a multi-line box over its selection: a line break, its
@@ -457,12 +494,13 @@ QString enteredText(const QWidget* box, const QString& text)
 
 std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced)
 {
+    // Where no key could change the box, silently, as a key there says nothing.
+    if (onlyRead(box) || !box->isEnabled() || blockedByModalWindow(box)) {
+        return std::nullopt;
+    }
     const QString entered = enteredText(box, given);
     const PasteGuard* guard = pasteGuardOf(box);
-    if (!guard) {
-        return entered;
-    }
-    if (guard->isReadOnly() || !guard->admits(entered, replaced)) {
+    if (guard && !guard->admits(entered, replaced)) {
         return std::nullopt;
     }
     return entered;

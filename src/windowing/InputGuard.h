@@ -36,10 +36,14 @@ constexpr int multiLineBoxLimit = 65535;
 // window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
 // another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
 // what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
-// it was. What is pasted, dropped or committed by an input method goes in as enteredText makes it,
-// and is judged as such. A paste or a drop with no data, or with data that hold no text (an image),
-// puts nothing in and says nothing. The control table guards every such box it builds; any other
-// control is left alone.
+// it was. A text that passes the limit is judged by the box's key rules (onKeyPress), as its
+// characters would be typed, and refused whole where a key of one would be, with the rule's own
+// message (typedByKeyRules); then by the rule a window adds (onPaste). What is pasted, dropped or
+// committed by an input method goes in as enteredText makes it, and is judged as such. A paste that
+// goes in is a step of the box's undo of its own, as the box's own paste is, whether it was cleaned
+// or not: Ctrl+Z takes it back alone. A paste or a drop with no data, or with data that hold no text
+// (an image), puts nothing in and says nothing. The control table guards every such box it builds;
+// any other control is left alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
 
 // The text that pasting or dropping the data would put in a box; none when there are no data (a
@@ -65,10 +69,13 @@ QString enteredText(const QString& text, BoxLines lines);
 QString enteredText(const QWidget* box, const QString& text);
 
 // What of a text a screen reader puts in a box, in place of replaced of its characters (an insertion,
-// a replacement, the whole text set), may go in: enteredText, judged by the guarded box's limit and
-// paste rule as a paste is, a refusal beeping or saying why as for a paste. None when it is refused
-// whole, or the box is guarded and cannot be edited. A box whose pastes are not guarded takes the
-// cleaned text as it is. The box's guardInput rule judges the text once it is in, as for any change.
+// a replacement, a deletion, the whole text set), may go in: enteredText, judged by the guarded box's
+// limit, key rules and paste rule as a paste is, a refusal beeping or saying why as for a paste. None
+// when it is refused whole; and none, silently, wherever no key could change the box: a text only
+// read (onlyRead, windowing/ReadOnlyText.h), a disabled box, a box whose window waits on a message box
+// or a modal list (blockedByModalWindow), where a key is not even heard and so says nothing. A box
+// whose pastes are not guarded takes the cleaned text as it is. The box's guardInput rule judges the
+// text once it is in, as for any change. Every edit a screen reader makes comes through here.
 std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced);
 
 // The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
@@ -78,8 +85,8 @@ void setLengthLimit(QWidget* input, int limit);
 // box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.
 bool isPasteAction(const QAction* action);
 
-// A rule a pasted text must also pass, for a box that filters what is typed into it: it gets the
-// whole text and says why when it refuses it. The box must be guarded already.
+// A rule a pasted text must also pass, beyond the box's key rules, which judge it already: it gets
+// the whole text and says why when it refuses it. The box must be guarded already.
 void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts);
 
 // After a text was shown in the input from stored data: that text, whatever the guard would make of

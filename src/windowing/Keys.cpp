@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcut>
@@ -116,11 +117,17 @@ public:
         if (result == code) {
             return false;
         }
-        if (result != 0 && result >= 32) {
+        if (typesAnother(result)) {
             insertText(watched, characterOf(result));
         }
         return true;
     }
+
+    // What the rule answers for a key of that code.
+    int judge(int code) const { return m_rule(code); }
+
+    // Whether an answer other than the key's own code types that character: it does where it is one.
+    static bool typesAnother(int result) { return result >= 32; }
 
 private:
     KeyRule m_rule;
@@ -326,6 +333,32 @@ void onKeyPress(QWidget* input, KeyRule rule)
 {
     QObject* target = keyTarget(input);
     target->installEventFilter(new KeyRuleFilter(target, std::move(rule)));
+}
+
+bool typedByKeyRules(QWidget* input, const QString& text)
+{
+    // The rule installed last sees a key first, and a key it drops, or types as another character,
+    // goes no further.
+    QList<const KeyRuleFilter*> rules;
+    for (const QObject* child : keyTarget(input)->children()) {
+        if (const auto* rule = dynamic_cast<const KeyRuleFilter*>(child)) {
+            rules.prepend(rule);
+        }
+    }
+    for (const QChar c : text) {
+        const int code = characterCode(c);
+        for (const KeyRuleFilter* rule : rules) {
+            const int result = rule->judge(code);
+            if (result == code) {
+                continue;
+            }
+            if (!KeyRuleFilter::typesAnother(result)) {
+                return false;
+            }
+            break;
+        }
+    }
+    return true;
 }
 
 void enterMovesOn(QWidget* input)

@@ -25,6 +25,13 @@ int characterCode(QChar c);
 using KeyRule = std::function<int(int code)>;
 void onKeyPress(QWidget* input, KeyRule rule);
 
+// Whether a text that comes in whole (pasted, dropped, put in by a screen reader) passes the box's key
+// rules as its characters would pass them typed one by one: a character whose key a rule drops refuses
+// the whole text, the rule having said why as it does for the key (its message once, at the first such
+// character). A character a rule types as another (a capital for a small letter) goes in as it is:
+// the rules judge what comes in whole, they do not rewrite it. True for a box without key rules.
+bool typedByKeyRules(QWidget* input, const QString& text);
+
 // Enter moves the focus to the next control of the tab order once the key has been handled; the
 // Enter itself is not consumed.
 void enterMovesOn(QWidget* input);

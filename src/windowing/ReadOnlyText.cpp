@@ -1,16 +1,21 @@
 #include "windowing/ReadOnlyText.h"
 
+#include "windowing/AccessibleInterfaces.h"
 #include "windowing/FocusFrame.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace {
 
 // A read-only text of Qt takes no keys of its own: the caret stays where it is and a screen reader
-// hears only the first line. Selecting by keys gives it the caret back, still without editing.
+// hears only the first line. Selecting by keys gives it the caret back, still without editing. The
+// program's accessible interfaces keep a screen reader's editing out of it.
 template <typename Text> void readTextByKeys(Text* text)
 {
+    installAccessibleInterfaces();
     text->setReadOnly(true);
     text->setTextInteractionFlags(text->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     showFocusOn(text, text);
@@ -26,4 +31,21 @@ void readByKeys(QPlainTextEdit* text)
 void readByKeys(QTextEdit* text)
 {
     readTextByKeys(text);
+}
+
+bool onlyRead(const QWidget* box)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(box)) {
+        box = list->lineEdit();
+    }
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->isReadOnly();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
+        return plain->isReadOnly();
+    }
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box)) {
+        return rich->isReadOnly();
+    }
+    return false;
 }

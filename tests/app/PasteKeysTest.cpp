@@ -1,3 +1,7 @@
+#include "RecordPickers.h"
+
+#include "support/ModalBoxes.h"
+#include "support/ScreenReaderEdits.h"
 #include "support/TestServices.h"
 #include "support/UserPaste.h"
 
@@ -92,6 +96,12 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
         = QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita.");
     const QString wholeNumbers
         = QStringLiteral("Digitare solo caratteri numerici e utilizzare unicamente numeri interi.");
+    // What the keys of the day, the year and the province say of a character they do not take.
+    const QString dayDigits = QStringLiteral("Digitare solo caratteri numerici (massimo due cifre).");
+    const QString yearDigits = QStringLiteral("Digitare solo caratteri numerici (due o quattro cifre).");
+    const QString provinceKeys = QStringLiteral("Indicare la sigla della provincia con due lettere dell'alfabeto.");
+    const QString euroPoint = QStringLiteral(
+        "Utilizzare il punto (e NON la virgola) per separare i centesimi di Euro, come in una comune calcolatrice.");
     struct Row {
         const char* window;
         const char* box;
@@ -106,6 +116,13 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
         { "frmBrimol", "txtGiorno", QStringLiteral("123"), { QStringLiteral("12"), { twoDigitsOfTheDay }, 0 } },
         { "frmBrimol", "txtMese", QStringLiteral("11"), { QStringLiteral("11"), {}, 0 } },
         { "frmBrimol", "txtProv", QStringLiteral("ROMA"), { QStringLiteral("RO"), { provinceLetters }, 0 } },
+        // A character the box's key refuses: the whole paste is refused, with the key's message.
+        { "frmBrimol", "txtProv", QStringLiteral("R1"), { QString(), { provinceKeys }, 0 } },
+        { "frmBrimol", "txtProv", QStringLiteral("R M"), { QString(), { provinceKeys }, 0 } },
+        { "frmBrimol", "txtGiorno", QStringLiteral("1a"), { QString(), { dayDigits }, 0 } },
+        { "frmBrimol", "txtMese", QStringLiteral("1."), { QString(), { dayDigits }, 0 } },
+        { "frmBrimol", "txtAnno", QStringLiteral("19a0"), { QString(), { yearDigits }, 0 } },
+        { "frmEuro", "Text1", QStringLiteral("1,50"), { QString(), { euroPoint }, 0 } },
         { "frmEuro", "Text2", QStringLiteral("1000"), { QStringLiteral("1000"), {}, 0 } },
         { "frmEuro", "Text2", QStringLiteral("1.000"), { QString(), { wholeNumbers }, 0 } },
         { "frmArchivio", "txtProv", QStringLiteral("MI"), { QStringLiteral("MI"), {}, 0 } },
@@ -121,6 +138,75 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
         SCOPED_TRACE(row.pasted.toStdString());
         pasteEveryWay(
             t, row.window, row.box, row.pasted, [&row](const Outcome& outcome) { EXPECT_EQ(outcome, row.expected); });
+    }
+}
+
+// While a window waits for the answer to one of its messages (a key its box refused) or on a modal
+// list it opened, a screen reader's editing of its boxes, by every call it has, goes nowhere and says
+// nothing, as a key there does: no box changes, no other message opens, nothing beeps. Once the
+// message is answered, or the list closed, the screen reader's editing goes in again.
+TEST(PasteKeys, AWindowThatWaitsTakesNoEditFromAScreenReaderAndSaysNothing)
+{
+    struct Typed {
+        const char* box;
+        QString text;
+    };
+    struct Row {
+        const char* what;
+        const char* window;
+        QList<Typed> boxes; // each typed into, in turn
+        std::function<void(QWidget* last)> wait; // makes the window wait, its last box given
+        int messages; // the messages it shows
+    };
+    const auto typedIntoLast = [](const QString& refused) {
+        return [refused](QWidget* last) { QTest::keyClicks(lineBoxOf(last), refused); };
+    };
+    const QList<Typed> calculatorBoxes
+        = { { "txtCognome", QStringLiteral("ROSSI") }, { "txtGiorno", QStringLiteral("12") },
+              { "txtAnno", QStringLiteral("1980") }, { "txtProv", QStringLiteral("RM") } };
+    const Row rows[] = {
+        { "a province's digit refused", "frmBrimol", calculatorBoxes, typedIntoLast(QStringLiteral("1")), 1 },
+        { "a point of lire refused", "frmEuro", { { "Text1", QStringLiteral("10") }, { "Text2", QStringLiteral("5") } },
+            typedIntoLast(QStringLiteral(".")), 1 },
+        { "its record list open", "frmBrimol", calculatorBoxes,
+            [](QWidget* last) { findCodeFromTheCalculator.open(last->window()); }, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.window) + ", " + row.what);
+        TestServices t;
+        registerAllWindows(t.windows, [] {});
+        ModalBoxes boxes(t.messages);
+        boxes.runModalLists(t.windows);
+        QList<QWidget*> typedInto;
+        for (const Typed& typed : row.boxes) {
+            typedInto << focusedBox(t, row.window, typed.box);
+            ASSERT_NE(typedInto.last(), nullptr) << typed.box;
+            QTest::keyClicks(lineBoxOf(typedInto.last()), typed.text);
+            ASSERT_EQ(inputText(typedInto.last()), typed.text);
+        }
+        QApplication::clipboard()->setText(QStringLiteral("1a,Ω"));
+        bool waited = false;
+        boxes.whileWaiting([&] {
+            waited = true;
+            for (int i = 0; i < typedInto.size(); ++i) {
+                for (const ScreenReaderEdit edit : everyScreenReaderEdit) {
+                    SCOPED_TRACE(std::string(row.boxes[i].box) + ", " + nameOf(edit));
+                    screenReaderEdit(accessibleTextOf(typedInto[i]), edit, 0, 1, QStringLiteral("1a,Ω"));
+                    EXPECT_EQ(inputText(typedInto[i]), row.boxes[i].text);
+                }
+            }
+            EXPECT_EQ(boxes.shown(), row.messages);
+        });
+        row.wait(typedInto.last());
+        EXPECT_TRUE(waited);
+        EXPECT_EQ(boxes.shown(), row.messages);
+        EXPECT_EQ(t.messages.beeps(), 0);
+        EXPECT_EQ(inputText(typedInto.last()), row.boxes.last().text);
+
+        screenReaderEdit(accessibleTextOf(typedInto.first()), ScreenReaderEdit::DeleteText, 0, 1);
+        EXPECT_EQ(inputText(typedInto.first()), row.boxes.first().text.mid(1));
+        t.windows.closeAll();
+        QApplication::processEvents();
     }
 }
 

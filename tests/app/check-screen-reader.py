@@ -869,6 +869,40 @@ def reader_archive(failures):
     gone(archive)
 
 
+def edits_refused(failures, text, what):
+    """Every editing call a screen reader can make on a text that is only read, sent as its library
+    sends it: the text offers no editing, and the text read back after each call is whole."""
+    from gi.repository import Atspi
+    if "EditableText" in interfaces(text):
+        failures.append("%s offers a screen reader its editing" % what)
+    whole = text_of(text)
+    calls = (("insertText", lambda: Atspi.EditableText.insert_text(text, 0, "ZZZ", 3)),
+             ("deleteText", lambda: Atspi.EditableText.delete_text(text, 0, 5)),
+             ("cutText", lambda: Atspi.EditableText.cut_text(text, 0, 5)),
+             ("pasteText", lambda: Atspi.EditableText.paste_text(text, 0)),
+             ("setTextContents", lambda: Atspi.EditableText.set_text_contents(text, "ZZZ")))
+    for name, call in calls:
+        call()  # answered once the program has handled it
+        now = text_of(text)
+        if now != whole:
+            failures.append('%s by a screen reader changed %s to "%s..."' % (name, what, now[:30]))
+            return
+
+
+def reader_texts_only_read(failures):
+    """The regulation's chapter and the help, each only read, take no edit from a screen reader."""
+    press(main_button("Normativa"))
+    regulation = window(REGULATION)
+    text = control(regulation, pyatspi.ROLE_TEXT, "Testo della normativa")
+    press(control(regulation, pyatspi.ROLE_PUSH_BUTTON, CHAPTER))
+    wait_for("the chapter shown", lambda: text_of(text).startswith(CHAPTER_HEADING))
+    edits_refused(failures, text, "the regulation's chapter")
+    press(control(regulation, pyatspi.ROLE_PUSH_BUTTON, "Chiudi"))
+    gone(regulation)
+    press(main_button("Guida"))
+    edits_refused(failures, window("Guida di Vernubo 3.0"), "the help")
+
+
 # --- What a command produced, as a screen reader hears it --------------------------------------------
 
 def expect_told(failures, mark, what, wanted, keeps_focus=None):
@@ -1262,6 +1296,7 @@ def with_screen_reader(desktop, archive, heard, failures):
         reader_tax_code(failures)
         reader_declaration(failures)
         reader_archive(failures)
+        reader_texts_only_read(failures)
         press(main_button("Esci"))
         wait_for('the program to end on "Esci"', lambda: running.poll() is not None)
     except Failure as failure:

@@ -2,12 +2,15 @@
 
 // A text that is only read, read as a user without a mouse reads it (src/windowing/ReadOnlyText.h):
 // the keys that move the caret move it, and a screen reader's caret with it; nothing typed, pasted or
-// cut changes the text; the focus frame shows while the text has the focus, and only then.
+// cut changes the text, nor any editing of a screen reader; the focus frame shows while the text has
+// the focus, and only then.
 
+#include "ScreenReaderEdits.h"
 #include "UserPaste.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,16 @@ inline void expectReadByKeys(QWidget* text)
     QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(accessibleText(text), whole);
+
+    // Nor does a screen reader's: the text offers it no editing, and what comes all the same (Qt's
+    // bridge then sets the value) is refused.
+    EXPECT_EQ(accessible->editableTextInterface(), nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("incollato"));
+    for (const ScreenReaderEdit edit : everyScreenReaderEdit) {
+        SCOPED_TRACE(nameOf(edit));
+        screenReaderEdit(accessible, edit, 0, 5, QStringLiteral("ZZZ"));
+        EXPECT_EQ(accessibleText(text), whole);
+    }
 }
 
 // The focus frame over `framed` shows while `taker` has the focus and goes with the focus.

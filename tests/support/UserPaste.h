@@ -10,6 +10,8 @@
 // of the clipboard), in place of the whole text (its setting of the text contents), or as the box's
 // value (where a box offers no editing of its own).
 
+#include "ScreenReaderEdits.h"
+
 #include "windowing/InputGuard.h"
 
 #include <QAccessible>
@@ -181,22 +183,15 @@ inline QAccessibleInterface* accessibleTextOf(QWidget* input)
     return QAccessible::queryAccessibleInterface(box ? box : input);
 }
 
-// Puts the text in the box as a screen reader does, the given way.
+// Puts the text in the box as a screen reader does, the given way, as Qt's bridge makes its calls.
 inline void screenReaderPaste(QWidget* input, const QString& text, PasteWay way)
 {
     QAccessibleInterface* box = accessibleTextOf(input);
-    QAccessibleTextInterface* shown = box->textInterface();
-    switch (way) {
-    case PasteWay::ScreenReaderInsert:
-        box->editableTextInterface()->insertText(shown->cursorPosition(), text);
-        break;
-    case PasteWay::ScreenReaderReplace:
-        box->editableTextInterface()->replaceText(0, shown->characterCount(), text);
-        break;
-    default:
-        box->setText(QAccessible::Value, text);
-        break;
-    }
+    const int caret = box->textInterface()->cursorPosition();
+    const ScreenReaderEdit edit = way == PasteWay::ScreenReaderInsert ? ScreenReaderEdit::InsertText
+        : way == PasteWay::ScreenReaderReplace                        ? ScreenReaderEdit::SetTextContents
+                                                                      : ScreenReaderEdit::SetValue;
+    screenReaderEdit(box, edit, caret, caret, text);
 }
 
 // Pastes what the data hold into input (a line box, an editable list or a multi-line box) the given

@@ -2,9 +2,14 @@
 #include "windowing/TextBoundaries.h"
 
 #include "support/QueryWatch.h"
+#include "support/ScreenReaderEdits.h"
+
+#include "windowing/ReadOnlyText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDebug>
 #include <QLineEdit>
@@ -270,8 +275,8 @@ QString everythingElse(QObject* read, QWidget* shown)
     said << a->role() << a->text(QAccessible::Name) << a->text(QAccessible::Description) << a->text(QAccessible::Value)
          << a->text(QAccessible::Help) << a->text(QAccessible::Accelerator) << described(a->state())
          << a->rect().translated(-corner) << a->childCount() << (a->parent() != nullptr) << a->relations().size();
-    for (QAccessible::InterfaceType type : { QAccessible::TextInterface, QAccessible::EditableTextInterface,
-             QAccessible::ValueInterface, QAccessible::ActionInterface }) {
+    for (QAccessible::InterfaceType type :
+        { QAccessible::TextInterface, QAccessible::ValueInterface, QAccessible::ActionInterface }) {
         said << (a->interface_cast(type) != nullptr);
     }
     if (QAccessibleActionInterface* actions = a->actionInterface()) {
@@ -297,7 +302,11 @@ QString everythingElse(QObject* read, QWidget* shown)
 // Every box tells a screen reader all else as Qt's own interface does: its name, role, states,
 // value, caret, selection, the places of its characters and the runs of a multi-line box's
 // attributes; editing through a screen reader and selecting change it as they change Qt's, and it
-// tells its changes as Qt's does. Qt's own are those made before the program's are installed.
+// tells its changes as Qt's does; only a text that is only read (the help's page) offers no editing,
+// where Qt's edits it. Qt's own are those made before the program's are installed, which only a
+// process that has not installed them yet can make: the test is meant to run alone, in a process of
+// its own, as CTest runs each test. Run after other tests in one process of windowing_tests, it finds
+// the program's interfaces installed, has no interface of Qt's to hold them to, and skips.
 TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
 {
     const QString text = QStringLiteral("ROSSI MARIO");
@@ -347,6 +356,9 @@ TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
 
         QAccessibleInterface* mine = QAccessible::queryAccessibleInterface(ours.read);
         QAccessibleInterface* own = QAccessible::queryAccessibleInterface(theirs.read);
+        const bool editable = !onlyRead(ours.widget.get());
+        EXPECT_EQ(mine->editableTextInterface() != nullptr, editable);
+        EXPECT_NE(own->editableTextInterface(), nullptr);
         if (!isLineBox(kind)) {
             for (int offset = 0; offset < text.size(); ++offset) {
                 int myStart = -5;
@@ -363,9 +375,9 @@ TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
         for (QAccessibleInterface* box : { mine, own }) {
             told.clear();
             box->textInterface()->setSelection(0, 1, 4);
-            if (QAccessibleEditableTextInterface* editable = box->editableTextInterface()) {
-                editable->insertText(0, QStringLiteral("DE "));
-                editable->deleteText(0, 1);
+            if (editable) {
+                box->editableTextInterface()->insertText(0, QStringLiteral("DE "));
+                box->editableTextInterface()->deleteText(0, 1);
             }
             events.push_back(told);
         }
@@ -376,6 +388,42 @@ TEST(AccessibleText, EveryBoxTellsAllElseAsQtsOwnInterfaceDoes)
     heard = nullptr;
     QAccessible::installUpdateHandler(before);
     QAccessible::setActive(false);
+}
+
+// A text that is only read (a line box or a list's text made read-only, a multi-line box read by keys,
+// the help's page) takes no edit from a screen reader, whichever call it makes: it offers no editing,
+// and what Qt's bridge then sends through its value is refused, so that the text stays whole. The same
+// box that can be edited takes every call but the value of a multi-line box, which Qt's own ignores.
+TEST(AccessibleText, ATextOnlyReadTakesNoEditByAnyCallOfAScreenReader)
+{
+    installAccessibleInterfaces();
+    const QString text = QStringLiteral("ROSSI MARIO");
+    for (Kind kind : everyKind) {
+        for (const bool readOnly : { true, false }) {
+            if (kind == Kind::ChoiceList || (kind == Kind::HelpPage && !readOnly)) {
+                continue; // no text to edit; a help page that can be edited
+            }
+            for (const ScreenReaderEdit edit : everyScreenReaderEdit) {
+                SCOPED_TRACE(std::string(readOnly ? "read-only " : "editable ") + nameOf(kind) + ", " + nameOf(edit));
+                const Box box = boxOf(kind, text);
+                if (auto* line = qobject_cast<QLineEdit*>(box.read); line && readOnly) {
+                    line->setReadOnly(true);
+                } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box.read); plain && readOnly) {
+                    readByKeys(plain);
+                }
+                QApplication::clipboard()->setText(QStringLiteral("ZZZ"));
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.read);
+                EXPECT_EQ(accessible->editableTextInterface() == nullptr, readOnly);
+                screenReaderEdit(accessible, edit, 0, 5, QStringLiteral("ZZZ"));
+                const QString now = wholeTextOf(accessible);
+                if (readOnly) {
+                    EXPECT_EQ(now, text);
+                } else if (kind != Kind::MultiLineBox || edit != ScreenReaderEdit::SetValue) {
+                    EXPECT_NE(now, text);
+                }
+            }
+        }
+    }
 }
 
 // A multi-line box that wraps its text reads it by the lines it shows, as the Up and Down keys walk

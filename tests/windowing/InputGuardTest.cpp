@@ -453,6 +453,42 @@ TEST(InputGuard, ATypedKeyCarriesNoControlCharacterIntoABox)
     }
 }
 
+// Ctrl+Z after a paste takes back the paste alone, the typing before it staying, whether the box
+// cleaned the text first or took it as it was copied; undo and redo then go on alike in both, typing
+// after the paste included.
+TEST(InputGuard, UndoTakesBackACleanedPasteAsItTakesBackAnyOther)
+{
+    for (const char* kind : kinds) {
+        for (const PasteWay way : { PasteWay::Keys, PasteWay::CtrlV, PasteWay::Menu, PasteWay::MiddleClick }) {
+            if (!canPaste(way)) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(kind) + ", " + nameOf(way));
+            QStringList steps[2];
+            const QString copied[] = { QStringLiteral("due"), QStringLiteral("d\x01ue") };
+            for (int cleaned = 0; cleaned < 2; ++cleaned) {
+                const auto box = emptyGuardedBox(kind);
+                QWidget* typing = lineBoxOf(box->widget.get()) ? lineBoxOf(box->widget.get()) : box->widget.get();
+                QTest::keyClicks(typing, QStringLiteral("uno "));
+                userPaste(box->widget.get(), copied[cleaned], way);
+                steps[cleaned] << inputText(box->widget.get());
+                undo(typing);
+                steps[cleaned] << inputText(box->widget.get());
+                QTest::keyClick(typing, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                steps[cleaned] << inputText(box->widget.get());
+                QTest::keyClicks(typing, QStringLiteral(" tre"));
+                for (int undone = 0; undone < 3; ++undone) {
+                    undo(typing);
+                    steps[cleaned] << inputText(box->widget.get());
+                }
+            }
+            EXPECT_EQ(steps[0].mid(0, 3),
+                QStringList({ QStringLiteral("uno due"), QStringLiteral("uno "), QStringLiteral("uno due") }));
+            EXPECT_EQ(steps[1], steps[0]);
+        }
+    }
+}
+
 // A box that cannot be edited takes nothing from a screen reader, as it takes nothing typed or
 // pasted.
 TEST(InputGuard, AScreenReaderPutsNothingInABoxThatCannotBeEdited)

@@ -188,10 +188,55 @@ TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
         EXPECT_EQ(year->text(), QString());
         EXPECT_EQ(t.messages.beeps(), beeps + 1);
     }
-    EXPECT_TRUE(judged.isEmpty());
+    // The rule judges the characters that were pasted, as if typed (the text too long for the box is
+    // refused before), never the control character 22 that X gives Ctrl+V.
+    EXPECT_EQ(judged, (QList<int> { '1', '9', '8', '0', '1', '9', '8', '0' }));
     // Copying and cutting stay keys the rule judges.
+    judged.clear();
     QTest::sendKeyEvent(QTest::Press, year, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
     EXPECT_EQ(judged, QList<int> { 3 });
+}
+
+// A text that comes in whole passes the box's key rules as its characters would, typed one by one: a
+// character a rule drops refuses the whole text, at its first such character; a character a rule
+// types as another passes as it is, and the rules installed before it do not see it, as they do not
+// see its key.
+TEST(Keys, ATextThatComesInWholeIsJudgedByTheKeyRulesAsItsCharactersTyped)
+{
+    struct Case {
+        QString text;
+        bool passes;
+        QList<int> firstSaw; // what the rule installed first saw
+        QList<int> lastSaw; // what the rule installed last, which sees a key first, saw
+    };
+    const Case cases[] = {
+        { QStringLiteral("ab"), true, { 'a', 'b' }, { 'a', 'b' } },
+        { QStringLiteral("a1b2"), false, { 'a' }, { 'a', '1' } },
+        { QStringLiteral("x1"), false, {}, { 'x', '1' } }, // x types as X, unseen by the first rule
+        { QStringLiteral("a9"), false, { 'a', '9' }, { 'a', '9' } },
+        { QString(), true, {}, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QLineEdit box;
+        QList<int> firstSaw;
+        QList<int> lastSaw;
+        onKeyPress(&box, [&firstSaw](int code) {
+            firstSaw << code;
+            return code == '9' ? 0 : code;
+        });
+        onKeyPress(&box, [&lastSaw](int code) {
+            lastSaw << code;
+            if (code == '1') {
+                return 0;
+            }
+            return code == 'x' ? int('X') : code;
+        });
+        EXPECT_EQ(typedByKeyRules(&box, c.text), c.passes);
+        EXPECT_EQ(firstSaw, c.firstSaw);
+        EXPECT_EQ(lastSaw, c.lastSaw);
+        EXPECT_EQ(box.text(), QString());
+    }
 }
 
 TEST(Keys, EnterOpensWhatADoubleClickOpensAndEscapeClosesTheWindow)
