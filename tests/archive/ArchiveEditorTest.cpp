@@ -2,8 +2,7 @@
 
 #include "archive/ArchiveEditor.h"
 #include "archive/RecordList.h"
-
-#include <QProcess>
+#include "support/OwnSessionProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,7 @@ QList<RubricaRecord> numbered(const QString& prefix, int count)
 // The archive code of this program in a process of its own, started beside the test.
 std::unique_ptr<QProcess> startWorker(const QString& folder, const QStringList& arguments)
 {
-    auto process = std::make_unique<QProcess>();
+    auto process = std::make_unique<OwnSessionProcess>();
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(QStringLiteral(ARCHIVE_WORKER), QStringList { folder } + arguments);
     return process;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "support/OwnSessionProcess.h"
+
 #include <QString>
 
 // What the archive's windows say while another program holds the archive.
@@ -33,6 +34,6 @@ public:
     }
 
 private:
-    QProcess m_process;
+    OwnSessionProcess m_process;
     bool m_holds = false;
 };

@@ -3,6 +3,7 @@
 #include "archive/RecordListWindow.h"
 #include "platform/ProgramTitle.h"
 #include "support/ControlShortcut.h"
+#include "support/OwnSessionProcess.h"
 #include "support/SavedPages.h"
 #include "support/ToldWords.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -1238,7 +1238,7 @@ TEST_F(ArchiveWindowTest, ARewriteAfterAnotherProgramDeletedAnEarlierRecordWrite
     window->showFirstRecord();
     window->showNextRecord();
     window->showNextRecord();
-    QProcess other;
+    OwnSessionProcess other;
     other.start(QStringLiteral(ARCHIVE_WORKER), { t.archive.folder(), QStringLiteral("delete"), QStringLiteral("1") });
     ASSERT_TRUE(other.waitForFinished(60000));
     ASSERT_EQ(other.exitCode(), 0);
@@ -1263,7 +1263,7 @@ TEST_F(ArchiveWindowTest, TheLastRecordSavedAfterAnotherProgramDeletedAnEarlierO
     store(numbered(4));
     window->showLastRecord();
     ASSERT_EQ(window->marker(), QStringLiteral(" 4"));
-    QProcess other;
+    OwnSessionProcess other;
     other.start(QStringLiteral(ARCHIVE_WORKER), { t.archive.folder(), QStringLiteral("delete"), QStringLiteral("1") });
     ASSERT_TRUE(other.waitForFinished(60000));
     ASSERT_EQ(other.exitCode(), 0);

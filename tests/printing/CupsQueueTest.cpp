@@ -11,12 +11,16 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/index/DeclarationIndex.h"
 #include "declarations/template/DeclarationWindow.h"
+#include "support/OwnSessionProcess.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +39,8 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <netinet/in.h>
@@ -82,8 +88,8 @@ bool writeFile(const QString& path, const QString& text)
     return file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// One cupsd for the whole program, in the foreground as a child, everything it keeps under one
-// temporary folder. It keeps the documents of its jobs, so that what a queue received can be
+// One cupsd for the whole program, in the foreground as a child in a session of its own, everything it
+// keeps under one temporary folder. It keeps the documents of its jobs, so that what a queue received can be
 // read back whether or not this machine has the filters to print it anywhere.
 class CupsServer : public ::testing::Environment {
 public:
@@ -174,14 +180,15 @@ public:
     void TearDown() override { stop(); }
 
     // The server stops answering (SIGSTOP) and starts again (SIGCONT), as a hung server does.
-    void pause() const { ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGSTOP); }
-    void resume() const { ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGCONT); }
+    void pause() const { m_cupsd.signal(SIGSTOP); }
+    void resume() const { m_cupsd.signal(SIGCONT); }
+    bool stopped() const { return m_cupsd.stopped(); }
 
     // Runs one of the CUPS administration programs on this server; the empty string on success,
     // else what it said.
     QString administer(const QString& program, QStringList arguments) const
     {
-        QProcess process;
+        OwnSessionProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(cupsProgram(program), QStringList { QStringLiteral("-h"), host() } + arguments);
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
@@ -217,7 +224,7 @@ private:
 
     QTemporaryDir m_folder;
     int m_port = 0;
-    QProcess m_cupsd;
+    OwnSessionProcess m_cupsd;
     QString m_error;
 };
 
@@ -272,8 +279,9 @@ public:
     StoppedServer(const StoppedServer&) = delete;
     StoppedServer& operator=(const StoppedServer&) = delete;
 
-    // Whether the server was still stopped when the answer came.
-    bool stillStopped() const { return !m_watchdog.fired(); }
+    // Whether the server was still stopped when the answer came: neither the watchdog nor anything
+    // else had woken it.
+    bool stillStopped() const { return !m_watchdog.fired() && server->stopped(); }
 
 private:
     Watchdog m_watchdog { Rescue, [] { server->resume(); } };
@@ -361,7 +369,7 @@ protected:
     // The jobs the queue still holds (lpstat -o), one a line.
     QString heldJobs() const
     {
-        QProcess lpstat;
+        OwnSessionProcess lpstat;
         lpstat.start(cupsProgram(QStringLiteral("lpstat")),
             { QStringLiteral("-h"), server->host(), QStringLiteral("-o"), m_queue });
         lpstat.waitForFinished(30000);
@@ -401,11 +409,37 @@ protected:
 // The title a PDF file carries (pdfinfo).
 QString pdfTitle(const QString& path)
 {
-    QProcess pdfinfo;
+    OwnSessionProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path });
     pdfinfo.waitForFinished(60000);
     static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
     return title.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).trimmed();
+}
+
+// Whether a process that descends from the given one is stopped.
+bool aDescendantIsStopped(qint64 ancestor)
+{
+    QHash<qint64, qint64> parents;
+    QList<qint64> stopped;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isProcess = false;
+        const qint64 id = entry.toLongLong(&isProcess);
+        const std::optional<ProcessStatus> status = isProcess ? processStatus(id) : std::nullopt;
+        if (status) {
+            parents.insert(id, status->parent);
+            if (status->state == 'T') {
+                stopped.append(id);
+            }
+        }
+    }
+    for (qint64 id : stopped) {
+        for (qint64 up = parents.value(id); up > 1; up = parents.value(up)) {
+            if (up == ancestor) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The declaration's window, built for the test's services.
@@ -489,6 +523,48 @@ TEST_F(CupsQueueTest, AStoppedServerFailsTheJobInTimeAndGetsNothingLater)
     expectNothingSentLater();
 }
 
+// A shell that ends while the tests it started run, at a moment their server is stopped: the kernel
+// then sends SIGHUP and SIGCONT to every process of the shell's process group, since one of them is
+// stopped. The shell here is a process group of this test's own, in the test's session as a user's
+// shell is, which starts this program's case of a stopped server as `nohup ... &` does and ends once
+// that server is stopped. The case must pass as it does when nothing ends.
+TEST_F(CupsQueueTest, AStoppedServerStaysStoppedWhenTheShellThatStartedTheTestsEnds)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString status = folder.filePath(QStringLiteral("status"));
+    const QString log = folder.filePath(QStringLiteral("log"));
+    QProcess shell; // a user's shell: in the test's session, not in one of its own
+    shell.setChildProcessModifier([] { ::setpgid(0, 0); });
+    shell.setProcessChannelMode(QProcess::ForwardedChannels);
+    shell.start(QStringLiteral("sh"),
+        { QStringLiteral("-c"),
+            QStringLiteral("trap '' HUP; { \"$0\" --gtest_filter=$1 >\"$2\" 2>&1; echo $? >\"$3\"; } & read -r line"),
+            QCoreApplication::applicationFilePath(),
+            QStringLiteral("CupsQueueTest.AStoppedServerFailsTheJobInTimeAndGetsNothingLater"), log, status });
+    ASSERT_TRUE(shell.waitForStarted(10000)) << shell.errorString().toStdString();
+    const auto ended = [&] { return QFileInfo(status).size() > 0; };
+    const auto said = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    bool stopped = false;
+    const bool stoppedOrEnded = QTest::qWaitFor(
+        [&] {
+            stopped = aDescendantIsStopped(shell.processId());
+            return stopped || ended();
+        },
+        4 * Rescue.count() * 1000);
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(10000));
+    ASSERT_TRUE(stoppedOrEnded && stopped) << "the case's server was not seen stopped\n" << said();
+
+    ASSERT_TRUE(QTest::qWaitFor(ended, 4 * Rescue.count() * 1000)) << said();
+    QFile written(status);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().trimmed(), QByteArray("0")) << said();
+}
+
 TEST_F(CupsQueueTest, AServerThatNeverAnswersFailsTheJobInTime)
 {
     SilentServer silent;
@@ -509,7 +585,7 @@ TEST_F(CupsQueueTest, TheProgramShowsItsStartScreenWhileTheServerIsStopped)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcess program;
+    OwnSessionProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), server->host());
     environment.insert(QStringLiteral("VERNUBO_EXIT_WHEN_SHOWN"), QStringLiteral("1"));

@@ -4,8 +4,9 @@
 // poppler-utils; its plain mode keeps the lines of a page in reading order and separates pages
 // with a form feed.
 
+#include "support/OwnSessionProcess.h"
+
 #include <QList>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@
 // The whole text of the PDF, pages separated by '\f'. Empty when pdftotext fails.
 inline QString pdfText(const QString& pdfPath, const QStringList& extraArguments = {})
 {
-    QProcess process;
+    OwnSessionProcess process;
     process.start(QStringLiteral("pdftotext"),
         QStringList(extraArguments) << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdfPath
                                     << QStringLiteral("-"));
@@ -93,7 +94,7 @@ inline QList<PdfWord> pdfWords(const QString& pdfPath)
 // prefix.
 inline QStringList pdfFonts(const QString& pdfPath)
 {
-    QProcess process;
+    OwnSessionProcess process;
     process.start(QStringLiteral("pdffonts"), { pdfPath });
     QStringList fonts;
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
