@@ -1,4 +1,5 @@
 #include "app/DisplayPlatform.h"
+#include "support/OwnSessionProcess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -36,32 +37,14 @@
 
 namespace {
 
-// A server of the test's own (an X server, a compositor, a session bus), ended with it. It runs in a
-// session of its own, so that nothing sent to the test's process group (a terminal's signals, or the
-// hang-up and continue the kernel sends a group left with a stopped process when the shell that
-// started the suite ends) reaches it, and it ends when the test does, however the test ends.
-class ServerProcess : public QProcess {
+// A server of the test's own (an X server, a compositor, a session bus), in a session of its own, ended
+// with the test.
+class ServerProcess : public OwnSessionProcess {
 public:
-    ServerProcess()
-    {
-        setChildProcessModifier([] {
-            ::setsid();
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        });
-    }
     ~ServerProcess() override
     {
         kill();
         waitForFinished();
-    }
-
-    // Sends `signal` to the server while it runs; never to process id 0, which is the test's whole
-    // process group.
-    void signal(int signal)
-    {
-        if (state() == QProcess::Running && processId() > 0) {
-            ::kill(pid_t(processId()), signal);
-        }
     }
 };
 
