@@ -87,6 +87,7 @@ int main(int argc, char** argv)
     QByteArray platform = choice.platform;
     std::vector<char*> arguments = withPlatform(argc, argv, platform);
     int argumentCount = static_cast<int>(arguments.size()) - 1;
+    keepWindowsExposedWhileFramesAreLate();
     QApplication app(argumentCount, arguments.data());
     if (asked >= 0) {
         ::close(asked);
