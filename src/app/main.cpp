@@ -105,6 +105,7 @@ int main(int argc, char** argv)
     }
     pointers.push_back(nullptr);
     int argumentCount = static_cast<int>(pointers.size()) - 1;
+    keepWindowsExposedWhileFramesAreLate();
     QApplication app(argumentCount, pointers.data());
     if (asked >= 0) {
         ::close(asked);

@@ -207,6 +207,11 @@ public:
 
 } // namespace
 
+void keepWindowsExposedWhileFramesAreLate()
+{
+    qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
+}
+
 void keepWindowsInOneState(QApplication& application)
 {
     application.installEventFilter(new WindowStateRule(&application));

@@ -18,5 +18,22 @@ class QApplication;
 //   unless the window then takes the very size it was given: there the window's surface may take any
 //   size, with the window's controls where they were, until the request is withdrawn.
 //
-// Installed once on the application, before any window.
+// The rule gives no size to a window that may take any. A window of the kind that fills the
+// screen (WindowKind::FullScreen: the start screen, the main window, the declarations) comes back
+// from maximised at its design size where it filled the screen before it was first maximised:
+// VernuboWindow::changeEvent gives it that size as the window system restores it. Otherwise it takes
+// the size the window system gives it.
+//
+// Installed once on the application, before any window, with keepWindowsExposedWhileFramesAreLate
+// called before the application is made.
 void keepWindowsInOneState(QApplication& application);
+
+// Qt 6.4's Wayland platform takes a window for hidden from the moment the compositor has not shown its
+// last frame within 100 ms until it does. Meanwhile the window still takes the size of each state the
+// compositor gives it, but tells the compositor nothing of its new geometry and keeps what it paints
+// back. On a busy machine it then shows weston a maximised state at the size it had before, or leaves
+// full screen, asked to be maximised as well, before it has shown itself in both states (weston then
+// gives it a maximised state of no size); either way weston ends the program. Turned off here, before
+// the application is made (Qt reads it as it makes each window): a window is taken for hidden only
+// where the compositor says so, and a late frame only puts the next one off.
+void keepWindowsExposedWhileFramesAreLate();

@@ -19,10 +19,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -47,7 +49,8 @@ bool onWayland()
 }
 
 // What the window system gives a window while it is watched: the states (told to its handle) and the
-// sizes (told to the window).
+// sizes (told to the window). The states a handle holds are the ones the program last asked for, until
+// the window system answers; the ones given are the window system's own.
 class GivenWatch : public QObject {
 public:
     explicit GivenWatch(QObject& watched)
@@ -65,17 +68,22 @@ public:
     {
         if (watched == m_watched && event->type() == QEvent::WindowStateChange) {
             ++m_states;
+            if (auto* handle = qobject_cast<QWindow*>(watched)) {
+                m_lastGiven = handle->windowStates();
+            }
         } else if (watched == m_watched && event->type() == QEvent::Resize) {
             m_sizes.append(static_cast<QResizeEvent*>(event)->size());
         }
         return false;
     }
     int statesGiven() const { return m_states; }
+    Qt::WindowStates lastGiven() const { return m_lastGiven; }
     bool sizeGiven(QSize size) const { return m_sizes.contains(size); }
 
 private:
     QPointer<QObject> m_watched;
     int m_states = 0;
+    Qt::WindowStates m_lastGiven;
     QList<QSize> m_sizes;
 };
 
@@ -90,34 +98,115 @@ bool onTheSeat(const QStringList& arguments)
     return xdotool.waitForFinished(Answer) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
-// Waits until the compositor has shown what the window last drew: it answers a frame drawn after it
-// only then. Its keys act on what it has been shown, and would otherwise find the window in the state
-// before. The compositor draws its screen anew only for a change it sees: the pointer, moved by a
-// pixel and back while the wait goes on, is one.
-bool shownByTheCompositor(QWindow& handle)
-{
-    for (int frame = 0; frame < 2; ++frame) {
-        struct UpdateWatch : QObject {
-            bool updated = false;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                updated = updated || event->type() == QEvent::UpdateRequest;
-                return false;
+// What weston has taken from the program, read from its protocol log, where it writes each message as
+// it takes or sends it (check-window-states.py names the log in VERNUBO_TEST_COMPOSITOR_LOG): the
+// configures it has sent each window's surface, and the window's answers. A window has shown weston
+// its answer to a configure once weston has taken a commit of the window's surface after the window
+// acknowledged that configure; weston's keys act on what a window has committed.
+class CompositorLog {
+public:
+    // Whether weston has taken the answer of the window of this title (the last one shown, where titles
+    // repeat) to the last configure it sent it.
+    bool answered(const QString& title)
+    {
+        readOn();
+        const Surface* found = nullptr;
+        for (const Surface& surface : std::as_const(m_surfaces)) {
+            if (surface.title == title && (!found || surface.made > found->made)) {
+                found = &surface;
             }
-        } watch;
-        handle.installEventFilter(&watch);
-        handle.requestUpdate();
-        QDeadlineTimer deadline(Answer);
-        bool right = true;
-        while (!QTest::qWaitFor([&] { return watch.updated; }, 100) && !deadline.hasExpired()) {
-            onTheSeat({ QStringLiteral("mousemove_relative"), QStringLiteral("--"),
-                right ? QStringLiteral("1") : QStringLiteral("-1"), QStringLiteral("0") });
-            right = !right;
         }
-        handle.removeEventFilter(&watch);
-        if (!watch.updated) {
+        return found && found->sent != 0 && found->answered;
+    }
+
+private:
+    struct Surface {
+        QString surface; // the wl_surface it is made of
+        QString title;
+        int made = 0;
+        quint32 sent = 0;
+        quint32 acknowledged = 0;
+        bool answered = false;
+    };
+
+    void readOn()
+    {
+        if (!m_file.isOpen()) {
+            m_file.setFileName(qEnvironmentVariable("VERNUBO_TEST_COMPOSITOR_LOG"));
+            if (!m_file.open(QIODevice::ReadOnly)) {
+                return;
+            }
+        }
+        m_unread += m_file.readAll();
+        // weston writes whole lines; the last one may still be on its way.
+        qsizetype start = 0;
+        for (qsizetype end = m_unread.indexOf('\n'); end >= 0; end = m_unread.indexOf('\n', start)) {
+            take(QString::fromUtf8(m_unread.sliced(start, end - start)));
+            start = end + 1;
+        }
+        m_unread.remove(0, start);
+    }
+
+    // One message: [time][proto] client ADDRESS rq|ev INTERFACE@ID.NAME(ARGUMENTS)
+    void take(const QString& line)
+    {
+        static const QRegularExpression message(
+            QStringLiteral(R"(^\[[^\]]*\]\[proto\] client (\S+) (rq|ev) (\w+@\d+)\.(\w+)\((.*)\)$)"));
+        const QRegularExpressionMatch match = message.match(line);
+        if (!match.hasMatch()) {
+            return;
+        }
+        // Object numbers are the client's own.
+        const QString client = match.captured(1) + u' ';
+        const QString object = client + match.captured(3);
+        const QString name = match.captured(4);
+        const QString arguments = match.captured(5);
+        const QStringList parts = arguments.split(QStringLiteral(", "));
+        const auto newId = [&](qsizetype index) { return client + parts.value(index).section(u' ', 2); };
+        if (name == u"get_xdg_surface") {
+            m_surfaces.insert(newId(0), Surface { client + parts.value(1), QString(), ++m_made });
+        } else if (name == u"get_toplevel" && m_surfaces.contains(object)) {
+            m_toplevels.insert(newId(0), object);
+        } else if (name == u"set_title" && m_surfaces.contains(m_toplevels.value(object))) {
+            m_surfaces[m_toplevels.value(object)].title = arguments.mid(1, arguments.size() - 2);
+        } else if (name == u"configure" && m_surfaces.contains(object)) {
+            Surface& surface = m_surfaces[object];
+            surface.sent = arguments.toUInt();
+            surface.answered = false;
+        } else if (name == u"ack_configure" && m_surfaces.contains(object)) {
+            m_surfaces[object].acknowledged = arguments.toUInt();
+        } else if (name == u"commit") {
+            for (Surface& surface : m_surfaces) {
+                if (surface.surface == object && surface.acknowledged == surface.sent) {
+                    surface.answered = true;
+                }
+            }
+        } else if (name == u"destroy") {
+            m_surfaces.remove(object);
+        }
+    }
+
+    QFile m_file;
+    QByteArray m_unread;
+    QHash<QString, Surface> m_surfaces; // by xdg_surface
+    QHash<QString, QString> m_toplevels; // the xdg_surface of each xdg_toplevel
+    int m_made = 0;
+};
+
+// Waits until weston has taken the window's answer to the last configure it sent: its keys act on what
+// it has been shown, and would otherwise find the window in the state before. A configure that changes
+// nothing the window draws (one that only activates it) Qt answers with no new frame: the window draws
+// one.
+bool shownByTheCompositor(QWidget& window)
+{
+    static CompositorLog log;
+    const QString title = window.windowHandle()->title();
+    QDeadlineTimer deadline(Answer);
+    while (!QTest::qWaitFor([&] { return log.answered(title); }, 100)) {
+        if (deadline.hasExpired()) {
             return false;
         }
+        window.repaint();
     }
     return true;
 }
@@ -137,10 +226,10 @@ bool ask(QWidget& window, QChar request)
 }
 
 // A window of fixed size, or a box, in the normal state at its own size; any other window in one
-// filling state at most.
-bool settled(QWidget& window, bool fixed, QSize own)
+// filling state at most: in the states the compositor has given last, which answer a state the window
+// withdraws.
+bool settled(QWidget& window, Qt::WindowStates states, bool fixed, QSize own)
 {
-    const Qt::WindowStates states = window.windowHandle()->windowStates();
     if (fixed) {
         return states == Qt::WindowNoState && window.size() == own && window.isVisible();
     }
@@ -155,17 +244,17 @@ void walk(QWidget& window, const QString& series, bool fixed, const std::functio
     SCOPED_TRACE(series.toStdString());
     // weston's keys act on the window that has the keyboard.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, Answer));
-    ASSERT_TRUE(shownByTheCompositor(*window.windowHandle()));
+    ASSERT_TRUE(shownByTheCompositor(window));
     const QSize own = window.size();
     for (QChar request : series) {
         SCOPED_TRACE(std::string(1, request.toLatin1()));
         GivenWatch watch(*window.windowHandle());
         ASSERT_TRUE(ask(window, request));
-        const bool answered
-            = QTest::qWaitFor([&] { return watch.statesGiven() > 0 && settled(window, fixed, own); }, Answer);
-        ASSERT_TRUE(answered) << "states " << int(window.windowHandle()->windowStates()) << " given "
-                              << watch.statesGiven() << " size " << window.width() << "x" << window.height();
-        ASSERT_TRUE(shownByTheCompositor(*window.windowHandle()));
+        const bool answered = QTest::qWaitFor(
+            [&] { return watch.statesGiven() > 0 && settled(window, watch.lastGiven(), fixed, own); }, Answer);
+        ASSERT_TRUE(answered) << "states given " << watch.statesGiven() << " times, last " << int(watch.lastGiven())
+                              << ", size " << window.width() << "x" << window.height();
+        ASSERT_TRUE(shownByTheCompositor(window));
         check();
     }
 }

@@ -7,7 +7,9 @@ Wayland alone, with no X server in its environment. It presses weston's keys its
 sent into weston's window on the X server that VERNUBO_TEST_SEAT_DISPLAY names (xdotool), and weston
 answers with its own configures. weston posts a protocol error to a window that answers a state with a
 size the state does not allow, and Qt's Wayland platform ends the program on it: the test then fails
-with the program's status and weston's message.
+with the program's status and weston's message. weston also writes each message it takes from the
+program or sends it to its log (its proto scope), which the test reads (VERNUBO_TEST_COMPOSITOR_LOG)
+to know what weston has been shown.
 x: the same program on that X server alone, through X (xcb), with no window manager.
 Usage: check-window-states.py wayland|x XVFB WESTON PROGRAM [ARGUMENTS...]. Every wait is bounded and
 every process it starts is ended.
@@ -52,7 +54,8 @@ def main(mode, xvfb, weston, program, arguments):
 
     def fail(message):
         log.seek(0)
-        sys.stderr.write(log.read())
+        # weston's own messages; its protocol log only serves the test's waits.
+        sys.stderr.write("".join(line for line in log if "][proto] " not in line))
         print(message, file=sys.stderr)
         return 1
 
@@ -75,7 +78,7 @@ def main(mode, xvfb, weston, program, arguments):
             # compositor's screen is the same place on the X server's; a screen larger than any window
             # of the program, so that each one grows when it fills it.
             start([weston, "--backend=x11-backend.so", "--socket=" + SOCKET, "--idle-time=0",
-                   "--width=1024", "--height=768"],
+                   "--width=1024", "--height=768", "--logger-scopes=log,proto"],
                   env=dict(environment, DISPLAY=display), stdout=log, stderr=subprocess.STDOUT)
             socket = os.path.join(environment["XDG_RUNTIME_DIR"], SOCKET)
             deadline = time.monotonic() + WAIT
@@ -83,7 +86,8 @@ def main(mode, xvfb, weston, program, arguments):
                 if processes[-1].poll() is not None or time.monotonic() > deadline:
                     return fail("weston did not start")
                 time.sleep(0.05)
-            environment.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET, VERNUBO_TEST_SEAT_DISPLAY=display)
+            environment.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET, VERNUBO_TEST_SEAT_DISPLAY=display,
+                               VERNUBO_TEST_COMPOSITOR_LOG=log.name)
         else:
             environment.update(QT_QPA_PLATFORM="xcb", DISPLAY=display)
 

@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Windows stay shown while a busy compositor shows their frames late, as in the program.
+    keepWindowsExposedWhileFramesAreLate();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vernubo"));
     // The windows under test are closed by the tests; the application must not quit on its own.
