@@ -7,16 +7,13 @@ weston posts a protocol error to a window that answers a maximised or full-scree
 size than the one it was given, and Qt's Wayland platform ends the program on it: the test then fails
 with the program's status and weston's message.
 Usage: check-wayland.py WESTON PROGRAM [ARGUMENTS...]. Every wait is bounded and every process it
-starts is ended.
+starts is ended (private_desktop.py).
 """
 
 import os
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
+
+from private_desktop import Failure, PrivateDesktop
 
 WAIT = 20.0  # seconds for the compositor to open its socket
 PROGRAM_WAIT = 90.0  # seconds for the program to end, the sanitizer build's run included
@@ -24,52 +21,26 @@ SOCKET = "vernubo-wayland"
 
 
 def main(weston, program, arguments):
-    folder = tempfile.mkdtemp(prefix="vernubo-wayland-")
-    compositor = None
-    log = None
-    try:
-        environment = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        for variable in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
-            environment[variable] = os.path.join(folder, variable.lower())
-            os.mkdir(environment[variable], 0o700)
-        log = open(os.path.join(folder, "weston.log"), "w+")
-        # A screen larger than any window of the program, so that each one grows when it fills it.
-        compositor = subprocess.Popen(
-            [weston, "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
-             "--width=1024", "--height=768"],
-            env=environment, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-        socket = os.path.join(environment["XDG_RUNTIME_DIR"], SOCKET)
-        deadline = time.monotonic() + WAIT
-        while not os.path.exists(socket):
-            if compositor.poll() is not None or time.monotonic() > deadline:
-                log.seek(0)
-                sys.stderr.write(log.read())
-                print("weston did not start", file=sys.stderr)
-                return 1
-            time.sleep(0.05)
+    environment = dict(os.environ)
+    with PrivateDesktop("vernubo-wayland-", environment, WAIT) as desktop:
+        try:
+            # A screen larger than any window of the program, so that each one grows when it fills it.
+            desktop.start_weston(weston, SOCKET, "headless", arguments=["--width=1024", "--height=768"])
+        except Failure as failure:
+            desktop.show_logs()
+            print("weston did not start: %s" % failure, file=sys.stderr)
+            return 1
 
         # The headless back end has no keyboard, and Qt's Wayland text input asks the keyboard at every
         # key a test types: the compose input method, which asks nothing of the compositor, stands in.
         environment.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET, QT_IM_MODULE="compose")
-        try:
-            status = subprocess.run([program] + arguments, env=environment, timeout=PROGRAM_WAIT).returncode
-        except subprocess.TimeoutExpired:
+        status = desktop.run([program] + arguments, environment, PROGRAM_WAIT)
+        if status is None:
             print("the program did not end", file=sys.stderr)
             status = 1
         if status != 0:
-            log.seek(0)
-            sys.stderr.write(log.read())
+            desktop.show_logs()
         return status
-    finally:
-        if compositor is not None:
-            try:
-                os.killpg(compositor.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            compositor.wait()
-        if log is not None:
-            log.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
