@@ -1,6 +1,8 @@
 #include "windowing/WaylandTeardown.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QGuiApplication>
 
 #include <unistd.h>
@@ -26,11 +28,30 @@ namespace {
 
 int endStatus = 0;
 
+// The longest the end waits for the accessibility bus, in milliseconds: it answers at once.
+constexpr int accessibilityBusWait = 5000;
+
+// A screen reader's press is answered before its command runs, and the answer leaves through the
+// thread of Qt's connection to the accessibility bus (the connection its AT-SPI bridge names
+// "a11y"): a call on that connection is answered only once everything sent before it has gone out,
+// so that the press that quits the program ("Esci") is answered too.
+void sendTheAccessibilityAnswers()
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (bus.isConnected()) {
+        bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                     QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                     QStringLiteral("GetId")),
+            QDBus::Block, accessibilityBusWait);
+    }
+}
+
 // Runs as QApplication's destruction begins: Qt runs the routines added with qAddPostRoutine before
 // it destroys anything of its own, and after main has destroyed everything it made after the
 // application.
 void endNow()
 {
+    sendTheAccessibilityAnswers();
     std::cout.flush();
     std::cerr.flush();
     std::clog.flush();
