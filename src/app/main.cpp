@@ -6,6 +6,7 @@
 #include "printing/QtPagePrinter.h"
 #include "windowing/Keys.h"
 #include "windowing/QtServices.h"
+#include "windowing/WaylandTeardown.h"
 #include "windowing/WindowStates.h"
 #include "windowing/Windows.h"
 
@@ -139,5 +140,5 @@ int main(int argc, char** argv)
             qApp->installEventFilter(new ReportFirstPaint(start));
         }
     }
-    return app.exec();
+    return endBeforeWaylandTeardown(app.exec());
 }

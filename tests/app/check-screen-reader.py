@@ -30,17 +30,18 @@ read by Down and Ctrl+Right (the caret told moved, and another line or a word at
 there (Return on the archive's "Elimina" and on its door) must press once and answer nothing that
 opened meanwhile, which is read once a Tab typed after it has moved the focus.
 Usage: check-screen-reader.py PROGRAM ARCHIVE, ARCHIVE an archive whose first person is ROSSI MARIO,
-who is not alone in it. Every wait is bounded and every process it starts is ended.
+who is not alone in it. Every wait is bounded and every process it starts is ended
+(private_desktop.py).
 """
 
 import os
-import select
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+import private_desktop
+from private_desktop import Failure, PrivateDesktop
 
 # Seconds for any one thing to appear: far above the second or two it takes, so that a machine busy
 # with other work, or the sanitizer build's start, never fails a wait that would succeed.
@@ -104,76 +105,24 @@ HEARD = None
 TOLD = None
 
 
-class Failure(Exception):
-    pass
-
-
 def wait_for(what, probe, timeout=WAIT):
     """Returns probe()'s first true answer, polling until the time is up; fails naming what."""
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            found = probe()
-        except Exception:  # an object that went away while it was read: read again
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure("waited %.0f s in vain for %s" % (timeout, what))
-        time.sleep(0.05)
+    return private_desktop.wait_for(what, probe, timeout)
 
 
-class Desktop:
+class Desktop(PrivateDesktop):
     """The X server, the window manager, the session bus and the program, ended together."""
 
     def __init__(self, program):
+        # Whatever the X server, the buses, the window manager and the program keep stays in the
+        # desktop's private folders.
+        super().__init__("vernubo-screen-reader-", os.environ, WAIT)
         self.program = program
-        self.folder = tempfile.mkdtemp(prefix="vernubo-screen-reader-")
-        self.processes = []
-        # Whatever the X server, the buses, the window manager and the program keep stays here.
-        for variable in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
-            os.environ[variable] = os.path.join(self.folder, variable.lower())
-            os.mkdir(os.environ[variable], 0o700)
         # No print server answers here, whatever the machine has: the program finds no printer.
         os.environ["CUPS_SERVER"] = os.path.join(self.folder, "no-print-server")
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-    def start(self, command, **kwargs):
-        # Each in a process group of its own, so that what it starts (the buses' services) ends with it.
-        process = subprocess.Popen(command, start_new_session=True, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def read_line(self, fd, what):
-        got = b""
-        deadline = time.monotonic() + WAIT
-        while not got.endswith(b"\n"):
-            if not select.select([fd], [], [], max(0.0, deadline - time.monotonic()))[0]:
-                raise Failure("no answer from " + what)
-            chunk = os.read(fd, 256)
-            if not chunk:
-                raise Failure(what + " ended before it answered")
-            got += chunk
-        return got.decode().strip()
-
     def start_display(self):
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        os.environ["DISPLAY"] = ":" + self.read_line(read, "the X server")
-        os.close(read)
+        os.environ["DISPLAY"] = self.start_x()
         # The window manager gives the window it shows the keyboard, as a desktop does.
         ready = os.path.join(self.folder, "window-manager-ready")
         self.start(["openbox", "--startup", "touch " + ready], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -182,16 +131,7 @@ class Desktop:
     def start_session_bus(self):
         # Started once the display is known: the accessibility bus and its registry, which types
         # the keys a screen reader sends, are started by this bus and take the display from it.
-        read, write = os.pipe()
-        self.start(["dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address=%d" % write],
-                   pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(read, "the session bus")
-        os.close(read)
-        from gi.repository import Gio
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
-                      Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = super().start_session_bus(accessibility=True)
 
     def put_archive(self, archive):
         """Makes archive the archive the program opens, afresh."""
@@ -208,9 +148,7 @@ class Desktop:
 
     def end(self, process):
         """Ends a process that is still running, and everything it started."""
-        if process.poll() is None:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
+        self.end_process(process)
 
 
 # --- The tree as Orca 43 reads it ------------------------------------------------------------------

@@ -9,16 +9,13 @@ with the program's status and weston's message.
 With --late=SECONDS the program reaches weston through late-compositor.py, which passes on everything
 weston sends that much later, as a compositor answers on a busy machine.
 Usage: check-wayland.py [--late=SECONDS] WESTON PROGRAM [ARGUMENTS...]. Every wait is bounded and
-every process it starts is ended.
+every process it starts is ended (private_desktop.py).
 """
 
 import os
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
+
+from private_desktop import Failure, PrivateDesktop, wait_for
 
 WAIT = 20.0  # seconds for the compositor to open its socket
 PROGRAM_WAIT = 240.0  # seconds for the program to end, the sanitizer build's run behind --late included
@@ -26,65 +23,42 @@ SOCKET = "vernubo-wayland"
 
 
 def main(weston, program, arguments, late=None):
-    folder = tempfile.mkdtemp(prefix="vernubo-wayland-")
-    compositor = None
-    proxy = None
-    log = None
-    try:
-        environment = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        for variable in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
-            environment[variable] = os.path.join(folder, variable.lower())
-            os.mkdir(environment[variable], 0o700)
-        log = open(os.path.join(folder, "weston.log"), "w+")
-        # A screen larger than any window of the program, so that each one grows when it fills it.
-        compositor = subprocess.Popen(
-            [weston, "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
-             "--width=1024", "--height=768"],
-            env=environment, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-        socket = os.path.join(environment["XDG_RUNTIME_DIR"], SOCKET)
-        deadline = time.monotonic() + WAIT
-        while not os.path.exists(socket):
-            if compositor.poll() is not None or time.monotonic() > deadline:
-                log.seek(0)
-                sys.stderr.write(log.read())
-                print("weston did not start", file=sys.stderr)
-                return 1
-            time.sleep(0.05)
+    environment = dict(os.environ)
+    with PrivateDesktop("vernubo-wayland-", environment, WAIT) as desktop:
+        try:
+            # A screen larger than any window of the program, so that each one grows when it fills it.
+            desktop.start_weston(weston, SOCKET, "headless", arguments=["--width=1024", "--height=768"])
+        except Failure as failure:
+            desktop.show_logs()
+            print("weston did not start: %s" % failure, file=sys.stderr)
+            return 1
+        socket = SOCKET
         if late is not None:
-            proxy = subprocess.Popen(
+            folder = desktop.environment["XDG_RUNTIME_DIR"]
+            late_socket = os.path.join(folder, SOCKET + "-late")
+            proxy = desktop.start(
                 [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "late-compositor.py"),
-                 socket + "-late", socket, late], start_new_session=True)
-            deadline = time.monotonic() + WAIT
-            while not os.path.exists(socket + "-late"):
-                if proxy.poll() is not None or time.monotonic() > deadline:
-                    print("the late compositor did not start", file=sys.stderr)
-                    return 1
-                time.sleep(0.05)
+                 late_socket, os.path.join(folder, SOCKET), late])
+            try:
+                wait_for("the late compositor to start",
+                         lambda: os.path.exists(late_socket) or proxy.poll() is not None, WAIT)
+            except Failure:
+                pass
+            if not os.path.exists(late_socket):
+                print("the late compositor did not start", file=sys.stderr)
+                return 1
+            socket = SOCKET + "-late"
 
         # The headless back end has no keyboard, and Qt's Wayland text input asks the keyboard at every
         # key a test types: the compose input method, which asks nothing of the compositor, stands in.
-        environment.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET + ("-late" if late is not None else ""),
-                           QT_IM_MODULE="compose")
-        try:
-            status = subprocess.run([program] + arguments, env=environment, timeout=PROGRAM_WAIT).returncode
-        except subprocess.TimeoutExpired:
+        environment.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, QT_IM_MODULE="compose")
+        status = desktop.run([program] + arguments, environment, PROGRAM_WAIT)
+        if status is None:
             print("the program did not end", file=sys.stderr)
             status = 1
         if status != 0:
-            log.seek(0)
-            sys.stderr.write(log.read())
+            desktop.show_logs()
         return status
-    finally:
-        for server in (proxy, compositor):
-            if server is not None:
-                try:
-                    os.killpg(server.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                server.wait()
-        if log is not None:
-            log.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

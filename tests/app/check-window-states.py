@@ -12,99 +12,52 @@ program or sends it to its log (its proto scope), which the test reads (VERNUBO_
 to know what weston has been shown.
 x: the same program on that X server alone, through X (xcb), with no window manager.
 Usage: check-window-states.py wayland|x XVFB WESTON PROGRAM [ARGUMENTS...]. Every wait is bounded and
-every process it starts is ended.
+every process it starts is ended (private_desktop.py).
 """
 
 import os
-import select
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
+
+from private_desktop import Failure, PrivateDesktop
 
 WAIT = 20.0  # seconds for the X server and the compositor to start
 PROGRAM_WAIT = 120.0  # seconds for the program to end, the sanitizer build's run included
 SOCKET = "vernubo-window-states"
 
 
-def read_display(fd):
-    got = b""
-    deadline = time.monotonic() + WAIT
-    while not got.endswith(b"\n"):
-        if not select.select([fd], [], [], max(0.0, deadline - time.monotonic()))[0]:
-            return None
-        chunk = os.read(fd, 64)
-        if not chunk:
-            return None
-        got += chunk
-    return ":" + got.decode().strip()
-
-
 def main(mode, xvfb, weston, program, arguments):
-    folder = tempfile.mkdtemp(prefix="vernubo-window-states-")
-    processes = []
-    log = open(os.path.join(folder, "weston.log"), "w+")
+    environment = dict(os.environ)
+    with PrivateDesktop("vernubo-window-states-", environment, WAIT) as desktop:
 
-    def start(command, **kwargs):
-        process = subprocess.Popen(command, start_new_session=True, **kwargs)
-        processes.append(process)
-        return process
+        def fail(message):
+            # weston's own messages; its protocol log only serves the test's waits.
+            desktop.show_logs(leaving_out="][proto] ")
+            print(message, file=sys.stderr)
+            return 1
 
-    def fail(message):
-        log.seek(0)
-        # weston's own messages; its protocol log only serves the test's waits.
-        sys.stderr.write("".join(line for line in log if "][proto] " not in line))
-        print(message, file=sys.stderr)
-        return 1
-
-    try:
-        environment = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        for variable in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
-            environment[variable] = os.path.join(folder, variable.lower())
-            os.mkdir(environment[variable], 0o700)
-        read, write = os.pipe()
-        start([xvfb, "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = read_display(read)
-        os.close(read)
-        if display is None:
+        try:
+            display = desktop.start_x(xvfb)
+        except Failure:
             return fail("the X server did not start")
 
         if mode == "wayland":
             # weston's window takes the whole X screen at its top left corner, so that a place on the
             # compositor's screen is the same place on the X server's; a screen larger than any window
             # of the program, so that each one grows when it fills it.
-            start([weston, "--backend=x11-backend.so", "--socket=" + SOCKET, "--idle-time=0",
-                   "--width=1024", "--height=768", "--logger-scopes=log,proto"],
-                  env=dict(environment, DISPLAY=display), stdout=log, stderr=subprocess.STDOUT)
-            socket = os.path.join(environment["XDG_RUNTIME_DIR"], SOCKET)
-            deadline = time.monotonic() + WAIT
-            while not os.path.exists(socket):
-                if processes[-1].poll() is not None or time.monotonic() > deadline:
-                    return fail("weston did not start")
-                time.sleep(0.05)
+            try:
+                desktop.start_weston(weston, SOCKET, "x11", display,
+                                     ["--width=1024", "--height=768", "--logger-scopes=log,proto"])
+            except Failure:
+                return fail("weston did not start")
             environment.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET, VERNUBO_TEST_SEAT_DISPLAY=display,
-                               VERNUBO_TEST_COMPOSITOR_LOG=log.name)
+                               VERNUBO_TEST_COMPOSITOR_LOG=os.path.join(desktop.folder, "weston.log"))
         else:
             environment.update(QT_QPA_PLATFORM="xcb", DISPLAY=display)
 
-        try:
-            status = subprocess.run([program] + arguments, env=environment, timeout=PROGRAM_WAIT).returncode
-        except subprocess.TimeoutExpired:
+        status = desktop.run([program] + arguments, environment, PROGRAM_WAIT)
+        if status is None:
             return fail("the program did not end")
         return fail("the program failed with status %d" % status) if status != 0 else 0
-    finally:
-        for process in reversed(processes):
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait()
-        log.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

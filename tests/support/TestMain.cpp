@@ -1,5 +1,6 @@
 #include "windowing/Keys.h"
 #include "windowing/QtServices.h"
+#include "windowing/WaylandTeardown.h"
 #include "windowing/WindowStates.h"
 
 #include <QApplication>
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     // Every window keeps to the window states the program allows, as in the program.
     keepWindowsInOneState(app);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // Qt's Wayland teardown is left out as it is in the program (wayland_window_tests, window_state_tests).
+    return endBeforeWaylandTeardown(RUN_ALL_TESTS());
 }
