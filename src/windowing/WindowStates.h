@@ -18,6 +18,12 @@ class QApplication;
 //   unless the window then takes the very size it was given: there the window's surface may take any
 //   size, with the window's controls where they were, until the request is withdrawn.
 //
+// The rule gives no size to a window that may take any. A window of the kind that fills the
+// screen (WindowKind::FullScreen: the start screen, the main window, the declarations) comes back
+// from maximised at its design size where it filled the screen before it was first maximised:
+// VernuboWindow::changeEvent gives it that size as the window system restores it. Otherwise it takes
+// the size the window system gives it.
+//
 // Installed once on the application, before any window, with keepWindowsExposedWhileFramesAreLate
 // called before the application is made.
 void keepWindowsInOneState(QApplication& application);
