@@ -7,8 +7,8 @@ seat (a keyboard and a pointer), and a private session bus with the accessibilit
 on Wayland alone, with no X server in its environment, with Qt's AT-SPI bridge on. Each program runs on
 one processor, with Qt's two Wayland event threads given only the time that processor has to spare
 (SCHED_IDLE), as on a machine loaded to the full: Qt 6.4's own teardown on Wayland then waits for ever
-for one of them (wl_display_read_events) in about half the quits, and the program must leave that
-teardown out (endBeforeWaylandTeardown). The quits:
+for one of them (wl_display_read_events) in some four of ten quits as soon as painted, and the program
+must leave that teardown out (endBeforeWaylandTeardown). The quits:
 - starts that quit as soon as the start screen is painted (VERNUBO_EXIT_WHEN_SHOWN), several at once,
   round after round, beside busy processes the script starts and ends itself;
 - "Esci" on the start screen, pressed as a screen reader presses it (AT-SPI), in several programs at
