@@ -1,5 +1,6 @@
 #include "windowing/WaylandTeardown.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -34,9 +35,13 @@ constexpr int accessibilityBusWait = 5000;
 // A screen reader's press is answered before its command runs, and the answer leaves through the
 // thread of Qt's connection to the accessibility bus (the connection its AT-SPI bridge names
 // "a11y"): a call on that connection is answered only once everything sent before it has gone out,
-// so that the press that quits the program ("Esci") is answered too.
+// so that the press that quits the program ("Esci") is answered too. With no screen reader there is
+// nothing to send.
 void sendTheAccessibilityAnswers()
 {
+    if (!QAccessible::isActive()) {
+        return;
+    }
     QDBusConnection bus(QStringLiteral("a11y"));
     if (bus.isConnected()) {
         bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
