@@ -107,8 +107,11 @@ class Desktop(PrivateDesktop):
 
     def seat(self, arguments):
         """Acts on weston's seat as the X server's own input (xdotool)."""
-        done = subprocess.run(["xdotool"] + arguments, env=dict(os.environ, DISPLAY=self.display), timeout=WAIT,
-                              stdout=subprocess.DEVNULL)
+        try:
+            done = subprocess.run(["xdotool"] + arguments, env=dict(os.environ, DISPLAY=self.display), timeout=WAIT,
+                                  stdout=subprocess.DEVNULL)
+        except subprocess.TimeoutExpired:
+            raise Failure("xdotool %s did not end" % " ".join(arguments))
         if done.returncode != 0:
             raise Failure("xdotool %s failed" % " ".join(arguments))
 
@@ -197,7 +200,8 @@ def starve_event_threads(process):
     """Makes Qt's two Wayland event threads of process run only when their processor has nothing else
     to run (SCHED_IDLE): the program's main thread, on the same processor, then goes from its last
     reading of the compositor's events on into Qt's teardown before they wake, which is where Qt
-    6.4's teardown can wait for ever. They start with the application, long before a window shows."""
+    6.4's teardown can wait for ever. Qt 6.4 starts the two with the application, long before a
+    window shows."""
     tasks = "/proc/%d/task" % process.pid
 
     def event_threads():
@@ -351,6 +355,8 @@ def main(xvfb, weston, program):
         with Desktop(xvfb, weston, os.path.abspath(program)) as desktop:
             global pyatspi
             import pyatspi
+            # A call the program answers late (the sanitizer build beside other work) is waited for.
+            pyatspi.setTimeout(int(WAIT * 1000), int(WAIT * 1000))
             for quits in (quits_when_painted, quits_by_esci, quits_after_the_archive, quits_after_a_declaration):
                 try:
                     quits(desktop, failures)
