@@ -85,11 +85,13 @@ pyatspi = None  # imported once the accessibility bus is up
 class Desktop(PrivateDesktop):
     """The X server, weston on it, the session bus, the programs and the busy processes."""
 
-    def __init__(self, xvfb, weston, program):
+    def __init__(self, program):
         # The environment the programs get is the script's own, which the accessibility library reads.
         super().__init__("vernubo-quits-", os.environ, WAIT)
         self.program = program
         self.turn = 0
+
+    def start_servers(self, xvfb, weston):
         screen = os.path.join(self.folder, "screen")
         os.mkdir(screen)
         # Xvfb keeps its screen there, in the X window dump format, where the script sees what weston
@@ -352,7 +354,8 @@ def quits_after_a_declaration(desktop, failures):
 def main(xvfb, weston, program):
     failures = []
     try:
-        with Desktop(xvfb, weston, os.path.abspath(program)) as desktop:
+        with Desktop(os.path.abspath(program)) as desktop:
+            desktop.start_servers(xvfb, weston)
             global pyatspi
             import pyatspi
             # A call the program answers late (the sanitizer build beside other work) is waited for.
