@@ -85,11 +85,13 @@ pyatspi = None  # imported once the accessibility bus is up
 class Desktop(PrivateDesktop):
     """The X server, weston on it, the session bus, the programs and the busy processes."""
 
-    def __init__(self, xvfb, weston, program):
+    def __init__(self, program):
         # The environment the programs get is the script's own, which the accessibility library reads.
         super().__init__("vernubo-quits-", os.environ, WAIT)
         self.program = program
         self.turn = 0
+
+    def start_servers(self, xvfb, weston):
         screen = os.path.join(self.folder, "screen")
         os.mkdir(screen)
         # Xvfb keeps its screen there, in the X window dump format, where the script sees what weston
@@ -107,8 +109,11 @@ class Desktop(PrivateDesktop):
 
     def seat(self, arguments):
         """Acts on weston's seat as the X server's own input (xdotool)."""
-        done = subprocess.run(["xdotool"] + arguments, env=dict(os.environ, DISPLAY=self.display), timeout=WAIT,
-                              stdout=subprocess.DEVNULL)
+        try:
+            done = subprocess.run(["xdotool"] + arguments, env=dict(os.environ, DISPLAY=self.display), timeout=WAIT,
+                                  stdout=subprocess.DEVNULL)
+        except subprocess.TimeoutExpired:
+            raise Failure("xdotool %s did not end" % " ".join(arguments))
         if done.returncode != 0:
             raise Failure("xdotool %s failed" % " ".join(arguments))
 
@@ -197,7 +202,8 @@ def starve_event_threads(process):
     """Makes Qt's two Wayland event threads of process run only when their processor has nothing else
     to run (SCHED_IDLE): the program's main thread, on the same processor, then goes from its last
     reading of the compositor's events on into Qt's teardown before they wake, which is where Qt
-    6.4's teardown can wait for ever. They start with the application, long before a window shows."""
+    6.4's teardown can wait for ever. Qt 6.4 starts the two with the application, long before a
+    window shows."""
     tasks = "/proc/%d/task" % process.pid
 
     def event_threads():
@@ -348,9 +354,12 @@ def quits_after_a_declaration(desktop, failures):
 def main(xvfb, weston, program):
     failures = []
     try:
-        with Desktop(xvfb, weston, os.path.abspath(program)) as desktop:
+        with Desktop(os.path.abspath(program)) as desktop:
+            desktop.start_servers(xvfb, weston)
             global pyatspi
             import pyatspi
+            # A call the program answers late (the sanitizer build beside other work) is waited for.
+            pyatspi.setTimeout(int(WAIT * 1000), int(WAIT * 1000))
             for quits in (quits_when_painted, quits_by_esci, quits_after_the_archive, quits_after_a_declaration):
                 try:
                     quits(desktop, failures)

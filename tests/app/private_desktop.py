@@ -3,12 +3,13 @@
 A PrivateDesktop makes a private folder with the runtime, configuration, cache and data folders its
 programs get (XDG_RUNTIME_DIR, XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME), and starts in it what
 a script asks for: an X server (Xvfb, which names its display through -displayfd), weston with its
-headless or its X11 back end (waited for until its socket is there), a session bus. Every process it
-starts runs in a session of its own (start_new_session=True), so that nothing that happens to the
-script's own process group (a shell that ends and wakes it, a stop) reaches it, and is ended with
-everything it started by a kill of that session when the desktop ends. Every wait is bounded by a
-deadline; a server that does not start in time fails with Failure, and the servers' logs are shown on
-the standard error where a script asks for them (show_logs).
+headless or its X11 back end (waited for until its socket is there), a session bus (with the
+accessibility bus where asked). Every process it starts runs in a session of its own
+(start_new_session=True), so that nothing that happens to the script's own process group (a shell that
+ends and wakes it, a stop) reaches it, and is ended with everything it started by a kill of that
+session when the desktop ends. Every wait is bounded by a deadline; a server that does not start in
+time fails with Failure, and the servers' logs are shown on the standard error where a script asks for
+them (show_logs).
 """
 
 import os
