@@ -15,7 +15,7 @@ every process it starts is ended (private_desktop.py).
 import os
 import sys
 
-from private_desktop import Failure, PrivateDesktop, wait_for
+from private_desktop import Failure, PrivateDesktop
 
 WAIT = 20.0  # seconds for the compositor to open its socket
 PROGRAM_WAIT = 240.0  # seconds for the program to end, the sanitizer build's run behind --late included
@@ -40,12 +40,9 @@ def main(weston, program, arguments, late=None):
                 [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "late-compositor.py"),
                  late_socket, os.path.join(folder, SOCKET), late])
             try:
-                wait_for("the late compositor to start",
-                         lambda: os.path.exists(late_socket) or proxy.poll() is not None, WAIT)
-            except Failure:
-                pass
-            if not os.path.exists(late_socket):
-                print("the late compositor did not start", file=sys.stderr)
+                desktop.wait_for_socket(proxy, late_socket, "the late compositor")
+            except Failure as failure:
+                print("the late compositor did not start: %s" % failure, file=sys.stderr)
                 return 1
             socket = SOCKET + "-late"
 

@@ -168,11 +168,15 @@ class PrivateDesktop:
         process = self.start([weston, "--backend=%s-backend.so" % backend, "--socket=" + socket, "--idle-time=0"]
                              + list(arguments),
                              env=environment, stdout=self.log("weston.log"), stderr=subprocess.STDOUT)
-        path = os.path.join(self.environment["XDG_RUNTIME_DIR"], socket)
-        wait_for("weston to start", lambda: os.path.exists(path) or process.poll() is not None, self.wait)
-        if process.poll() is not None:
-            raise Failure("weston ended as it started")
+        self.wait_for_socket(process, os.path.join(self.environment["XDG_RUNTIME_DIR"], socket), "weston")
         return socket
+
+    def wait_for_socket(self, process, path, what):
+        """Waits within the desktop's wait until the server process has made its socket at path; fails
+        where it ends first or makes none in time."""
+        wait_for(what + " to start", lambda: os.path.exists(path) or process.poll() is not None, self.wait)
+        if process.poll() is not None:
+            raise Failure(what + " ended as it started")
 
     def start_session_bus(self, accessibility=False):
         """Starts a session bus and returns its address; with accessibility, also the accessibility
