@@ -1,4 +1,5 @@
 #include "app/DisplayPlatform.h"
+#include "app/XServerCheck.h"
 #include "support/OwnSessionProcess.h"
 
 #include <QDeadlineTimer>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -632,9 +634,10 @@ TEST(DisplayPlatformTest, TheXAuthorisationIsReadAndChosenAsTheXClientLibraryDoe
 namespace {
 
 // An X server of the test's own on a display number nobody uses, in the abstract name space where an X
-// client looks first. It answers the connections in turn as it is told: an empty answer closes the
-// connection at once; any other is sent once the connection setup has come, and the connection is
-// kept until the client leaves. Once it has taken its last connection, it takes no more.
+// client looks first, and on TCP on this machine's loopback address. It answers the connections in turn
+// as it is told: an empty answer closes the connection at once; any other is sent once the connection
+// setup has come, and the connection is kept until the client leaves. Once it has taken its last
+// connection, it takes no more.
 class ScriptedXServer {
 public:
     explicit ScriptedXServer(QByteArrayList answers)
@@ -646,12 +649,21 @@ public:
             address.sun_family = AF_UNIX;
             std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
             const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size()));
+            const int overTcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in tcpAddress {};
+            tcpAddress.sin_family = AF_INET;
+            tcpAddress.sin_port = htons(quint16(6000 + number));
+            tcpAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), length) == 0
-                && ::listen(listening, 8) == 0) {
+                && ::listen(listening, 8) == 0
+                && ::bind(overTcp, reinterpret_cast<const sockaddr*>(&tcpAddress), sizeof tcpAddress) == 0
+                && ::listen(overTcp, 8) == 0) {
                 m_listening = listening;
+                m_overTcp = overTcp;
                 m_number = QByteArray::number(number);
             } else {
                 ::close(listening);
+                ::close(overTcp);
             }
         }
         if (m_listening >= 0) {
@@ -663,8 +675,10 @@ public:
         if (m_thread.joinable()) {
             m_thread.join();
         }
-        if (m_listening >= 0) {
-            ::close(m_listening);
+        for (const int listening : { m_listening, m_overTcp }) {
+            if (listening >= 0) {
+                ::close(listening);
+            }
         }
     }
     ScriptedXServer(const ScriptedXServer&) = delete;
@@ -717,13 +731,16 @@ private:
     void serve(const QByteArrayList& answers)
     {
         for (qsizetype i = 0; i < answers.size(); ++i) {
-            if (!ready(m_listening, POLLIN)) {
+            pollfd waiting[] = { { m_listening, POLLIN, 0 }, { m_overTcp, POLLIN, 0 } };
+            if (::poll(waiting, 2, 30000) <= 0) {
                 return;
             }
-            const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            const int connection
+                = ::accept4(waiting[0].revents != 0 ? m_listening : m_overTcp, nullptr, nullptr, SOCK_CLOEXEC);
             if (i + 1 == answers.size()) {
                 // Gone: whoever connects now finds nothing.
                 ::close(std::exchange(m_listening, -1));
+                ::close(std::exchange(m_overTcp, -1));
             }
             if (connection < 0) {
                 return;
@@ -739,6 +756,7 @@ private:
     }
 
     int m_listening = -1;
+    int m_overTcp = -1;
     QByteArray m_number;
     QByteArrayList m_requests;
     std::thread m_thread;
@@ -847,6 +865,66 @@ TEST(DisplayPlatformTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
                       { { XAuthorityLocal, hostName(), refusing.number(), "XDM-AUTHORIZATION-1", cookie } })),
         Answers);
     EXPECT_EQ(refusing.requests(), QByteArrayList { setupWith({}, {}) });
+}
+
+// A display name is read as the X client library reads it, and each form reaches the server an X client
+// reaches with it: its Unix socket, or TCP on this machine; a name for another road, or one no X client
+// can read, reaches no server.
+TEST(DisplayPlatformTest, EveryFormOfADisplayNameReachesTheServerAnXClientReaches)
+{
+    using enum XServerState;
+    struct Case {
+        const char* display; // "N": the server's display number
+        std::optional<XDisplayName> name; // as it is read, its number the server's
+        XServerState state;
+    };
+    const std::optional<QByteArray> none;
+    const std::optional<QByteArray> unix = QByteArray("unix");
+    const std::optional<XDisplayName> unread;
+    const Case cases[] = {
+        { ":N", XDisplayName { none, "", 0, 0 }, Answers },
+        { ":N.0", XDisplayName { none, "", 0, 0 }, Answers },
+        { "unix:N", XDisplayName { none, "unix", 0, 0 }, Answers },
+        { "unix:N.0", XDisplayName { none, "unix", 0, 0 }, Answers },
+        { "unix/:N", XDisplayName { unix, "", 0, 0 }, Answers },
+        { "unix/localhost:N", XDisplayName { unix, "localhost", 0, 0 }, Answers },
+        { "localhost:N", XDisplayName { none, "localhost", 0, 0 }, Answers },
+        { "localhost:N.0", XDisplayName { none, "localhost", 0, 0 }, Answers },
+        { "127.0.0.1:N", XDisplayName { none, "127.0.0.1", 0, 0 }, Answers },
+        { "tcp/localhost:N", XDisplayName { QByteArray("tcp"), "localhost", 0, 0 }, Answers },
+        { "inet/127.0.0.1:N", XDisplayName { QByteArray("inet"), "127.0.0.1", 0, 0 }, Answers },
+        // TCP is asked for by a host: with none, the Unix socket, which TCP does not open.
+        { "tcp/:N", XDisplayName { QByteArray("tcp"), "", 0, 0 }, Absent },
+        { "other/:N", XDisplayName { QByteArray("other"), "", 0, 0 }, Absent },
+        { "other/localhost:N", XDisplayName { QByteArray("other"), "localhost", 0, 0 }, Absent },
+        // DECnet, which libxcb reads as a host whose name ends in a colon.
+        { "localhost::N", XDisplayName { none, "localhost:", 0, 0 }, Absent },
+        { ":Nx", unread, Absent },
+        { ":N.", unread, Absent },
+        { ":N.x", unread, Absent },
+        { ":", unread, Absent },
+        { "N", unread, Absent },
+        { "/tmp/.X11-unix/XN", unread, Absent },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        ScriptedXServer server({ success(1) });
+        ASSERT_FALSE(server.number().isEmpty());
+        const QByteArray display = QByteArray(c.display).replace('N', server.number());
+        const std::optional<XDisplayName> name = xDisplayName(display);
+        ASSERT_EQ(name.has_value(), c.name.has_value());
+        if (name) {
+            EXPECT_EQ(name->protocol, c.name->protocol);
+            EXPECT_EQ(name->host, c.name->host);
+            EXPECT_EQ(name->number, server.number().toInt());
+            EXPECT_EQ(name->screen, c.name->screen);
+        }
+        EXPECT_EQ(xServerState(display), c.state);
+        if (c.state != Answers) {
+            // The server was there all the while, for its own name.
+            EXPECT_EQ(xServerState(":" + server.number()), Answers);
+        }
+    }
 }
 
 // An X server that takes the connection and never answers (a stopped one, as a hung one is) is told
