@@ -1,9 +1,14 @@
 #include "app/DisplayPlatform.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -269,6 +274,11 @@ QByteArray noStart(const QByteArray& cause)
     return "Vernubo: " + cause + ": il programma non può essere avviato.\n";
 }
 
+QByteArray xServerOf(const QByteArray& display)
+{
+    return "il server X del display " + display;
+}
+
 } // namespace
 
 QByteArray cannotStartMessage(
@@ -279,7 +289,7 @@ QByteArray cannotStartMessage(
                 ? "non c'è un server X e " + waylandCause(wayland, waylandSocket)
                 : QByteArrayLiteral("non c'è né un server X né un desktop Wayland"));
     }
-    const QByteArray server = "il server X del display " + display;
+    const QByteArray server = xServerOf(display);
     QByteArray xCause;
     switch (x) {
     case XServerState::Answers: // never given up
@@ -302,4 +312,47 @@ QByteArray cannotStartMessage(
 QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandSocket)
 {
     return noStart("è stato scelto Wayland ma " + waylandCause(wayland, waylandSocket));
+}
+
+QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice)
+{
+    // Qt tries the platforms it is given in turn, and fails only where every one of them failed: X among
+    // them where Qt has a display, and either the platform chosen for it names X, or it takes Qt's own
+    // default, X.
+    const QByteArrayList tried = platformEntries(choice.platform.isEmpty() ? environment.qtPlatform : choice.platform);
+    const bool xTried = !choice.xGivenUp && !environment.x11Display.isEmpty()
+        && (tried.isEmpty() || std::any_of(tried.begin(), tried.end(), namesX));
+    return noStart(xTried ? xServerOf(environment.x11Display) + " non ha accettato la connessione"
+                          : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
+}
+
+namespace {
+
+// The sentence the program ends with where Qt cannot open its platform; empty where none is caught.
+QByteArray caughtFailure;
+QtMessageHandler previousHandler = nullptr;
+
+void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        previousHandler(type, context, message);
+        return;
+    }
+    std::fputs(caughtFailure.constData(), stderr);
+    std::fflush(stderr);
+    ::_exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+PlatformFailureCatch::PlatformFailureCatch(const QByteArray& failure)
+{
+    caughtFailure = failure;
+    previousHandler = qInstallMessageHandler(sayWhyQtCannotStart);
+}
+
+PlatformFailureCatch::~PlatformFailureCatch()
+{
+    qInstallMessageHandler(previousHandler);
+    caughtFailure.clear();
 }

@@ -102,3 +102,20 @@ QByteArray cannotStartMessage(
     const QByteArray& display, XServerState x, WaylandState wayland, const QByteArray& waylandSocket = {});
 // The same where the user chose Wayland alone.
 QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandSocket = {});
+// The same where Qt could not open the platform `choice` gives it in `environment`, for a cause the
+// program could not foresee (an X server that turns away the XDM-AUTHORIZATION-1 the X client library
+// sends, which only the library can cipher; a server whose last client slot another client took since):
+// the X server's display is named where Qt tried X.
+QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice);
+
+// While it lives, Qt's fatal message, which Qt gives where it cannot open its platform as the application
+// is made, ends the program with status 1 and `failure` on its standard error (platformFailedMessage) in
+// place of Qt's words and abort; Qt's other messages go where they went. Made before the application,
+// and ended once the application is made, so that a later fatal message keeps its meaning.
+class PlatformFailureCatch {
+public:
+    explicit PlatformFailureCatch(const QByteArray& failure);
+    ~PlatformFailureCatch();
+    PlatformFailureCatch(const PlatformFailureCatch&) = delete;
+    PlatformFailureCatch& operator=(const PlatformFailureCatch&) = delete;
+};

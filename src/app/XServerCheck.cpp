@@ -411,6 +411,17 @@ std::pair<Answer, int> setupAnswer(int descriptor, const QByteArray& request, Cl
     }
 }
 
+// Whether the X server that answered a connection has room for one more client: it answers a second
+// connection, closed again at once, other than by turning it away at its limit of clients. Where it
+// cannot tell (no answer by the deadline), it is taken to have room.
+bool roomForAnother(
+    const XDisplayName& name, const std::optional<XAuthorityEntry>& authorisation, Clock::time_point deadline)
+{
+    const auto [opened, socket] = xConnection(name, deadline);
+    return opened != SocketConnection::Made
+        || setupAnswer(socket.descriptor(), setupRequest(authorisation), deadline).first != Answer::Refused;
+}
+
 QByteArray fileContents(const QByteArray& path)
 {
     QFile file(QFile::decodeName(path));
@@ -424,7 +435,7 @@ XServerState xServerState(
 {
     const Clock::time_point deadline = Clock::now() + wait;
     int held = -1;
-    const XServerState state = [&display, &xAuthority, deadline, &held] {
+    const XServerState state = [&display, &xAuthority, deadline, connection, &held] {
         // On Linux, libxcb opens every name it can read as the check does (its other forms, launchd's
         // socket paths and Solaris's labelled sockets, exist only on those systems): a name it cannot
         // read, such as "host::0" (DECnet) or ":0x", is a display that does not exist.
@@ -463,7 +474,9 @@ XServerState xServerState(
                 if (name->screen < 0 || name->screen >= screens) {
                     return XServerState::Absent;
                 }
-                held = socket.release();
+                if (connection && roomForAnother(*name, authorisation, deadline)) {
+                    held = socket.release();
+                }
                 return XServerState::Answers;
             case Answer::Unauthorised:
                 return judged ? XServerState::Unauthorised : XServerState::Answers;

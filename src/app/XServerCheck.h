@@ -70,10 +70,17 @@ constexpr std::chrono::milliseconds xServerWait { 1000 };
 // connection within `wait`, sending the authorisation the Xauthority file `xAuthority` holds for it.
 // A display where nothing takes the connection, a name an X client cannot open, and a screen the
 // server does not have are absent; a server that takes the connection and says nothing by the deadline
-// is silent. A connection closed before any answer is asked again once, within the same deadline. The
-// connection it answered is handed to `connection` when one is given (-1 when there is none), else
-// closed: an X server resets itself when its last client leaves and turns away a client that connects
-// meanwhile, so the program keeps it open until it has a connection of its own.
+// is silent. A connection closed before any answer is asked again once, within the same deadline.
+//
+// The connection it answered is handed to `connection` when one is given, to be kept until the program
+// has a connection of its own: an X server whose last client leaves resets itself (Xvfb and Xorg by
+// default) or ends (-terminate), and a client that connects just then is turned away with its connection
+// closed (with Xvfb 21.1 a third of the connections made at once after the last client left were
+// closed; those made later waited for the reset and were answered). Where the server has room for one
+// client alone, it turns a second connection away, and the one answered is closed and `connection` is
+// -1: the program then takes the one client slot as any X client does, and the server, which has all
+// its other slots taken, neither resets nor ends meanwhile. `connection` is -1 too where no connection
+// was answered; without `connection` the answered connection is closed.
 XServerState xServerState(const QByteArray& display, const QByteArray& xAuthority = {},
     std::chrono::milliseconds wait = xServerWait, int* connection = nullptr);
 
