@@ -438,7 +438,8 @@ XServerState xServerState(
     const XServerState state = [&display, &xAuthority, deadline, connection, &held] {
         // On Linux, libxcb opens every name it can read as the check does (its other forms, launchd's
         // socket paths and Solaris's labelled sockets, exist only on those systems): a name it cannot
-        // read, such as "host::0" (DECnet) or ":0x", is a display that does not exist.
+        // read, such as ":0x", is a display that does not exist, and so is DECnet's "host::0", which it
+        // reads as the host "host:" that no look-up finds.
         const std::optional<XDisplayName> name = xDisplayName(display);
         if (!name) {
             return XServerState::Absent;
