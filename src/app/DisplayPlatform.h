@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/XServerCheck.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
-#include <QList>
 
-#include <chrono>
 #include <functional>
-#include <optional>
 
 // What the environment and the command line say about the window systems at hand.
 struct DisplayEnvironment {
@@ -22,17 +21,6 @@ struct DisplayEnvironment {
     bool waylandHandedOver = false; // WAYLAND_SOCKET: a connection the compositor that started us made
     // Whether the session bus is found without the display (sessionBusWithoutDisplay).
     bool sessionBus = false;
-};
-
-// What an X server did when a client opened a connection to it.
-enum class XServerState {
-    Answers,
-    Silent, // it took the connection and said nothing (a stopped or hung server)
-    // There is no such display: nothing takes connections there, its name is none an X client can
-    // open, or its server has no screen of that number.
-    Absent,
-    Unauthorised, // it refused the connection for want of authorisation
-    Refuses, // it refused the connection for another reason (its limit of clients)
 };
 
 // Whether a Wayland compositor can be reached at a socket.
@@ -108,51 +96,26 @@ WaylandState waylandState(const QByteArray& path);
 // `runtimeFolder` (XDG_RUNTIME_DIR).
 bool sessionBusWithoutDisplay(const QByteArray& busAddress, const QByteArray& runtimeFolder);
 
-// The Xauthority file an X client reads its authorisation from: the file XAUTHORITY names (`named`, when
-// set), else ".Xauthority" in the home folder; empty where there is neither.
-QByteArray xAuthorityFile(const std::optional<QByteArray>& named, const std::optional<QByteArray>& home);
-
-// An entry of an Xauthority file: an authorisation for the displays of one address.
-struct XAuthorityEntry {
-    quint16 family = 0; // how `address` is written: XAuthorityLocal, XAuthorityWild, an internet family
-    QByteArray address;
-    QByteArray number; // the display number, in decimal; empty: every display of the address
-    QByteArray name; // the kind of authorisation, "MIT-MAGIC-COOKIE-1"
-    QByteArray data;
-};
-constexpr quint16 XAuthorityInternet = 0;
-constexpr quint16 XAuthorityInternet6 = 6;
-constexpr quint16 XAuthorityLocal = 256; // this machine, by its host name
-constexpr quint16 XAuthorityWild = 65535; // any address
-
-// The entries of an Xauthority file's `contents`, up to the first that is cut short.
-QList<XAuthorityEntry> xAuthorityEntries(const QByteArray& contents);
-
-// The authorisation an X client sends to the server at `address` (of `family`) for the display
-// `number`, chosen among `entries` as the X client library does: the first entry of a kind it can
-// send whose address is that one (or any) and whose display number is that one (or any), the kind
-// XDM-AUTHORIZATION-1 before MIT-MAGIC-COOKIE-1.
-std::optional<XAuthorityEntry> xAuthorityFor(
-    const QList<XAuthorityEntry>& entries, quint16 family, const QByteArray& address, const QByteArray& number);
-
-// How long an X server has to answer before it is taken for silent: an X server on this machine
-// answers within milliseconds.
-constexpr std::chrono::milliseconds xServerWait { 1000 };
-
-// What the X server `display` names (":0", ":1.0", "unix:0", "host:0") does when a client opens a
-// connection within `wait`, sending the authorisation the Xauthority file `xAuthority` holds for it.
-// A display where nothing takes the connection, a name an X client cannot open, and a screen the
-// server does not have are absent; a server that takes the connection and says nothing by the deadline
-// is silent. A connection closed before any answer is asked again once, within the same deadline. The
-// connection it answered is handed to `connection` when one is given (-1 when there is none), else
-// closed: an X server resets itself when its last client leaves and turns away a client that connects
-// meanwhile, so the program keeps it open until it has a connection of its own.
-XServerState xServerState(const QByteArray& display, const QByteArray& xAuthority = {},
-    std::chrono::milliseconds wait = xServerWait, int* connection = nullptr);
-
 // What the program says on its standard error when it cannot start: the X server of `display` did `x`
 // (an empty `display`: there is no X server), and Wayland was `wayland` at `waylandSocket`.
 QByteArray cannotStartMessage(
     const QByteArray& display, XServerState x, WaylandState wayland, const QByteArray& waylandSocket = {});
 // The same where the user chose Wayland alone.
 QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandSocket = {});
+// The same where Qt could not open the platform `choice` gives it in `environment`, for a cause the
+// program could not foresee (an X server that turns away the XDM-AUTHORIZATION-1 the X client library
+// sends, which only the library can cipher; a server whose last client slot another client took since):
+// the X server's display is named where Qt tried X.
+QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice);
+
+// While it lives, Qt's fatal message, which Qt gives where it cannot open its platform as the application
+// is made, ends the program with status 1 and `failure` on its standard error (platformFailedMessage) in
+// place of Qt's words and abort; Qt's other messages go where they went. Made before the application,
+// and ended once the application is made, so that a later fatal message keeps its meaning.
+class PlatformFailureCatch {
+public:
+    explicit PlatformFailureCatch(const QByteArray& failure);
+    ~PlatformFailureCatch();
+    PlatformFailureCatch(const PlatformFailureCatch&) = delete;
+    PlatformFailureCatch& operator=(const PlatformFailureCatch&) = delete;
+};

@@ -78,11 +78,12 @@ int main(int argc, char** argv)
     }
     const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray xAuthority = xAuthorityFile(variable("XAUTHORITY"), variable("HOME"));
-    int asked = -1; // the connection the X server answered, kept until Qt has its own
+    const DisplayEnvironment environment { userPlatform(environmentPlatform, commandLine), display,
+        qgetenv("WAYLAND_DISPLAY"), runtimeFolder, qEnvironmentVariableIsSet("WAYLAND_SOCKET"),
+        sessionBusWithoutDisplay(qgetenv("DBUS_SESSION_BUS_ADDRESS"), runtimeFolder) };
+    int asked = -1; // the connection the X server answered, kept until Qt has its own (xServerState)
     const PlatformChoice choice = chosenPlatform(
-        { userPlatform(environmentPlatform, commandLine), display, qgetenv("WAYLAND_DISPLAY"), runtimeFolder,
-            qEnvironmentVariableIsSet("WAYLAND_SOCKET"),
-            sessionBusWithoutDisplay(qgetenv("DBUS_SESSION_BUS_ADDRESS"), runtimeFolder) },
+        environment,
         [&asked, &xAuthority](const QByteArray& named) { return xServerState(named, xAuthority, xServerWait, &asked); },
         waylandState);
     if (!choice.failure.isEmpty()) {
@@ -107,7 +108,10 @@ int main(int argc, char** argv)
     pointers.push_back(nullptr);
     int argumentCount = static_cast<int>(pointers.size()) - 1;
     keepWindowsExposedWhileFramesAreLate();
+    // Where Qt cannot open the platform after all, the program says so as it does where it foresaw it.
+    std::optional<PlatformFailureCatch> catching(std::in_place, platformFailedMessage(environment, choice));
     QApplication app(argumentCount, pointers.data());
+    catching.reset();
     if (asked >= 0) {
         ::close(asked);
     }

@@ -1,4 +1,5 @@
 #include "app/DisplayPlatform.h"
+#include "app/XServerCheck.h"
 #include "support/OwnSessionProcess.h"
 
 #include <QDeadlineTimer>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -98,13 +100,17 @@ QString writtenFile(const QString& path, const QByteArray& contents)
 const QByteArray mitCookie = QByteArrayLiteral("MIT-MAGIC-COOKIE-1");
 
 // A private X server (Xvfb) on a display number of its own, for as long as the test needs it; with
-// `authorisation`, one that takes only clients that send it.
+// `authorisation`, one that takes only clients that send it; with `clients`, one that takes no more
+// clients than that at once (a power of two, 64 the fewest), itself among them.
 class PrivateXServer {
 public:
-    explicit PrivateXServer(const QByteArray& authorisation = {})
+    explicit PrivateXServer(const QByteArray& authorisation = {}, int clients = 0)
     {
         QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24") };
+        if (clients > 0) {
+            arguments << QStringLiteral("-maxclients") << QString::number(clients);
+        }
         if (!authorisation.isEmpty()) {
             // The server takes every cookie of its file, whatever display the entry names; it does not reset
             // itself when its last client leaves, so that programs started side by side meet no reset.
@@ -463,6 +469,17 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
         { waylandChosenMessage(forbidden, "/tmp/compositor/socket"),
             "Vernubo: è stato scelto Wayland ma la cartella /tmp/compositor del desktop Wayland non è accessibile a "
             "questo utente: il programma non può essere avviato.\n" },
+        // Qt could not open the platform it was given, X among it or not.
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "xcb;wayland" }),
+            "Vernubo: il server X del display :1 non ha accettato la connessione: il programma non può essere "
+            "avviato.\n" },
+        { platformFailedMessage({ "wayland;XCB:nograb", ":1" }, {}),
+            "Vernubo: il server X del display :1 non ha accettato la connessione: il programma non può essere "
+            "avviato.\n" },
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "wayland", true }),
+            "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
+        { platformFailedMessage({ "eglfs", ":1" }, {}),
+            "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.message, c.sentence);
@@ -631,27 +648,43 @@ TEST(DisplayPlatformTest, TheXAuthorisationIsReadAndChosenAsTheXClientLibraryDoe
 
 namespace {
 
+// The socket of the X server of display `number` in the abstract name space, where an X client looks first.
+std::pair<sockaddr_un, socklen_t> xServerSocket(const QByteArray& number)
+{
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
+    return { address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size())) };
+}
+
 // An X server of the test's own on a display number nobody uses, in the abstract name space where an X
-// client looks first. It answers the connections in turn as it is told: an empty answer closes the
-// connection at once; any other is sent once the connection setup has come, and the connection is
-// kept until the client leaves. Once it has taken its last connection, it takes no more.
+// client looks first, and on TCP on this machine's loopback address. It answers the connections in turn
+// as it is told: an empty answer closes the connection at once; any other is sent once the connection
+// setup has come, and the connection is kept as long as the server. Once it has taken its last
+// connection, it takes no more.
 class ScriptedXServer {
 public:
     explicit ScriptedXServer(QByteArrayList answers)
     {
         for (int number = 6100; number < 6200 && m_listening < 0; ++number) {
             const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
-            sockaddr_un address {};
-            address.sun_family = AF_UNIX;
-            std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
-            const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size()));
+            const auto [address, length] = xServerSocket(QByteArray::number(number));
+            const int overTcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in tcpAddress {};
+            tcpAddress.sin_family = AF_INET;
+            tcpAddress.sin_port = htons(quint16(6000 + number));
+            tcpAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), length) == 0
-                && ::listen(listening, 8) == 0) {
+                && ::listen(listening, 8) == 0
+                && ::bind(overTcp, reinterpret_cast<const sockaddr*>(&tcpAddress), sizeof tcpAddress) == 0
+                && ::listen(overTcp, 8) == 0) {
                 m_listening = listening;
+                m_overTcp = overTcp;
                 m_number = QByteArray::number(number);
             } else {
                 ::close(listening);
+                ::close(overTcp);
             }
         }
         if (m_listening >= 0) {
@@ -663,8 +696,13 @@ public:
         if (m_thread.joinable()) {
             m_thread.join();
         }
-        if (m_listening >= 0) {
-            ::close(m_listening);
+        for (const int listening : { m_listening, m_overTcp }) {
+            if (listening >= 0) {
+                ::close(listening);
+            }
+        }
+        for (const int connection : m_answered) {
+            ::close(connection);
         }
     }
     ScriptedXServer(const ScriptedXServer&) = delete;
@@ -717,28 +755,33 @@ private:
     void serve(const QByteArrayList& answers)
     {
         for (qsizetype i = 0; i < answers.size(); ++i) {
-            if (!ready(m_listening, POLLIN)) {
+            pollfd waiting[] = { { m_listening, POLLIN, 0 }, { m_overTcp, POLLIN, 0 } };
+            if (::poll(waiting, 2, 30000) <= 0) {
                 return;
             }
-            const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            const int connection
+                = ::accept4(waiting[0].revents != 0 ? m_listening : m_overTcp, nullptr, nullptr, SOCK_CLOEXEC);
             if (i + 1 == answers.size()) {
                 // Gone: whoever connects now finds nothing.
                 ::close(std::exchange(m_listening, -1));
+                ::close(std::exchange(m_overTcp, -1));
             }
             if (connection < 0) {
                 return;
             }
-            if (!answers[i].isEmpty()) {
-                m_requests << request(connection);
-                ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
-                char rest[256];
-                while (ready(connection, POLLIN) && ::recv(connection, rest, sizeof rest, 0) > 0) { }
+            if (answers[i].isEmpty()) {
+                ::close(connection);
+                continue;
             }
-            ::close(connection);
+            m_requests << request(connection);
+            ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
+            m_answered.push_back(connection);
         }
     }
 
     int m_listening = -1;
+    int m_overTcp = -1;
+    std::vector<int> m_answered;
     QByteArray m_number;
     QByteArrayList m_requests;
     std::thread m_thread;
@@ -781,6 +824,50 @@ QByteArray setupWith(const QByteArray& name, const QByteArray& data)
     return QByteArray("l\0", 2) + little16(11) + little16(0) + little16(name.size()) + little16(data.size())
         + QByteArray(2, '\0') + padded(name) + padded(data);
 }
+
+// Client slots of the X server of `display` (":N", one that asks for no authorisation) taken by the test,
+// as many as the server lets it take but `left`, for as long as it lives.
+class TakenClientSlots {
+public:
+    TakenClientSlots(const QByteArray& display, int left)
+    {
+        const auto [address, length] = xServerSocket(display.mid(1));
+        const QByteArray setup = setupWith({}, {});
+        for (;;) {
+            const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            pollfd answered { connection, POLLIN, 0 };
+            char answer = 0;
+            if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), length) != 0
+                || ::send(connection, setup.constData(), size_t(setup.size()), MSG_NOSIGNAL) != setup.size()
+                || ::poll(&answered, 1, 30000) <= 0 || ::recv(connection, &answer, 1, 0) != 1 || answer != 1) {
+                // Turned away at the server's limit of clients: all its slots are taken.
+                m_full = answer == 0 && !m_taken.empty();
+                ::close(connection);
+                break;
+            }
+            m_taken.push_back(connection);
+        }
+        for (; left > 0 && !m_taken.empty(); --left) {
+            ::close(m_taken.back());
+            m_taken.pop_back();
+        }
+    }
+    ~TakenClientSlots()
+    {
+        for (const int connection : m_taken) {
+            ::close(connection);
+        }
+    }
+    TakenClientSlots(const TakenClientSlots&) = delete;
+    TakenClientSlots& operator=(const TakenClientSlots&) = delete;
+
+    // Whether the server's slots were all taken before `left` of them were let go again.
+    bool filled() const { return m_full; }
+
+private:
+    std::vector<int> m_taken;
+    bool m_full = false;
+};
 
 } // namespace
 
@@ -838,6 +925,31 @@ TEST(DisplayPlatformTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
         }
     }
 
+    // The connection answered is let go where the server turns a second one away at its limit of clients:
+    // the program then takes one client slot, as any X client does.
+    struct Holding {
+        const char* what;
+        QByteArray second;
+        bool held;
+    };
+    const Holding holdings[] = {
+        { "room for another client", success(1), true },
+        { "no room for another client", failure("Maximum number of clients reached"), false },
+        { "a second connection refused for its authorisation", failure("Invalid MIT-MAGIC-COOKIE-1 key"), true },
+    };
+    for (const Holding& h : holdings) {
+        SCOPED_TRACE(h.what);
+        ScriptedXServer server({ success(1), h.second });
+        ASSERT_FALSE(server.number().isEmpty());
+        int held = -2;
+        EXPECT_EQ(xServerState(":" + server.number(), {}, xServerWait, &held), Answers);
+        EXPECT_EQ(held >= 0, h.held);
+        if (held >= 0) {
+            ::close(held);
+        }
+        EXPECT_EQ(server.requests(), QByteArrayList(2, setupWith({}, {})));
+    }
+
     // XDM-AUTHORIZATION-1 is ciphered, which only the X client library does: where it is the one to send,
     // a refusal tells nothing, and the choice is left to Qt.
     ScriptedXServer refusing({ failure("Invalid XDM-AUTHORIZATION-1 key") });
@@ -847,6 +959,66 @@ TEST(DisplayPlatformTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
                       { { XAuthorityLocal, hostName(), refusing.number(), "XDM-AUTHORIZATION-1", cookie } })),
         Answers);
     EXPECT_EQ(refusing.requests(), QByteArrayList { setupWith({}, {}) });
+}
+
+// A display name is read as the X client library reads it, and each form reaches the server an X client
+// reaches with it: its Unix socket, or TCP on this machine; a name for another road, or one no X client
+// can read, reaches no server.
+TEST(DisplayPlatformTest, EveryFormOfADisplayNameReachesTheServerAnXClientReaches)
+{
+    using enum XServerState;
+    struct Case {
+        const char* display; // "N": the server's display number
+        std::optional<XDisplayName> name; // as it is read, its number the server's
+        XServerState state;
+    };
+    const std::optional<QByteArray> none;
+    const std::optional<QByteArray> unix = QByteArray("unix");
+    const std::optional<XDisplayName> unread;
+    const Case cases[] = {
+        { ":N", XDisplayName { none, "", 0, 0 }, Answers },
+        { ":N.0", XDisplayName { none, "", 0, 0 }, Answers },
+        { "unix:N", XDisplayName { none, "unix", 0, 0 }, Answers },
+        { "unix:N.0", XDisplayName { none, "unix", 0, 0 }, Answers },
+        { "unix/:N", XDisplayName { unix, "", 0, 0 }, Answers },
+        { "unix/localhost:N", XDisplayName { unix, "localhost", 0, 0 }, Answers },
+        { "localhost:N", XDisplayName { none, "localhost", 0, 0 }, Answers },
+        { "localhost:N.0", XDisplayName { none, "localhost", 0, 0 }, Answers },
+        { "127.0.0.1:N", XDisplayName { none, "127.0.0.1", 0, 0 }, Answers },
+        { "tcp/localhost:N", XDisplayName { QByteArray("tcp"), "localhost", 0, 0 }, Answers },
+        { "inet/127.0.0.1:N", XDisplayName { QByteArray("inet"), "127.0.0.1", 0, 0 }, Answers },
+        // TCP is asked for by a host: with none, the Unix socket, which TCP does not open.
+        { "tcp/:N", XDisplayName { QByteArray("tcp"), "", 0, 0 }, Absent },
+        { "other/:N", XDisplayName { QByteArray("other"), "", 0, 0 }, Absent },
+        { "other/localhost:N", XDisplayName { QByteArray("other"), "localhost", 0, 0 }, Absent },
+        // DECnet, which libxcb reads as a host whose name ends in a colon.
+        { "localhost::N", XDisplayName { none, "localhost:", 0, 0 }, Absent },
+        { ":Nx", unread, Absent },
+        { ":N.", unread, Absent },
+        { ":N.x", unread, Absent },
+        { ":", unread, Absent },
+        { "N", unread, Absent },
+        { "/tmp/.X11-unix/XN", unread, Absent },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        ScriptedXServer server({ success(1) });
+        ASSERT_FALSE(server.number().isEmpty());
+        const QByteArray display = QByteArray(c.display).replace('N', server.number());
+        const std::optional<XDisplayName> name = xDisplayName(display);
+        ASSERT_EQ(name.has_value(), c.name.has_value());
+        if (name) {
+            EXPECT_EQ(name->protocol, c.name->protocol);
+            EXPECT_EQ(name->host, c.name->host);
+            EXPECT_EQ(name->number, server.number().toInt());
+            EXPECT_EQ(name->screen, c.name->screen);
+        }
+        EXPECT_EQ(xServerState(display), c.state);
+        if (c.state != Answers) {
+            // The server was there all the while, for its own name.
+            EXPECT_EQ(xServerState(":" + server.number()), Answers);
+        }
+    }
 }
 
 // An X server that takes the connection and never answers (a stopped one, as a hung one is) is told
@@ -905,13 +1077,16 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
     const QByteArray cookie = QByteArrayLiteral("\x5a\x3c\x11\x98\x07\xe2\x4b\x6d\x90\x21\xcf\x3e\x77\x08\xb4\x1d");
     PrivateXServer x;
     PrivateXServer guarded(cookie);
+    PrivateXServer oneSlotLeft({}, 64);
+    PrivateXServer noSlotLeft({}, 64);
     PrivateWayland wayland;
     PrivateSessionBus bus;
     QTemporaryDir noWayland; // a runtime folder with a socket left by a compositor that is gone
     QTemporaryDir home; // the programs' home, and the X authorisations
     QTemporaryDir closed; // a runtime folder closed to the user
-    if (x.display().isEmpty() || guarded.display().isEmpty() || !wayland.running() || bus.address().isEmpty()
-        || !noWayland.isValid() || !home.isValid() || !closed.isValid()) {
+    if (x.display().isEmpty() || guarded.display().isEmpty() || oneSlotLeft.display().isEmpty()
+        || noSlotLeft.display().isEmpty() || !wayland.running() || bus.address().isEmpty() || !noWayland.isValid()
+        || !home.isValid() || !closed.isValid()) {
         GTEST_SKIP() << "no X server (Xvfb), Wayland compositor (weston), Qt's Wayland platform or session bus "
                         "(dbus-daemon) here";
     }
@@ -927,7 +1102,15 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         xAuthorityContents({ { XAuthorityLocal, hostName(), guarded.display().mid(1), mitCookie, cookie } }));
     const QString wrongCookie = writtenFile(home.filePath(QStringLiteral("wrong")),
         xAuthorityContents({ { XAuthorityWild, {}, {}, mitCookie, QByteArray(16, '\x01') } }));
-    ASSERT_FALSE(rightCookie.isEmpty() || wrongCookie.isEmpty());
+    // The X client library sends the ciphered kind where the file has it beside the right cookie.
+    const QString ciphered = writtenFile(home.filePath(QStringLiteral("ciphered")),
+        xAuthorityContents({ { XAuthorityLocal, hostName(), guarded.display().mid(1), mitCookie, cookie },
+            { XAuthorityLocal, hostName(), guarded.display().mid(1), "XDM-AUTHORIZATION-1",
+                QByteArray(16, '\x02') } }));
+    ASSERT_FALSE(rightCookie.isEmpty() || wrongCookie.isEmpty() || ciphered.isEmpty());
+    const TakenClientSlots allButOne(oneSlotLeft.display(), 1);
+    const TakenClientSlots all(noSlotLeft.display(), 0);
+    ASSERT_TRUE(allButOne.filled() && all.filled());
 
     enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed };
     struct Case {
@@ -938,6 +1121,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         QStringList arguments;
         QByteArray errors; // empty: the start screen is shown
         QList<std::pair<QString, QString>> more = {}; // other variables
+        bool qtFailed = false; // Qt and the X library may have said why before the program
     };
     using enum XServerState;
     const WaylandState noCompositor = WaylandState::Absent;
@@ -951,6 +1135,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
     };
     const QByteArray silentName = silent.toLatin1();
     const QByteArray answeringName = answering.toLatin1();
+    const QString full = QString::fromLatin1(noSlotLeft.display());
     const Case cases[] = {
         { "a silent X server beside Wayland, with a session bus", silent, Wayland::Named, true, none, {} },
         { "a silent X server beside Wayland, with no session bus", silent, Wayland::Named, false, none, {} },
@@ -1006,6 +1191,12 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         { "a runtime folder closed to the user", {}, Wayland::Closed, false, none,
             cannotStartMessage({}, Absent, WaylandState::Forbidden,
                 QFile::encodeName(closed.filePath(PrivateWayland::socketName()))) },
+        { "an X server with one client slot left", QString::fromLatin1(oneSlotLeft.display()), Wayland::None, true,
+            none, {} },
+        { "an X server with no client slot left", full, Wayland::None, true, none,
+            cannotStartMessage(full.toLatin1(), Refuses, noCompositor) },
+        { "an XDM-AUTHORIZATION-1 the X server refuses, before the right cookie", answering, Wayland::None, true, none,
+            platformFailedMessage({ {}, answeringName }, { "xcb" }), { authority(ciphered) }, true },
     };
     QList<ProgramStart> starts;
     for (const Case& c : cases) {
@@ -1047,8 +1238,12 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
                 EXPECT_EQ(run.status, 0) << run.errors.toStdString();
             }
         } else {
-            EXPECT_EQ(run.status, EXIT_FAILURE);
-            EXPECT_EQ(run.errors, c.errors);
+            EXPECT_EQ(run.status, EXIT_FAILURE) << run.errors.toStdString();
+            if (c.qtFailed) {
+                EXPECT_TRUE(run.errors.endsWith(c.errors)) << run.errors.toStdString();
+            } else {
+                EXPECT_EQ(run.errors, c.errors);
+            }
             EXPECT_EQ(run.output, QByteArray());
         }
     }
