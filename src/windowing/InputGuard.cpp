@@ -59,6 +59,7 @@ public:
     std::function<bool(const QString&)> accepts;
     std::function<void()> refused;
     QString accepted;
+    int refusals = 0; // changes refused so far
 };
 
 InputGuardState* stateOf(const QWidget* input)
@@ -69,6 +70,16 @@ InputGuardState* stateOf(const QWidget* input)
         }
     }
     return nullptr;
+}
+
+// Runs a change of the input and says whether the input's rule (guardInput) refused it: the input is
+// then back at the text it held before.
+bool refusedWhile(QWidget* input, const std::function<void()>& change)
+{
+    const InputGuardState* state = stateOf(input);
+    const int before = state ? state->refusals : 0;
+    change();
+    return state && state->refusals != before;
 }
 
 // Where two texts differ: the length of their common head and of their common tail, the tail
@@ -179,8 +190,9 @@ void endUndoStep(QLineEdit* line)
 // its keys are watched too).
 class PasteGuard : public QObject {
 public:
-    PasteGuard(QLineEdit* line, QPlainTextEdit* plain, std::function<void()> tooLong)
+    PasteGuard(QWidget* input, QLineEdit* line, QPlainTextEdit* plain, std::function<void()> tooLong)
         : QObject(line ? static_cast<QWidget*>(line) : plain)
+        , m_input(input)
         , m_line(line)
         , m_plain(plain)
         , m_tooLong(std::move(tooLong))
@@ -265,28 +277,17 @@ public:
             });
         }
         case QEvent::Drop: {
+            if (m_dropping) {
+                return false; // the drop dropHere hands the box
+            }
             auto* drop = static_cast<QDropEvent*>(event);
-            const auto* source = qobject_cast<const QWidget*>(drop->source());
-            const bool moved
-                = source && (source == box() || box()->isAncestorOf(source)) && drop->dropAction() == Qt::MoveAction;
-            const QString dropped = drop->mimeData()->text();
-            const QString entered = enteredText(box(), dropped);
+            const bool moved = fromThisBox(*drop) && drop->dropAction() == Qt::MoveAction;
+            const QString entered = enteredText(box(), drop->mimeData()->text());
             if (!admits(entered, moved ? selectedLength() : 0)) {
-                drop->setDropAction(Qt::IgnoreAction);
-                drop->ignore();
+                refuse(*drop);
                 return true;
             }
-            if (entered == dropped) {
-                return false;
-            }
-            // Dropped again, holding what the box takes, where the box's own drop puts it.
-            QMimeData cleaned;
-            cleaned.setText(entered);
-            QDropEvent again(drop->position(), drop->possibleActions(), &cleaned, drop->buttons(), drop->modifiers());
-            again.setDropAction(drop->dropAction());
-            QCoreApplication::sendEvent(watched, &again);
-            drop->setDropAction(again.dropAction());
-            drop->setAccepted(again.isAccepted());
+            dropHere(watched, *drop, entered);
             return true;
         }
         default:
@@ -309,6 +310,50 @@ public:
 
 private:
     QWidget* box() const { return m_line ? static_cast<QWidget*>(m_line) : m_plain; }
+
+    // Whether what is dropped was dragged from the box itself.
+    bool fromThisBox(const QDropEvent& drop) const
+    {
+        const auto* source = qobject_cast<const QWidget*>(drop.source());
+        return source && (source == box() || box()->isAncestorOf(source));
+    }
+
+    // A drop refused is answered so: the program that began the drag keeps what it dragged, a move
+    // included.
+    static void refuse(QDropEvent& drop)
+    {
+        drop.setDropAction(Qt::IgnoreAction);
+        drop.ignore();
+    }
+
+    // Hands the box a drop holding the text it takes (entered), where its own drop puts it, and
+    // answers the drop as the box did, or refused where the box's rule (guardInput) took it back. In
+    // a line box a drop from elsewhere is a step of its undo of its own, as a paste is: its own drop
+    // would join the typing before it where it lands at the cursor.
+    void dropHere(QObject* watched, QDropEvent& drop, const QString& entered)
+    {
+        QMimeData cleaned;
+        cleaned.setText(entered);
+        QDropEvent again(drop.position(), drop.possibleActions(),
+            entered == drop.mimeData()->text() ? drop.mimeData() : &cleaned, drop.buttons(), drop.modifiers());
+        again.setDropAction(drop.dropAction());
+        const bool ownStep = m_line && !fromThisBox(drop);
+        if (ownStep) {
+            endUndoStep(m_line);
+        }
+        m_dropping = true;
+        const bool refused = refusedWhile(m_input, [&] { QCoreApplication::sendEvent(watched, &again); });
+        m_dropping = false;
+        if (ownStep) {
+            endUndoStep(m_line);
+        }
+        if (refused) {
+            refuse(drop);
+            return;
+        }
+        drop.setDropAction(again.dropAction());
+        drop.setAccepted(again.isAccepted());
+    }
 
     qsizetype length() const { return m_line ? m_line->text().size() : m_plain->document()->characterCount() - 1; }
 
@@ -420,9 +465,11 @@ private:
         menu->popup(at);
     }
 
+    QWidget* m_input;
     QLineEdit* m_line;
     QPlainTextEdit* m_plain;
     std::function<void()> m_tooLong;
+    bool m_dropping = false;
 };
 
 QLineEdit* lineOf(QWidget* input)
@@ -513,7 +560,7 @@ void guardPastes(QWidget* input, std::function<void()> tooLong)
     if ((!line && !plain) || pasteGuardOf(input)) {
         return;
     }
-    auto* guard = new PasteGuard(line, plain, std::move(tooLong));
+    auto* guard = new PasteGuard(input, line, plain, std::move(tooLong));
     if (auto* list = qobject_cast<QComboBox*>(input)) {
         guard->watchKeysOf(list);
     }
@@ -548,6 +595,7 @@ void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts
             state->accepted = text;
             return;
         }
+        ++state->refusals;
         state->refused();
         goBackTo(input, state->accepted);
     };

@@ -39,9 +39,12 @@ constexpr int multiLineBoxLimit = 65535;
 // it was. A text that passes the limit is judged by the box's key rules (onKeyPress), as its
 // characters would be typed, and refused whole where a key of one would be, with the rule's own
 // message (typedByKeyRules); then by the rule a window adds (onPaste). What is pasted, dropped or
-// committed by an input method goes in as enteredText makes it, and is judged as such. A paste that
-// goes in is a step of the box's undo of its own, as the box's own paste is, whether it was cleaned
-// or not: Ctrl+Z takes it back alone. A paste or a drop with no data, or with data that hold no text
+// committed by an input method goes in as enteredText makes it, and is judged as such. A drop refused
+// by any of these, or taken back by the box's own rule (guardInput: a character its code page cannot
+// hold), is answered as refused (Qt::IgnoreAction), so that the program the text was dragged from
+// keeps it, a move included. A paste or a drop from elsewhere that goes in is a step of the box's undo
+// of its own, as the box's own paste is, whether it was cleaned or not: Ctrl+Z takes it back alone.
+// A paste or a drop with no data, or with data that hold no text
 // (an image), puts nothing in and says nothing. The control table guards every such box it builds;
 // any other control is left alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
