@@ -339,11 +339,18 @@ bool typedByKeyRules(QWidget* input, const QString& text)
 {
     // The rule installed last sees a key first, and a key it drops, or types as another character,
     // goes no further.
-    QList<const KeyRuleFilter*> rules;
+    QList<const KeyRuleFilter*> found;
     for (const QObject* child : keyTarget(input)->children()) {
         if (const auto* rule = dynamic_cast<const KeyRuleFilter*>(child)) {
-            rules.prepend(rule);
+            found.prepend(rule);
         }
+    }
+    // A box without key rules (a declaration's body) has nothing to judge: a long paste is not walked.
+    // The list is walked as const, so that no walk asks it for data of its own to change (an empty
+    // list asks anew every time, at every character).
+    const QList<const KeyRuleFilter*>& rules = found;
+    if (rules.isEmpty()) {
+        return true;
     }
     for (const QChar c : text) {
         const int code = characterCode(c);

@@ -29,7 +29,8 @@ void onKeyPress(QWidget* input, KeyRule rule);
 // rules as its characters would pass them typed one by one: a character whose key a rule drops refuses
 // the whole text, the rule having said why as it does for the key (its message once, at the first such
 // character). A character a rule types as another (a capital for a small letter) goes in as it is:
-// the rules judge what comes in whole, they do not rewrite it. True for a box without key rules.
+// the rules judge what comes in whole, they do not rewrite it. True at once for a box without key
+// rules, whose text is not walked.
 bool typedByKeyRules(QWidget* input, const QString& text);
 
 // Enter moves the focus to the next control of the tab order once the key has been handled; the
