@@ -22,7 +22,7 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "support/TestServices.h"
-#include "windowing/InputGuard.h"
+#include "windowing/PasteGuard.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -12,7 +12,8 @@
 
 #include "ScreenReaderEdits.h"
 
-#include "windowing/InputGuard.h"
+#include "windowing/EnteredText.h"
+#include "windowing/PasteGuard.h"
 
 #include <QAccessible>
 #include <QAction>

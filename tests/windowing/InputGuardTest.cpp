@@ -4,8 +4,10 @@
 
 #include "platform/Windows1252.h"
 #include "windowing/AccessibleInterfaces.h"
+#include "windowing/EnteredText.h"
 #include "windowing/InputText.h"
-#include "windowing/Keys.h"
+#include "windowing/KeyRules.h"
+#include "windowing/PasteGuard.h"
 
 #include <QApplication>
 #include <QClipboard>
