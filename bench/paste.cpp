@@ -7,10 +7,13 @@
 // blank, ordinary text, or words of the longest length it still wraps at blanks; a line edit and an
 // editable list refuse a megabyte.
 //
-// The paste pair: the body against the floor, a plain QPlainTextEdit of the same size and font
-// that breaks its lines anywhere from the start, each given the same unbroken word (1 and 10
-// megabytes, through the box's own paste(), which no paste guard sees) and laid out and painted the
-// same way, one after the other in every iteration. x_floor is the body's time over the floor's.
+// The paste pairs: the body against the floor, a plain QPlainTextEdit of the same size and font
+// that breaks its lines anywhere from the start, each given the same unbroken word and laid out and
+// painted the same way, one after the other in every iteration. x_floor is the body's time over the
+// floor's, x_floor_median the ratio of the middle pair. The word is pasted as a user pastes it
+// (Shift+Insert) as long as the body's limit (65,535 characters), where the body's paste guard
+// judges it first (its limit, key rules and code page), and through the box's own paste(), which no
+// paste guard sees, 1 and 10 megabytes long.
 //
 // The body holding its longest text in one paragraph: how long a typed key takes to show (key_ms,
 // backspace_ms), and the processor time the window takes while the focused body only blinks its
@@ -19,7 +22,7 @@
 #include "declarations/forms/DeclarationWindows.h"
 #include "declarations/template/DeclarationWindow.h"
 #include "support/TestServices.h"
-#include "windowing/InputGuard.h"
+#include "windowing/PasteGuard.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -34,7 +37,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <time.h>
 
@@ -170,7 +175,8 @@ void BM_PasteMegabyteWithoutBlankIntoEditableList(benchmark::State& state)
 }
 BENCHMARK(BM_PasteMegabyteWithoutBlankIntoEditableList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PasteWordIntoBodyAgainstPlainBox(benchmark::State& state)
+// The body against the floor, each given the text by `paste`.
+void pasteIntoBodyAgainstPlainBox(benchmark::State& state, const QString& text, void (*paste)(QPlainTextEdit* box))
 {
     using Clock = std::chrono::steady_clock;
     TestServices doubles;
@@ -183,15 +189,16 @@ void BM_PasteWordIntoBodyAgainstPlainBox(benchmark::State& state)
     plain.setWordWrapMode(QTextOption::WrapAnywhere);
     plain.resize(body->size());
     plain.show();
-    QApplication::clipboard()->setText(QString(state.range(0) * megabyte, u'x'));
-    const auto timed = [](QPlainTextEdit* box) {
+    QApplication::clipboard()->setText(text);
+    const auto timed = [paste](QPlainTextEdit* box) {
         const Clock::time_point start = Clock::now();
-        box->paste();
+        paste(box);
         layOutAndPaint(box);
         return std::chrono::duration<double>(Clock::now() - start);
     };
     std::chrono::duration<double> pasted {};
     std::chrono::duration<double> floor {};
+    std::vector<double> ratios;
     bool bodyFirst = true;
     for (auto _ : state) {
         body->clear();
@@ -199,23 +206,47 @@ void BM_PasteWordIntoBodyAgainstPlainBox(benchmark::State& state)
         QApplication::processEvents();
         // Which of the two goes first takes turns: the second finds memory the first has just freed.
         std::chrono::duration<double> ours {};
+        std::chrono::duration<double> theirs {};
         if (bodyFirst) {
             ours = timed(body);
-            floor += timed(&plain);
+            theirs = timed(&plain);
         } else {
-            floor += timed(&plain);
+            theirs = timed(&plain);
             ours = timed(body);
         }
         bodyFirst = !bodyFirst;
         state.SetIterationTime(ours.count());
         pasted += ours;
+        floor += theirs;
+        ratios.push_back(ours / theirs);
     }
     state.counters["characters"] = double(body->document()->characterCount() - 1);
     if (floor.count() > 0) {
         state.counters["floor_ms"] = floor.count() * 1000.0 / static_cast<double>(state.iterations());
         state.counters["x_floor"] = pasted / floor;
+        // On a busy machine a pair now and then waits for the processor: the middle pair's ratio
+        // leaves those out.
+        std::nth_element(ratios.begin(), ratios.begin() + qsizetype(ratios.size() / 2), ratios.end());
+        state.counters["x_floor_median"] = ratios[ratios.size() / 2];
     }
     window->close();
+}
+
+void BM_PasteKeysIntoBodyAgainstPlainBox(benchmark::State& state)
+{
+    pasteIntoBodyAgainstPlainBox(state, unbrokenWord(state.range(0)), [](QPlainTextEdit* box) { pasteKeys(box); });
+}
+BENCHMARK(BM_PasteKeysIntoBodyAgainstPlainBox)
+    ->Arg(multiLineBoxLimit)
+    ->ArgName("characters")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+void BM_PasteWordIntoBodyAgainstPlainBox(benchmark::State& state)
+{
+    pasteIntoBodyAgainstPlainBox(
+        state, unbrokenWord(state.range(0) * megabyte), [](QPlainTextEdit* box) { box->paste(); });
 }
 BENCHMARK(BM_PasteWordIntoBodyAgainstPlainBox)
     ->Arg(1)

@@ -17,6 +17,7 @@
 #include "windowing/InputText.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PasteGuard.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Pictures.h"
 #include "windowing/Windows.h"

@@ -7,7 +7,7 @@
 #include "platform/Services.h"
 #include "windowing/Announce.h"
 #include "windowing/IconAboveCaption.h"
-#include "windowing/Keys.h"
+#include "windowing/KeyRules.h"
 #include "windowing/LabelFit.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"

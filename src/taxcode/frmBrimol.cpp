@@ -12,6 +12,7 @@
 #include "taxcode/TaxCodeSheet.h"
 #include "windowing/Announce.h"
 #include "windowing/IconAboveCaption.h"
+#include "windowing/KeyRules.h"
 #include "windowing/Keys.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"

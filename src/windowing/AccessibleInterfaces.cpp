@@ -1,9 +1,9 @@
 #include "windowing/AccessibleInterfaces.h"
 
-#include "windowing/InputGuard.h"
+#include "windowing/InputText.h"
 #include "windowing/Modality.h"
 #include "windowing/OpenedByKeys.h"
-#include "windowing/ReadOnlyText.h"
+#include "windowing/PasteGuard.h"
 #include "windowing/TextBoundaries.h"
 
 #include <QAbstractButton>

@@ -27,7 +27,7 @@ class QString;
 //   tell is Qt's own;
 // - a screen reader's editing of a text box (its insertion, its paste, its text contents, the box's
 //   value) takes any character and any length: it goes in only as the box's rules allow a paste
-//   (enteredByScreenReader, windowing/InputGuard.h).
+//   (enteredByScreenReader, windowing/PasteGuard.h).
 // Any number of calls: the interfaces are installed once, by one factory, asked before Qt's own.
 //
 // One more factory answers beside this one: announce (windowing/Announce.h) installs its own with the

@@ -4,9 +4,10 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windowing/AccessibleInterfaces.h"
-#include "windowing/InputGuard.h"
+#include "windowing/EnteredText.h"
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
+#include "windowing/PasteGuard.h"
 #include "windowing/Pictures.h"
 #include "windowing/VernuboWindow.h"
 

@@ -1,45 +1,15 @@
 #include "windowing/InputGuard.h"
 
-#include "windowing/Keys.h"
-#include "windowing/Modality.h"
-#include "windowing/ReadOnlyText.h"
+#include "windowing/InputText.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <algorithm>
-#include <optional>
-
-bool isPasteAction(const QAction* action)
-{
-    if (action->objectName() == QLatin1String("edit-paste")) {
-        return true;
-    }
-    // A line box's menu and a multi-line box's each have the word in a translation of their own.
-    for (const QString& paste :
-        { QLineEdit::tr("&Paste"), QCoreApplication::translate("QWidgetTextControl", "&Paste") }) {
-        if (action->text() == paste || action->text().startsWith(paste + u'\t')) {
-            return true;
-        }
-    }
-    return false;
-}
 
 namespace {
 
@@ -59,6 +29,7 @@ public:
     std::function<bool(const QString&)> accepts;
     std::function<void()> refused;
     QString accepted;
+    int refusals = 0; // changes refused so far
 };
 
 InputGuardState* stateOf(const QWidget* input)
@@ -148,391 +119,14 @@ void goBackTo(QWidget* input, const QString& accepted)
     }
 }
 
-// A multi-line box's own paste of the data, as its paste keys run it: one step of its undo, and the
-// box of a window chooses its wrap before it lays the text out (the control table's). Only the box
-// itself may call it.
-void pasteData(QPlainTextEdit* box, const QMimeData& data)
-{
-    struct Pasting : QPlainTextEdit {
-        using QPlainTextEdit::insertFromMimeData;
-    };
-    (box->*&Pasting::insertFromMimeData)(&data);
-}
-
-// Ends the step of a line box's undo at its cursor, so that what is typed or inserted next is a step
-// of its own, as the box's own paste makes it. Its line control ends a step wherever its cursor
-// moves, and offers no other way from outside (an insertion joins the typing before it): the cursor
-// steps aside and back. An empty box has no step to end.
-void endUndoStep(QLineEdit* line)
-{
-    if (line->text().isEmpty()) {
-        return;
-    }
-    const int at = line->cursorPosition();
-    line->setCursorPosition(at > 0 ? at - 1 : at + 1);
-    line->setCursorPosition(at);
-}
-
-// What judges the pastes into one box, a line box or a multi-line box: its limit, its key rules and
-// the rule a window adds. A child of the box, watching its events (a multi-line box's viewport gets
-// the mouse and the drops; an editable list hands the paste keys to its text with a direct call, so
-// its keys are watched too).
-class PasteGuard : public QObject {
-public:
-    PasteGuard(QLineEdit* line, QPlainTextEdit* plain, std::function<void()> tooLong)
-        : QObject(line ? static_cast<QWidget*>(line) : plain)
-        , m_line(line)
-        , m_plain(plain)
-        , m_tooLong(std::move(tooLong))
-    {
-        setObjectName(QStringLiteral("pasteGuard"));
-        box()->installEventFilter(this);
-        if (m_plain) {
-            m_plain->viewport()->installEventFilter(this);
-        }
-    }
-
-    void watchKeysOf(QComboBox* list) { list->installEventFilter(this); }
-
-    std::function<bool(const QString&)> rule;
-    int multiLineLimit = multiLineBoxLimit;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Only the events that paste or type are looked at: others come also while the box is being
-        // destroyed, when it is no longer a line box.
-        const QEvent::Type type = event->type();
-        if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
-            // Qt's boxes read what is dragged without asking whether there is anything, read-only
-            // boxes too: a drag that carries nothing, or no text, goes no further.
-            auto* drag = static_cast<QDropEvent*>(event);
-            if (!textIn(drag->mimeData())) {
-                drag->setDropAction(Qt::IgnoreAction);
-                drag->ignore();
-                return true;
-            }
-        }
-        if ((type != QEvent::KeyPress && type != QEvent::ContextMenu && type != QEvent::MouseButtonRelease
-                && type != QEvent::Drop && type != QEvent::InputMethod)
-            || isReadOnly()) {
-            return false;
-        }
-        switch (type) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->matches(QKeySequence::Paste)) {
-                return m_plain && !admitsTyped(typedBy(*key), event);
-            }
-            if (!pastedHere(QClipboard::Clipboard, true)) {
-                return false;
-            }
-            event->accept();
-            return true;
-        }
-        case QEvent::InputMethod: {
-            auto* typing = static_cast<QInputMethodEvent*>(event);
-            const QString entered = enteredText(box(), typing->commitString());
-            if (entered != typing->commitString()) {
-                QInputMethodEvent cleaned(typing->preeditString(), typing->attributes());
-                cleaned.setCommitString(entered, typing->replacementStart(), typing->replacementLength());
-                QCoreApplication::sendEvent(watched, &cleaned);
-                event->accept();
-                return true;
-            }
-            return m_plain && !admitsTyped(entered.size(), event);
-        }
-        case QEvent::ContextMenu: {
-            if (watched != box() && !(m_plain && watched == m_plain->viewport())) {
-                return false;
-            }
-            const auto* request = static_cast<QContextMenuEvent*>(event);
-            showContextMenu(request->globalPos());
-            return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            // The selection goes in where the pointer is, beside the box's own selection.
-            const auto* click = static_cast<QMouseEvent*>(event);
-            if (click->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
-                return false;
-            }
-            return pastedHere(QClipboard::Selection, false, [this, click] {
-                // Where the box's own middle click puts it: a line box has its cursor there since the press.
-                if (m_line) {
-                    m_line->deselect();
-                } else {
-                    m_plain->setTextCursor(m_plain->cursorForPosition(click->position().toPoint()));
-                }
-            });
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const auto* source = qobject_cast<const QWidget*>(drop->source());
-            const bool moved
-                = source && (source == box() || box()->isAncestorOf(source)) && drop->dropAction() == Qt::MoveAction;
-            const QString dropped = drop->mimeData()->text();
-            const QString entered = enteredText(box(), dropped);
-            if (!admits(entered, moved ? selectedLength() : 0)) {
-                drop->setDropAction(Qt::IgnoreAction);
-                drop->ignore();
-                return true;
-            }
-            if (entered == dropped) {
-                return false;
-            }
-            // Dropped again, holding what the box takes, where the box's own drop puts it.
-            QMimeData cleaned;
-            cleaned.setText(entered);
-            QDropEvent again(drop->position(), drop->possibleActions(), &cleaned, drop->buttons(), drop->modifiers());
-            again.setDropAction(drop->dropAction());
-            QCoreApplication::sendEvent(watched, &again);
-            drop->setDropAction(again.dropAction());
-            drop->setAccepted(again.isAccepted());
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
-    bool isReadOnly() const { return onlyRead(box()); }
-
-    // Whether a text may go in in place of replaced of the box's characters: the limit, then the box's
-    // key rules as if its characters were typed (typedByKeyRules), then the rule a window adds.
-    bool admits(const QString& entered, qsizetype replaced) const
-    {
-        if (!fits(entered.size(), replaced)) {
-            m_tooLong();
-            return false;
-        }
-        return typedByKeyRules(box(), entered) && (!rule || rule(entered));
-    }
-
-private:
-    QWidget* box() const { return m_line ? static_cast<QWidget*>(m_line) : m_plain; }
-
-    qsizetype length() const { return m_line ? m_line->text().size() : m_plain->document()->characterCount() - 1; }
-
-    qsizetype selectedLength() const
-    {
-        if (m_line) {
-            return m_line->selectedText().size();
-        }
-        const QTextCursor cursor = m_plain->textCursor();
-        return cursor.selectionEnd() - cursor.selectionStart();
-    }
-
-    int limit() const { return m_line ? m_line->maxLength() : multiLineLimit; }
-
-    bool fits(qsizetype added, qsizetype replaced) const { return length() - replaced + added <= limit(); }
-
-    // Pastes the clipboard's text as the box takes it. True when the paste is done here: nothing went
-    // in, or the text was cleaned (enteredText) and put in at the cursor, after place() where one is
-    // given. False when the text goes in as it was copied, by the box's own paste. A clipboard that
-    // holds nothing (nothing was copied since the session began, or the program that copied has
-    // ended) or no text (an image) pastes nothing and says nothing: Qt's own paste would read its
-    // data without asking, and a line box would lose its selection to the empty text.
-    bool pastedHere(QClipboard::Mode mode, bool replacesSelection, const std::function<void()>& place = {})
-    {
-        const std::optional<QString> pasted = textIn(QGuiApplication::clipboard()->mimeData(mode));
-        if (!pasted) {
-            return true;
-        }
-        const QString entered = enteredText(box(), *pasted);
-        if (!admits(entered, replacesSelection ? selectedLength() : 0)) {
-            return true;
-        }
-        if (entered == *pasted) {
-            return false;
-        }
-        if (place) {
-            place();
-        }
-        insert(entered);
-        return true;
-    }
-
-    // Puts a pasted text in at the cursor, over the selection, as the box's own paste would: a step of
-    // the box's undo of its own, which Ctrl+Z takes back alone, without the typing before it.
-    void insert(const QString& text)
-    {
-        if (m_plain) {
-            QMimeData pasted;
-            pasted.setText(text);
-            pasteData(m_plain, pasted);
-            return;
-        }
-        // Replacing a selection begins a step by itself.
-        if (!m_line->hasSelectedText()) {
-            endUndoStep(m_line);
-        }
-        m_line->insert(text);
-        endUndoStep(m_line);
-    }
-
-    // How many characters a key types into a multi-line box over its selection: a line break, its
-    // text when that is printable, a tab where Tab does not move the focus; none for any other key.
-    qsizetype typedBy(const QKeyEvent& key) const
-    {
-        if (key.matches(QKeySequence::InsertParagraphSeparator) || key.matches(QKeySequence::InsertLineSeparator)) {
-            return 1;
-        }
-        const QString text = key.text();
-        if (text.isEmpty()) {
-            return 0;
-        }
-        const bool types = text.at(0) == u'\t' ? !m_plain->tabChangesFocus() : text.at(0).isPrint();
-        return types ? text.size() : 0;
-    }
-
-    // Qt sets no limit to a multi-line box: what is typed past its limit is refused, as a paste is.
-    bool admitsTyped(qsizetype typed, QEvent* event) const
-    {
-        if (typed == 0 || fits(typed, selectedLength())) {
-            return true;
-        }
-        m_tooLong();
-        event->accept();
-        return false;
-    }
-
-    // The box's own menu, whose paste asks first: the menu's paste is put in place of the box's own,
-    // which would paste without asking.
-    void showContextMenu(const QPoint& at)
-    {
-        QMenu* menu = m_line ? m_line->createStandardContextMenu()
-                             : m_plain->createStandardContextMenu(m_plain->viewport()->mapFromGlobal(at));
-        for (QAction* standard : menu->actions()) {
-            if (!isPasteAction(standard)) {
-                continue;
-            }
-            auto* asking = new QAction(standard->icon(), standard->text(), menu);
-            asking->setObjectName(standard->objectName());
-            asking->setEnabled(standard->isEnabled());
-            menu->insertAction(standard, asking);
-            menu->removeAction(standard);
-            QObject::connect(asking, &QAction::triggered, this, [this] {
-                if (!pastedHere(QClipboard::Clipboard, true)) {
-                    m_line ? m_line->paste() : m_plain->paste();
-                }
-            });
-        }
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
-    }
-
-    QLineEdit* m_line;
-    QPlainTextEdit* m_plain;
-    std::function<void()> m_tooLong;
-};
-
-QLineEdit* lineOf(QWidget* input)
-{
-    if (auto* list = qobject_cast<QComboBox*>(input)) {
-        return list->isEditable() ? list->lineEdit() : nullptr;
-    }
-    return qobject_cast<QLineEdit*>(input);
-}
-
-PasteGuard* pasteGuardOf(const QWidget* input)
-{
-    const QWidget* box = lineOf(const_cast<QWidget*>(input));
-    if (!box) {
-        box = qobject_cast<const QPlainTextEdit*>(input);
-    }
-    if (!box) {
-        return nullptr;
-    }
-    for (QObject* child : box->findChildren<QObject*>(QStringLiteral("pasteGuard"), Qt::FindDirectChildrenOnly)) {
-        if (auto* guard = dynamic_cast<PasteGuard*>(child)) {
-            return guard;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
-std::optional<QString> textIn(const QMimeData* data)
+bool refusedWhile(QWidget* input, const std::function<void()>& change)
 {
-    if (!data || !data->hasText()) {
-        return std::nullopt;
-    }
-    return data->text();
-}
-
-QString enteredText(const QString& text, BoxLines lines)
-{
-    const QChar lineBreak = lines == BoxLines::One ? u' ' : u'\n';
-    QString entered;
-    entered.reserve(text.size());
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t c = text.at(at).unicode();
-        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-            if (c == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n') {
-                ++at;
-            }
-            entered += lineBreak;
-        } else if (c == u'\t') {
-            entered += lines == BoxLines::ManyWithTabs ? u'\t' : u' ';
-        } else if (c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) {
-            entered += QChar(c);
-        }
-    }
-    return entered;
-}
-
-QString enteredText(const QWidget* box, const QString& text)
-{
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
-        return enteredText(text, plain->tabChangesFocus() ? BoxLines::Many : BoxLines::ManyWithTabs);
-    }
-    if (const auto* rich = qobject_cast<const QTextEdit*>(box)) {
-        return enteredText(text, rich->tabChangesFocus() ? BoxLines::Many : BoxLines::ManyWithTabs);
-    }
-    return enteredText(text, BoxLines::One);
-}
-
-std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced)
-{
-    // Where no key could change the box, silently, as a key there says nothing.
-    if (onlyRead(box) || !box->isEnabled() || blockedByModalWindow(box)) {
-        return std::nullopt;
-    }
-    const QString entered = enteredText(box, given);
-    const PasteGuard* guard = pasteGuardOf(box);
-    if (guard && !guard->admits(entered, replaced)) {
-        return std::nullopt;
-    }
-    return entered;
-}
-
-void guardPastes(QWidget* input, std::function<void()> tooLong)
-{
-    QLineEdit* line = lineOf(input);
-    auto* plain = qobject_cast<QPlainTextEdit*>(input);
-    if ((!line && !plain) || pasteGuardOf(input)) {
-        return;
-    }
-    auto* guard = new PasteGuard(line, plain, std::move(tooLong));
-    if (auto* list = qobject_cast<QComboBox*>(input)) {
-        guard->watchKeysOf(list);
-    }
-}
-
-void setLengthLimit(QWidget* input, int limit)
-{
-    if (QLineEdit* line = lineOf(input)) {
-        line->setMaxLength(limit);
-    } else if (PasteGuard* guard = pasteGuardOf(input)) {
-        guard->multiLineLimit = limit;
-    }
-}
-
-void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts)
-{
-    if (PasteGuard* guard = pasteGuardOf(input)) {
-        guard->rule = std::move(accepts);
-    }
+    const InputGuardState* state = stateOf(input);
+    const int before = state ? state->refusals : 0;
+    change();
+    return state && state->refusals != before;
 }
 
 void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts, std::function<void()> refused)
@@ -548,6 +142,7 @@ void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts
             state->accepted = text;
             return;
         }
+        ++state->refusals;
         state->refused();
         goBackTo(input, state->accepted);
     };

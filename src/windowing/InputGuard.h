@@ -1,15 +1,13 @@
 #pragma once
 
-#include "windowing/InputText.h"
-
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
-class QAction;
-class QMimeData;
+// The rule an input's text keeps to, judged after every change however it came (typed, pasted,
+// dropped, set). A text that comes in whole is judged before it goes in as well
+// (windowing/PasteGuard.h).
 
 // Refuses a text an input may not hold, whether typed, pasted or set: the input goes back to the
 // last text it accepted through its own undo, so that Ctrl+Z still steps back through what was
@@ -24,72 +22,11 @@ void guardInput(QWidget* input, std::function<bool(const QString& text)> accepts
 // character refused later would take the input back to the text from before the write.
 void acceptWrittenText(QWidget* input);
 
-// The most characters a multi-line box holds unless its window gives it another limit: far more than
-// any declaration needs (a body that long prints on some twenty pages), and few enough that typing
-// and the blinking cursor stay quick in a box holding them in one paragraph.
-constexpr int multiLineBoxLimit = 65535;
-
-// Judges every paste into a one-line box, an editable list's text or a multi-line box before the box
-// takes it, however it comes (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop). A
-// text that would take the box past its limit is refused whole and tooLong() runs, to beep: Qt would
-// silently cut it to a line box's limit, and a box holding megabytes slows every paint and key of its
-// window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
-// another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
-// what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
-// it was. A text that passes the limit is judged by the box's key rules (onKeyPress), as its
-// characters would be typed, and refused whole where a key of one would be, with the rule's own
-// message (typedByKeyRules); then by the rule a window adds (onPaste). What is pasted, dropped or
-// committed by an input method goes in as enteredText makes it, and is judged as such. A paste that
-// goes in is a step of the box's undo of its own, as the box's own paste is, whether it was cleaned
-// or not: Ctrl+Z takes it back alone. A paste or a drop with no data, or with data that hold no text
-// (an image), puts nothing in and says nothing. The control table guards every such box it builds;
-// any other control is left alone.
-void guardPastes(QWidget* input, std::function<void()> tooLong);
-
-// The text that pasting or dropping the data would put in a box; none when there are no data (a
-// clipboard nothing owns) or the data hold no text (an image).
-std::optional<QString> textIn(const QMimeData* data);
-
-// How a box takes the line breaks and tabs of a text that comes in whole.
-enum class BoxLines {
-    One, // a line box, or an editable list's text
-    Many, // a multi-line box whose Tab key moves the focus
-    ManyWithTabs, // a multi-line box whose Tab key types a tab
-};
-
-// What of a text that comes in whole (pasted, dropped, put in by a screen reader or an input method)
-// goes into a box, as no key could have typed the rest: in a line box a line break (CR LF, LF, CR,
-// U+2028 and U+2029, each counting one) and a tab each become one blank, so that a terminal's line
-// or a spreadsheet's cells keep their words apart; in a multi-line box a line break stays, as LF,
-// and a tab stays only where the Tab key types one (else it is a blank); any other control
-// character (C0, DEL, C1) is left out. The box's own rules and limit then judge what is left.
-QString enteredText(const QString& text, BoxLines lines);
-
-// enteredText for the box the text goes into: a line box, an editable list or a multi-line box.
-QString enteredText(const QWidget* box, const QString& text);
-
-// What of a text a screen reader puts in a box, in place of replaced of its characters (an insertion,
-// a replacement, a deletion, the whole text set), may go in: enteredText, judged by the guarded box's
-// limit, key rules and paste rule as a paste is, a refusal beeping or saying why as for a paste. None
-// when it is refused whole; and none, silently, wherever no key could change the box: a text only
-// read (onlyRead, windowing/ReadOnlyText.h), a disabled box, a box whose window waits on a message box
-// or a modal list (blockedByModalWindow), where a key is not even heard and so says nothing. A box
-// whose pastes are not guarded takes the cleaned text as it is. The box's guardInput rule judges the
-// text once it is in, as for any change. Every edit a screen reader makes comes through here.
-std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced);
-
-// The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
-void setLengthLimit(QWidget* input, int limit);
-
-// Whether an action is the paste of a line box's standard context menu: found by its text as the
-// box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.
-bool isPasteAction(const QAction* action);
-
-// A rule a pasted text must also pass, beyond the box's key rules, which judge it already: it gets
-// the whole text and says why when it refuses it. The box must be guarded already.
-void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts);
-
 // After a text was shown in the input from stored data: that text, whatever the guard would make of
 // it, becomes the one a refusal goes back to. The guard judges what the user types and pastes, not
 // what was read.
 void acceptShownText(QWidget* input);
+
+// Runs a change of the input and says whether the input's rule (guardInput) refused it: the input is
+// then back at the text it held before. False for an input without a rule.
+bool refusedWhile(QWidget* input, const std::function<void()>& change);

@@ -6,11 +6,29 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 
 bool isTextInput(const QWidget* input)
 {
     return qobject_cast<const QLineEdit*>(input) || qobject_cast<const QPlainTextEdit*>(input)
         || qobject_cast<const QComboBox*>(input);
+}
+
+bool onlyRead(const QWidget* box)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(box)) {
+        box = list->lineEdit();
+    }
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->isReadOnly();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
+        return plain->isReadOnly();
+    }
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box)) {
+        return rich->isReadOnly();
+    }
+    return false;
 }
 
 QString inputText(const QWidget* input, LineBreaks breaks)

@@ -14,6 +14,13 @@ enum class LineBreaks { Lf, CrLf };
 // box or a list.
 bool isTextInput(const QWidget* input);
 
+// Whether a text box (a line box, an editable list or its text, a multi-line box, a text such as the
+// help's page) is only read: then nothing changes it by any road, a screen reader's editing included
+// (the program's interface for it offers none, and enteredByScreenReader refuses what comes anyway).
+// That holds for every such text the program or Qt shows, read-only as Qt's box says. A widget that
+// is no text box is none.
+bool onlyRead(const QWidget* box);
+
 // The input's text as the user sees it: a line box's text, a list's edit text (for a list that
 // cannot be edited, its chosen item), a multi-line box's text exactly as typed (typedText). An
 // empty text for any other control, and for none.

@@ -3,8 +3,6 @@
 #include "windowing/AccessibleInterfaces.h"
 #include "windowing/FocusFrame.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -31,21 +29,4 @@ void readByKeys(QPlainTextEdit* text)
 void readByKeys(QTextEdit* text)
 {
     readTextByKeys(text);
-}
-
-bool onlyRead(const QWidget* box)
-{
-    if (const auto* list = qobject_cast<const QComboBox*>(box)) {
-        box = list->lineEdit();
-    }
-    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
-        return line->isReadOnly();
-    }
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
-        return plain->isReadOnly();
-    }
-    if (const auto* rich = qobject_cast<const QTextEdit*>(box)) {
-        return rich->isReadOnly();
-    }
-    return false;
 }

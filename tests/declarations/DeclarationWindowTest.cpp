@@ -9,7 +9,7 @@
 #include "declarations/template/DeclarationWindow.h"
 #include "support/TestServices.h"
 #include "support/UserPaste.h"
-#include "windowing/InputGuard.h"
+#include "windowing/InputText.h"
 
 #include <QAccessible>
 #include <QClipboard>

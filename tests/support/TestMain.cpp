@@ -1,4 +1,4 @@
-#include "windowing/Keys.h"
+#include "windowing/HeldKeys.h"
 #include "windowing/QtServices.h"
 #include "windowing/WaylandTeardown.h"
 #include "windowing/WindowStates.h"

@@ -3,16 +3,17 @@
 // A paste the way a user makes one, not a call of the box's paste(): through the keys that paste
 // (Shift+Insert, or Ctrl+V with the control character X gives it as its text, sent to the control
 // that has the focus, an editable list itself included), through the box's context menu, with the
-// middle button, or by dropping a text on the box. Each puts the text on the clipboard (the selection
-// for the middle button, where the platform has one) or in the dragged data first. The box is a line
-// box, an editable list or a multi-line box. A screen reader puts a text in through the box's
-// accessible interface instead, as Qt's bridge to it does: at the caret (its insertion, and its paste
-// of the clipboard), in place of the whole text (its setting of the text contents), or as the box's
-// value (where a box offers no editing of its own).
+// middle button, or by dropping on the box a text dragged from another program. Each puts the text
+// on the clipboard (the selection for the middle button, where the platform has one) or in the
+// dragged data first. The box is a line box, an editable list or a multi-line box. A screen reader
+// puts a text in through the box's accessible interface instead, as Qt's bridge to it does: at the
+// caret (its insertion, and its paste of the clipboard), in place of the whole text (its setting of
+// the text contents), or as the box's value (where a box offers no editing of its own).
 
 #include "ScreenReaderEdits.h"
 
-#include "windowing/InputGuard.h"
+#include "windowing/EnteredText.h"
+#include "windowing/PasteGuard.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -147,17 +149,40 @@ inline QMimeData* imageData()
     return data;
 }
 
-inline void dropOn(QWidget* input, const PastedData& dragged)
+// What the program that began a drag is told of its drop: whether the drop was taken, and how
+// (copied or moved: a move source then deletes what it moved); a drop refused, or never made, is
+// told Qt::IgnoreAction.
+struct DropAnswer {
+    bool taken = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+// Drags the data from another program onto the box and drops them there, as the window system hands
+// such a drag to the box's window: it enters the window and moves to the middle of the box, and
+// where the box takes the move, drops there, else leaves. The drag offers the one action given. The
+// answer is the one the window system passes on to the source.
+inline DropAnswer dropOn(QWidget* input, const PastedData& dragged, Qt::DropAction action = Qt::CopyAction)
 {
     QWidget* surface = surfaceOf(input);
+    QWindow* window = surface->window()->windowHandle();
     std::unique_ptr<QMimeData> data(dragged());
-    const QPoint at = surface->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(surface, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(surface, &move);
-    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(surface, &drop);
+    const QPoint at = surface->mapTo(surface->window(), surface->rect().center());
+    QDragEnterEvent enter(at, action, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, action, data.get(), Qt::LeftButton, Qt::NoModifier);
+    if (enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction) {
+        move.setDropAction(enter.dropAction());
+        move.accept();
+    }
+    QApplication::sendEvent(window, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(window, &leave);
+        return {};
+    }
+    QDropEvent drop(at, action, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return { drop.isAccepted(), drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction };
 }
 
 // Puts the data on the clipboard in the given mode as the program that copied them would, or

@@ -4,6 +4,7 @@
 #include "support/QueryWatch.h"
 #include "support/ScreenReaderEdits.h"
 
+#include "windowing/InputText.h"
 #include "windowing/ReadOnlyText.h"
 
 #include <QAccessible>

@@ -2,8 +2,12 @@
 
 #include "support/UserPaste.h"
 
+#include "platform/Windows1252.h"
 #include "windowing/AccessibleInterfaces.h"
+#include "windowing/EnteredText.h"
 #include "windowing/InputText.h"
+#include "windowing/KeyRules.h"
+#include "windowing/PasteGuard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -453,13 +457,14 @@ TEST(InputGuard, ATypedKeyCarriesNoControlCharacterIntoABox)
     }
 }
 
-// Ctrl+Z after a paste takes back the paste alone, the typing before it staying, whether the box
-// cleaned the text first or took it as it was copied; undo and redo then go on alike in both, typing
+// Ctrl+Z after a paste or a drop takes back the paste alone, the typing before it staying, whether
+// the box cleaned the text first or took it as it was copied; undo and redo then go on alike in both, typing
 // after the paste included.
 TEST(InputGuard, UndoTakesBackACleanedPasteAsItTakesBackAnyOther)
 {
     for (const char* kind : kinds) {
-        for (const PasteWay way : { PasteWay::Keys, PasteWay::CtrlV, PasteWay::Menu, PasteWay::MiddleClick }) {
+        for (const PasteWay way :
+            { PasteWay::Keys, PasteWay::CtrlV, PasteWay::Menu, PasteWay::MiddleClick, PasteWay::Drop }) {
             if (!canPaste(way)) {
                 continue;
             }
@@ -507,6 +512,70 @@ TEST(InputGuard, AScreenReaderPutsNothingInABoxThatCannotBeEdited)
             }
             userPaste(box->widget.get(), QStringLiteral("MARIO"), way);
             EXPECT_EQ(inputText(box->widget.get()), QStringLiteral("ROSSI"));
+        }
+    }
+}
+
+namespace {
+
+// A box of each kind guarded as a window guards its own: its code page judging every change, its
+// pastes and drops a limit of thirty characters and a key rule that drops "#", each refusal beeping
+// (the key rule's stands for its message); "xy" typed into it.
+std::unique_ptr<PasteGuardedBox> droppedOnBox(const char* kind)
+{
+    auto box = emptyGuardedBox(kind);
+    PasteGuardedBox* counted = box.get();
+    guardInput(
+        box->widget.get(), [](const QString& text) { return windows1252::canHold(text); },
+        [counted] { ++counted->beeps; });
+    onKeyPress(box->widget.get(), [counted](int code) {
+        if (code == '#') {
+            ++counted->beeps;
+            return 0;
+        }
+        return code;
+    });
+    QWidget* typing = lineBoxOf(box->widget.get()) ? lineBoxOf(box->widget.get()) : box->widget.get();
+    QTest::keyClicks(typing, QStringLiteral("xy"));
+    return box;
+}
+
+} // namespace
+
+// A text dragged from another program, copied or moved: the program that began the drag is told
+// that the drop was taken only where the box took it, so that a move source never deletes a text the
+// box refused; Ctrl+Z then takes back the drop alone, the typing before it staying.
+TEST(InputGuard, ADropIsToldTakenOnlyWhereTheBoxTookItAndUndoTakesBackTheDropAlone)
+{
+    struct Case {
+        const char* what;
+        QString dragged;
+        QString cleaned; // what the box then holds after the "xy" typed; none where it is refused
+    };
+    const Case cases[] = {
+        { "a text the box takes", QStringLiteral("AB"), QStringLiteral("xyAB") },
+        { "a text the box takes once cleaned", QStringLiteral("A\tB\x01"), QStringLiteral("xyA B") },
+        { "a character outside Windows-1252", QStringLiteral("A") + QChar(0x15D) + u'B', QString() },
+        { "a text past the box's length", QString(29, u'z'), QString() },
+        { "a character the box's key rule refuses", QStringLiteral("A#B"), QString() },
+    };
+    for (const char* kind : kinds) {
+        for (const Qt::DropAction action : { Qt::CopyAction, Qt::MoveAction }) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(
+                    std::string(kind) + ", " + (action == Qt::CopyAction ? "copied" : "moved") + ", " + c.what);
+                const auto box = droppedOnBox(kind);
+                const bool taken = !c.cleaned.isNull();
+                const DropAnswer answer = dropOn(box->widget.get(), textData(c.dragged), action);
+                EXPECT_EQ(answer.taken, taken);
+                EXPECT_EQ(answer.action, taken ? action : Qt::IgnoreAction);
+                EXPECT_EQ(inputText(box->widget.get()), taken ? c.cleaned : QStringLiteral("xy"));
+                EXPECT_EQ(box->beeps, taken ? 0 : 1);
+
+                QWidget* typing = lineBoxOf(box->widget.get()) ? lineBoxOf(box->widget.get()) : box->widget.get();
+                undo(typing);
+                EXPECT_EQ(inputText(box->widget.get()), taken ? QStringLiteral("xy") : QString());
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "support/UserPaste.h"
 
 #include "windowing/ControlTable.h"
+#include "windowing/KeyRules.h"
 #include "windowing/Keys.h"
 
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/Twips.h"
 #include "windowing/ControlTable.h"
+#include "windowing/InputText.h"
 #include "windowing/Keys.h"
 #include "windowing/MouseHandlers.h"
 

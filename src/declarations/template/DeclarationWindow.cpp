@@ -18,6 +18,7 @@
 #include "windowing/Keys.h"
 #include "windowing/LabelFit.h"
 #include "windowing/MouseHandlers.h"
+#include "windowing/PasteGuard.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// The character code a key press makes, as the windows' key rules count them: Ctrl+letter 1 to
+// 26, Backspace 8, Enter 13, Escape 27, a character its Windows-1252 code (a character outside
+// Windows-1252 gives 256 and up, its Unicode value). 0 for keys that make no character (arrows,
+// Delete, Home, End, function keys).
+int keyCodeOf(const QKeyEvent& event);
+
+// The code a character has for the key rules, as the key that types it: its Windows-1252 code, or
+// 256 and up (its Unicode value) outside Windows-1252.
+int characterCode(QChar c);
+
+// A key rule of an input: gets the code of each key press and returns the code to let through
+// (the same one), another character to insert instead, or 0 to drop the key. A key that pastes
+// (Ctrl+V) is no character typed and never reaches the rule: it pastes as Shift+Insert and the
+// box's menu do, under the box's paste checks (guardPastes, onPaste) and its input guard.
+using KeyRule = std::function<int(int code)>;
+void onKeyPress(QWidget* input, KeyRule rule);
+
+// Whether a text that comes in whole (pasted, dropped, put in by a screen reader) passes the box's key
+// rules as its characters would pass them typed one by one: a character whose key a rule drops refuses
+// the whole text, the rule having said why as it does for the key (its message once, at the first such
+// character). A character a rule types as another (a capital for a small letter) goes in as it is:
+// the rules judge what comes in whole, they do not rewrite it. True at once for a box without key
+// rules, whose text is not walked.
+bool typedByKeyRules(QWidget* input, const QString& text);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+
+// What comes into a text box whole (a paste, a drop, an input method's or a screen reader's text) is
+// judged here before the box takes it. What of such a text goes in is enteredText's
+// (windowing/EnteredText.h); the rule the box's text keeps to after any change is guardInput's
+// (windowing/InputGuard.h).
+
+// The most characters a multi-line box holds unless its window gives it another limit: far more than
+// any declaration needs (a body that long prints on some twenty pages), and few enough that typing
+// and the blinking cursor stay quick in a box holding them in one paragraph.
+constexpr int multiLineBoxLimit = 65535;
+
+// Judges every paste into a one-line box, an editable list's text or a multi-line box before the box
+// takes it, however it comes (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop). A
+// text that would take the box past its limit is refused whole and tooLong() runs, to beep: Qt would
+// silently cut it to a line box's limit, and a box holding megabytes slows every paint and key of its
+// window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
+// another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
+// what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
+// it was. A text that passes the limit is judged by the box's key rules (onKeyPress), as its
+// characters would be typed, and refused whole where a key of one would be, with the rule's own
+// message (typedByKeyRules); then by the rule a window adds (onPaste). What is pasted, dropped or
+// committed by an input method goes in as enteredText makes it, and is judged as such. A drop refused
+// by any of these, or taken back by the box's own rule (guardInput: a character its code page cannot
+// hold), is answered as refused (Qt::IgnoreAction), so that the program the text was dragged from
+// keeps it, a move included. A paste or a drop from elsewhere that goes in is a step of the box's undo
+// of its own, as the box's own paste is, whether it was cleaned or not: Ctrl+Z takes it back alone.
+// A paste or a drop with no data, or with data that hold no text
+// (an image), puts nothing in and says nothing. The control table guards every such box it builds;
+// any other control is left alone.
+void guardPastes(QWidget* input, std::function<void()> tooLong);
+
+// What of a text a screen reader puts in a box, in place of replaced of its characters (an insertion,
+// a replacement, a deletion, the whole text set), may go in: enteredText, judged by the guarded box's
+// limit, key rules and paste rule as a paste is, a refusal beeping or saying why as for a paste. None
+// when it is refused whole; and none, silently, wherever no key could change the box: a text only
+// read (onlyRead, windowing/InputText.h), a disabled box, a box whose window waits on a message box
+// or a modal list (blockedByModalWindow), where a key is not even heard and so says nothing. A box
+// whose pastes are not guarded takes the cleaned text as it is. The box's guardInput rule judges the
+// text once it is in, as for any change. Every edit a screen reader makes comes through here.
+std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced);
+
+// The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
+void setLengthLimit(QWidget* input, int limit);
+
+// Whether an action is the paste of a line box's standard context menu: found by its text as the
+// box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.
+bool isPasteAction(const QAction* action);
+
+// A rule a pasted text must also pass, beyond the box's key rules, which judge it already: it gets
+// the whole text and says why when it refuses it. The box must be guarded already.
+void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts);
