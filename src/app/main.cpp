@@ -4,7 +4,7 @@
 #include "platform/ArchiveLocation.h"
 #include "platform/Services.h"
 #include "printing/QtPagePrinter.h"
-#include "windowing/Keys.h"
+#include "windowing/HeldKeys.h"
 #include "windowing/QtServices.h"
 #include "windowing/WaylandTeardown.h"
 #include "windowing/WindowStates.h"

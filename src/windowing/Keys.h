@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windowing/HeldKeys.h"
-
 #include <QWidget>
 
 #include <functional>
