@@ -98,13 +98,16 @@ QString writtenFile(const QString& path, const QByteArray& contents)
 const QByteArray mitCookie = QByteArrayLiteral("MIT-MAGIC-COOKIE-1");
 
 // A private X server (Xvfb) on a display number of its own, for as long as the test needs it; with
-// `authorisation`, one that takes only clients that send it.
+// `authorisation`, one that takes only clients that send it. It listens in the abstract name space
+// alone, where X clients look first: the socket file it would make in /tmp/.X11-unix stays there once
+// the server is killed.
 class PrivateXServer {
 public:
     explicit PrivateXServer(const QByteArray& authorisation = {})
     {
         QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24") };
+            QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"), QStringLiteral("-screen"),
+            QStringLiteral("0"), QStringLiteral("640x480x24") };
         if (!authorisation.isEmpty()) {
             // The server takes every cookie of its file, whatever display the entry names; it does not reset
             // itself when its last client leaves, so that programs started side by side meet no reset.
@@ -183,23 +186,31 @@ private:
 };
 
 // A session bus of the test's own (dbus-daemon), whose address a program is given in
-// DBUS_SESSION_BUS_ADDRESS. It knows no display.
+// DBUS_SESSION_BUS_ADDRESS. It knows no display. Its socket is in a folder of its own, not in /tmp
+// where the session bus's configuration puts it and where it would stay once the bus is killed.
 class PrivateSessionBus {
 public:
     PrivateSessionBus()
     {
+        if (!m_folder.isValid()) {
+            return;
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         m_daemon.setProcessEnvironment(environment);
         m_address
             = QString::fromUtf8(firstLineOf(m_daemon, QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
-                { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") }));
+                { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                    // The folder as a value of a D-Bus address, where only a few characters stand for themselves.
+                    QStringLiteral("--address=unix:dir=")
+                        + QString::fromLatin1(QFile::encodeName(m_folder.path()).toPercentEncoding("/\\*", "~")) }));
     }
 
     // Empty when the bus could not be started.
     const QString& address() const { return m_address; }
 
 private:
+    QTemporaryDir m_folder;
     ServerProcess m_daemon;
     QString m_address;
 };

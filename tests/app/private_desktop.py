@@ -127,9 +127,9 @@ class PrivateDesktop:
         for number in ENDING_SIGNALS:
             signal.signal(number, signal.SIG_IGN)
         self.closed = True
+        # The processes stay listed, ended: a script on its way out of a signal may still forget them.
         for process in reversed(self.processes):
             self.end_process(process)
-        self.processes = []
         for log in self.logs:
             log.close()
         self.logs = []
@@ -139,11 +139,18 @@ class PrivateDesktop:
             signal.signal(number, handler)
 
     def end_on_signal(self, number, frame):
-        """A signal that ends the script ends the desktop first, then the script as the signal would
-        (Ctrl+C as KeyboardInterrupt), through whatever the script has to close on its way out. The
-        desktop is ended here and not only on the way out: an exception raised inside a callback of
-        GLib's (AT-SPI's events) is only printed there."""
-        self.close()
+        """A signal that ends the script kills the desktop's processes and removes its folder, then
+        ends the script as the signal would (Ctrl+C as KeyboardInterrupt), through whatever the script
+        has to close on its way out, the desktop too, which waits for its processes there: the signal
+        may have come in the middle of a wait for one of them, which no other wait may then enter. The
+        desktop is killed here and not only on the way out, since an exception raised inside a
+        callback of GLib's (AT-SPI's events) is only printed there."""
+        for ending in ENDING_SIGNALS:
+            signal.signal(ending, signal.SIG_IGN)
+        for process in self.processes:
+            self.kill(process)
+        if self.folder is not None:
+            shutil.rmtree(self.folder, ignore_errors=True)
         if number == signal.SIGINT:
             raise KeyboardInterrupt
         raise SystemExit(128 + number)
@@ -156,14 +163,19 @@ class PrivateDesktop:
         return process
 
     @staticmethod
-    def end_process(process):
-        """Ends a process the desktop started and everything in its session. A process already
-        waited for is left alone: its number may be another's by now."""
+    def kill(process):
+        """Kills a process the desktop started and everything in its session, without waiting for it.
+        A process already waited for is left alone: its number may be another's by now."""
         if process.returncode is None:
             try:
                 os.killpg(process.pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
+
+    @staticmethod
+    def end_process(process):
+        """Ends a process the desktop started and everything in its session, and waits for it."""
+        PrivateDesktop.kill(process)
         process.wait()
 
     @staticmethod

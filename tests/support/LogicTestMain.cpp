@@ -1,4 +1,5 @@
 #include "platform/FontSubstitutions.h"
+#include "support/OwnTemporaryFolder.h"
 
 #include <QGuiApplication>
 
@@ -8,6 +9,8 @@
 // and links no widgets: a logic library that reached for Qt Widgets would not link here.
 int main(int argc, char** argv)
 {
+    // Whatever the tests and what they start leave in the temporary folder goes with the program.
+    const OwnTemporaryFolder temporaryFolder;
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);

@@ -1,3 +1,4 @@
+#include "support/OwnTemporaryFolder.h"
 #include "windowing/Keys.h"
 #include "windowing/QtServices.h"
 #include "windowing/WaylandTeardown.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // Whatever the tests and what they start leave in the temporary folder goes with the program.
+    const OwnTemporaryFolder temporaryFolder;
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     // Windows stay shown while a busy compositor shows their frames late, as in the program.
