@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""Holds a script that runs a program on a desktop of its own to leaving nothing behind, however it ends.
+"""Holds the scripts that run a program on a desktop of their own, and the test programs, to leaving
+nothing behind, however they end.
 
 Runs check-window-states.py on X (a private Xvfb and session bus) with a stand-in for the program that
-reaches the session bus as Qt does (libdbus, through dbus-send), says it is up and waits; then lets it
-end, or sends SIGTERM to the script's process group as a timeout or a cancelled job does. Every process
-the script started carries a mark in its environment, and its temporary folders go to a folder of
-this test's own (TMPDIR); once the script has ended, no process with the mark may still run (a
-session bus libdbus would start itself through the display, dbus-launch --autolaunch, would), the
-script's temporary folder must be empty, and no socket file its processes listened on may be left
-(a server killed with its socket in /tmp leaves it there).
-Usage: check-nothing-left.py XVFB WESTON. Every wait is bounded; what it finds left it ends and removes.
+reaches the session bus as Qt does (libdbus, through dbus-send), says it is up and waits; and PROBE, a
+test program that holds a temporary folder and a server, says it is up and waits. Each is let end,
+or sent SIGTERM to its process group as a timeout or a cancelled job does, once it is up. Every
+process of a run carries a mark in its environment, and its temporary folders go to a folder of this
+test's own (TMPDIR); once the run has ended, no process with the mark may still run (a session bus
+libdbus would start itself through the display, dbus-launch --autolaunch, would), the temporary folder
+must be empty, and no socket file its processes listened on may be left (a server killed with its
+socket in /tmp leaves it there).
+Usage: check-nothing-left.py XVFB WESTON PROBE. Every wait is bounded; what it finds left it ends and
+removes.
 """
 
 import os
@@ -25,9 +28,27 @@ from private_desktop import Failure, PrivateDesktop
 WAIT = 60.0  # seconds for the script to be up, to end, and for its processes to be gone
 MARK = "VERNUBO_TEST_LEFT_BEHIND"
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def desktop_script(xvfb, weston, probe, up, go):
+    """check-window-states.py on X, with the stand-in for the program."""
+    return [sys.executable, os.path.join(HERE, "check-window-states.py"), "x", xvfb, weston,
+            sys.executable, os.path.abspath(__file__), "--stand-in", up, go], {}
+
+
+def test_program(xvfb, weston, probe, up, go):
+    """The test program that holds a temporary folder and a server, told its pipes."""
+    return [probe], {"VERNUBO_PROBE_UP": up, "VERNUBO_PROBE_GO": go}
+
+
+# What runs, how it ends (None: by itself), and the status it ends with: a script ended by a signal
+# ends with 128 + the signal once it has ended its desktop; a test program is ended by the signal.
 CASES = (
-    ("run to its end", None, 0),
-    ("cut short by SIGTERM to its process group", signal.SIGTERM, 128 + signal.SIGTERM),
+    ("a desktop script run to its end", desktop_script, None, 0),
+    ("a desktop script cut short by SIGTERM to its process group", desktop_script, signal.SIGTERM,
+     128 + signal.SIGTERM),
+    ("a test program run to its end", test_program, None, 0),
+    ("a test program cut short by SIGTERM to its process group", test_program, signal.SIGTERM, -signal.SIGTERM),
 )
 
 
@@ -120,8 +141,8 @@ def read_up(told, check):
         os.close(ended)
 
 
-def run(desktop, xvfb, weston, number, ending, status):
-    """Runs the script once as case number says; what it left behind."""
+def run(desktop, servers, number, command, ending, status):
+    """Runs the command of case number as it says; what the run left behind."""
     case = os.path.join(desktop.folder, "case-%d" % number)
     temporary = os.path.join(case, "tmp")
     os.makedirs(temporary)
@@ -134,11 +155,10 @@ def run(desktop, xvfb, weston, number, ending, status):
     mark = os.path.basename(desktop.folder) + "-" + os.path.basename(case)
     left = []
     try:
-        check = desktop.start([sys.executable, os.path.join(HERE, "check-window-states.py"), "x", xvfb, weston,
-                               sys.executable, os.path.abspath(__file__), "--stand-in", up, go],
-                              env=dict(desktop.environment, TMPDIR=temporary, **{MARK: mark}))
+        arguments, variables = command(*servers, up, go)
+        check = desktop.start(arguments, env=dict(desktop.environment, TMPDIR=temporary, **variables, **{MARK: mark}))
         if not read_up(told, check):
-            return ["the script's program never came up (the script ended with %s)" % check.poll()]
+            return ["it never came up (it ended with %s)" % check.poll()]
         sockets = {path for path in socket_files(marked(mark)) if not path.startswith(case + "/")}
         if ending is None:
             os.close(holding)
@@ -149,11 +169,11 @@ def run(desktop, xvfb, weston, number, ending, status):
         if desktop.wait_for_end(check, WAIT):
             check.wait()
         else:
-            left.append("the script did not end")
+            left.append("it did not end")
             desktop.end_process(check)
         desktop.processes.remove(check)
         if check.returncode != status:
-            left.append("the script ended with %d, not %d" % (check.returncode, status))
+            left.append("it ended with %d, not %d" % (check.returncode, status))
         for pid in wait_until_gone(marked(mark), WAIT):
             left.append("still running: %s" % command_line(pid))
             try:
@@ -165,7 +185,7 @@ def run(desktop, xvfb, weston, number, ending, status):
                 left.append("socket file left: " + path)
                 os.unlink(path)
         for name in sorted(os.listdir(temporary)):
-            left.append("left in its temporary folder: " + name)
+            left.append("left in the temporary folder: " + name)
         return left
     finally:
         os.close(told)
@@ -174,12 +194,12 @@ def run(desktop, xvfb, weston, number, ending, status):
         shutil.rmtree(case, ignore_errors=True)
 
 
-def main(xvfb, weston):
+def main(servers):
     failures = []
     with PrivateDesktop("vernubo-left-", dict(os.environ), WAIT) as desktop:
-        for number, (what, ending, status) in enumerate(CASES):
+        for number, (what, command, ending, status) in enumerate(CASES):
             try:
-                failures += ["%s: %s" % (what, left) for left in run(desktop, xvfb, weston, number, ending, status)]
+                failures += ["%s: %s" % (what, left) for left in run(desktop, servers, number, command, ending, status)]
             except Failure as failure:
                 failures.append("%s: %s" % (what, failure))
     for failure in failures:
@@ -190,8 +210,8 @@ def main(xvfb, weston):
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--stand-in":
         stand_in(sys.argv[2], sys.argv[3])
-    elif len(sys.argv) == 3:
-        sys.exit(main(sys.argv[1], sys.argv[2]))
+    elif len(sys.argv) == 4:
+        sys.exit(main(sys.argv[1:]))
     else:
         print(__doc__, file=sys.stderr)
         sys.exit(2)

@@ -5,8 +5,9 @@
 // what they leave there goes with it. A watcher process, in a session of its own and not the program's
 // child, removes the folder once the program has ended, however it ends: at its end, by SIGTERM to the
 // suite's process group (a timeout, a cancelled job), or killed (CTest's limit), where no clean-up of
-// the program's own runs. Made first in main, before any thread is started; at its end it waits until
-// the watcher has removed the folder.
+// the program's own runs. Made before any thread is started and before any other static object
+// (init_priority), some of which make temporary folders; at its end it waits until the watcher has
+// removed the folder.
 class OwnTemporaryFolder {
 public:
     OwnTemporaryFolder();

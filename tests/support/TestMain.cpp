@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+// Whatever the tests and what they start leave in the temporary folder goes with the program. Made
+// before every other static object, some of which make temporary folders (a test's global environment).
+const OwnTemporaryFolder temporaryFolder __attribute__((init_priority(101)));
+
 int main(int argc, char** argv)
 {
-    // Whatever the tests and what they start leave in the temporary folder goes with the program.
-    const OwnTemporaryFolder temporaryFolder;
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     // Windows stay shown while a busy compositor shows their frames late, as in the program.
