@@ -136,6 +136,25 @@ private:
     QByteArray m_display;
 };
 
+// The address of the Unix socket file at `path`.
+sockaddr_un unixAddress(const QByteArray& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::min(sizeof address.sun_path - 1, size_t(path.size())));
+    return address;
+}
+
+// Whether a server listens on the Unix socket file at `path`: a connection is taken.
+bool listens(const QString& path)
+{
+    const sockaddr_un address = unixAddress(QFile::encodeName(path));
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool taken = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(descriptor);
+    return taken;
+}
+
 // A private Wayland compositor (weston, with no screen), where one is installed, and Qt can reach it.
 // Its socket is the one a Wayland client looks for by default, "wayland-0", in a runtime folder of
 // its own.
@@ -172,7 +191,14 @@ public:
         if (!QFileInfo::exists(socket)) {
             waiting.exec();
         }
-        m_running = QFileInfo::exists(socket) && m_compositor.state() == QProcess::Running;
+        // The socket is there once the compositor has bound it; it takes clients a moment later, once it
+        // listens, which nothing but a connection tells.
+        const QDeadlineTimer deadline(30000);
+        while (QFileInfo::exists(socket) && m_compositor.state() == QProcess::Running && !listens(socket)
+            && !deadline.hasExpired()) {
+            m_compositor.waitForFinished(10);
+        }
+        m_running = m_compositor.state() == QProcess::Running && listens(socket);
     }
     bool running() const { return m_running; }
     QString runtimeFolder() const { return m_runtime.path(); }
@@ -220,9 +246,7 @@ private:
 QString leftSocket(const QString& folder, const QString& name)
 {
     const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::min(sizeof address.sun_path - 1, size_t(path.size())));
+    const sockaddr_un address = unixAddress(path);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     ::close(descriptor);
