@@ -23,7 +23,6 @@ nothing here could end): until the desktop has its bus they are given an address
 """
 
 import ctypes
-
 import os
 import select
 import shutil
