@@ -101,13 +101,16 @@ const QByteArray mitCookie = QByteArrayLiteral("MIT-MAGIC-COOKIE-1");
 
 // A private X server (Xvfb) on a display number of its own, for as long as the test needs it; with
 // `authorisation`, one that takes only clients that send it; with `clients`, one that takes no more
-// clients than that at once (a power of two, 64 the fewest), itself among them.
+// clients than that at once (a power of two, 64 the fewest), itself among them. It listens in the
+// abstract name space alone, where X clients look first: the socket file it would make in
+// /tmp/.X11-unix stays there once the server is killed.
 class PrivateXServer {
 public:
     explicit PrivateXServer(const QByteArray& authorisation = {}, int clients = 0)
     {
         QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24") };
+            QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"), QStringLiteral("-screen"),
+            QStringLiteral("0"), QStringLiteral("640x480x24") };
         if (clients > 0) {
             arguments << QStringLiteral("-maxclients") << QString::number(clients);
         }
@@ -138,6 +141,25 @@ private:
     ServerProcess m_server;
     QByteArray m_display;
 };
+
+// The address of the Unix socket file at `path`.
+sockaddr_un unixAddress(const QByteArray& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::min(sizeof address.sun_path - 1, size_t(path.size())));
+    return address;
+}
+
+// Whether a server listens on the Unix socket file at `path`: a connection is taken.
+bool listens(const QString& path)
+{
+    const sockaddr_un address = unixAddress(QFile::encodeName(path));
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool taken = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(descriptor);
+    return taken;
+}
 
 // A private Wayland compositor (weston, with no screen), where one is installed, and Qt can reach it.
 // Its socket is the one a Wayland client looks for by default, "wayland-0", in a runtime folder of
@@ -175,7 +197,14 @@ public:
         if (!QFileInfo::exists(socket)) {
             waiting.exec();
         }
-        m_running = QFileInfo::exists(socket) && m_compositor.state() == QProcess::Running;
+        // The socket is there once the compositor has bound it; it takes clients a moment later, once it
+        // listens, which nothing but a connection tells.
+        const QDeadlineTimer deadline(30000);
+        while (QFileInfo::exists(socket) && m_compositor.state() == QProcess::Running && !listens(socket)
+            && !deadline.hasExpired()) {
+            m_compositor.waitForFinished(10);
+        }
+        m_running = m_compositor.state() == QProcess::Running && listens(socket);
     }
     bool running() const { return m_running; }
     QString runtimeFolder() const { return m_runtime.path(); }
@@ -189,23 +218,31 @@ private:
 };
 
 // A session bus of the test's own (dbus-daemon), whose address a program is given in
-// DBUS_SESSION_BUS_ADDRESS. It knows no display.
+// DBUS_SESSION_BUS_ADDRESS. It knows no display. Its socket is in a folder of its own, not in /tmp
+// where the session bus's configuration puts it and where it would stay once the bus is killed.
 class PrivateSessionBus {
 public:
     PrivateSessionBus()
     {
+        if (!m_folder.isValid()) {
+            return;
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         m_daemon.setProcessEnvironment(environment);
         m_address
             = QString::fromUtf8(firstLineOf(m_daemon, QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
-                { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") }));
+                { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                    // The folder as a value of a D-Bus address, where only a few characters stand for themselves.
+                    QStringLiteral("--address=unix:dir=")
+                        + QString::fromLatin1(QFile::encodeName(m_folder.path()).toPercentEncoding("/\\*", "~")) }));
     }
 
     // Empty when the bus could not be started.
     const QString& address() const { return m_address; }
 
 private:
+    QTemporaryDir m_folder;
     ServerProcess m_daemon;
     QString m_address;
 };
@@ -215,9 +252,7 @@ private:
 QString leftSocket(const QString& folder, const QString& name)
 {
     const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::min(sizeof address.sun_path - 1, size_t(path.size())));
+    const sockaddr_un address = unixAddress(path);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     ::close(descriptor);

@@ -131,7 +131,7 @@ class Desktop(PrivateDesktop):
     def start_session_bus(self):
         # Started once the display is known: the accessibility bus and its registry, which types
         # the keys a screen reader sends, are started by this bus and take the display from it.
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = super().start_session_bus(accessibility=True)
+        super().start_session_bus(accessibility=True)
 
     def put_archive(self, archive):
         """Makes archive the archive the program opens, afresh."""

@@ -105,7 +105,7 @@ class Desktop(PrivateDesktop):
                           ["--width=%d" % WIDTH, "--height=%d" % HEIGHT, "--use-pixman", "--config=" + ini])
         # The X server gives its keyboard to the window under the pointer: weston's.
         self.seat(["mousemove"] + [str(c) for c in REST])
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.start_session_bus(accessibility=True)
+        self.start_session_bus(accessibility=True)
 
     def seat(self, arguments):
         """Acts on weston's seat as the X server's own input (xdotool)."""

@@ -11,6 +11,7 @@ with the program's status and weston's message. weston also writes each message 
 program or sends it to its log (its proto scope), which the test reads (VERNUBO_TEST_COMPOSITOR_LOG)
 to know what weston has been shown.
 x: the same program on that X server alone, through X (xcb), with no window manager.
+Both with a private session bus.
 Usage: check-window-states.py wayland|x XVFB WESTON PROGRAM [ARGUMENTS...]. Every wait is bounded and
 every process it starts is ended (private_desktop.py).
 """
@@ -39,6 +40,11 @@ def main(mode, xvfb, weston, program, arguments):
             display = desktop.start_x(xvfb)
         except Failure:
             return fail("the X server did not start")
+        # A display with no session bus would have libdbus start one through it for the program.
+        try:
+            desktop.start_session_bus()
+        except Failure:
+            return fail("the session bus did not start")
 
         if mode == "wayland":
             # weston's window takes the whole X screen at its top left corner, so that a place on the

@@ -10,12 +10,24 @@ ends and wakes it, a stop) reaches it, and is ended with everything it started b
 session when the desktop ends. Every wait is bounded by a deadline; a server that does not start in
 time fails with Failure, and the servers' logs are shown on the standard error where a script asks for
 them (show_logs).
+
+Nothing of the desktop outlives the script, however it ends. Each process it starts is killed by the
+kernel when the script ends (PR_SET_PDEATHSIG; the signal comes when the thread that started the
+process ends, so the scripts start every process from their main thread). SIGTERM (a timeout, a
+cancelled job), SIGINT and SIGHUP end the desktop, folder and all, before they end the script. Nothing
+is left in /tmp by a server that is killed: the X server listens in the abstract name space alone
+(no socket file in /tmp/.X11-unix) and the session bus in the private folder. The programs of the
+desktop never reach a session bus other than the one it starts, not the user's and not one libdbus
+would start itself through the X display (dbus-launch --autolaunch, in a session of its own that
+nothing here could end): until the desktop has its bus they are given an address where none listens.
 """
 
+import ctypes
 import os
 import select
 import shutil
 import signal
+import string
 import subprocess
 import sys
 import tempfile
@@ -25,6 +37,11 @@ import time
 FOLDERS = ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME")
 # How often a wait for something that tells nobody (a file that appears) looks again.
 POLL_S = 0.05
+# The signals that end a script from outside: a timeout or a cancelled job (SIGTERM), Ctrl+C (SIGINT),
+# the terminal or the shell that goes (SIGHUP).
+ENDING_SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+PR_SET_PDEATHSIG = 1
+LIBC = ctypes.CDLL(None, use_errno=True)
 
 
 class Failure(Exception):
@@ -48,25 +65,52 @@ def wait_for(what, probe, timeout, every=POLL_S):
         time.sleep(every)
 
 
+def dying_with(parent):
+    """What a child runs before its program: it is killed when its parent's thread ends, and ends at
+    once where the parent ended before it could be told."""
+    def prepare():
+        LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+        if os.getppid() != parent:
+            os._exit(1)
+    return prepare
+
+
+def address_value(text):
+    """text as a value in a D-Bus address, where only a few characters stand for themselves."""
+    plain = string.ascii_letters + string.digits + "-_/.\\*"
+    return "".join(chr(byte) if chr(byte) in plain else "%%%02x" % byte for byte in os.fsencode(text))
+
+
 class PrivateDesktop:
     """The private folder and the servers in it, ended together (a context manager).
 
     environment is the mapping of variables the desktop's programs get: os.environ itself for a
     script that talks to the servers from its own process (over AT-SPI), else a copy. It gains the
     private folders and loses the user's DISPLAY and WAYLAND_DISPLAY; a script sets them for what it
-    starts. wait bounds every wait for a server, in seconds."""
+    starts. Its DBUS_SESSION_BUS_ADDRESS is the desktop's session bus once started, and until then an
+    address in the private folder where nothing listens. wait bounds every wait for a server, in
+    seconds. Made in the script's main thread, where signals are handled."""
 
     def __init__(self, prefix, environment, wait):
         self.environment = environment
         self.wait = wait
-        self.folder = tempfile.mkdtemp(prefix=prefix)
         self.processes = []
         self.logs = []
-        for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
-            environment.pop(variable, None)
-        for variable in FOLDERS:
-            environment[variable] = os.path.join(self.folder, variable.lower())
-            os.mkdir(environment[variable], 0o700)
+        self.closed = False
+        self.folder = None
+        self.handlers = {number: signal.signal(number, self.end_on_signal) for number in ENDING_SIGNALS}
+        try:
+            self.folder = tempfile.mkdtemp(prefix=prefix)
+            for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
+                environment.pop(variable, None)
+            for variable in FOLDERS:
+                environment[variable] = os.path.join(self.folder, variable.lower())
+                os.mkdir(environment[variable], 0o700)
+            environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + address_value(
+                os.path.join(self.folder, "no-session-bus"))
+        except BaseException:
+            self.close()
+            raise
 
     def __enter__(self):
         return self
@@ -75,30 +119,62 @@ class PrivateDesktop:
         self.close()
 
     def close(self):
-        """Ends every process the desktop started, with all they started, and removes the folder."""
+        """Ends every process the desktop started, with all they started, and removes the folder;
+        once, and whole: the signals that end the script wait until it is done."""
+        if self.closed:
+            return
+        for number in ENDING_SIGNALS:
+            signal.signal(number, signal.SIG_IGN)
+        self.closed = True
+        # The processes stay listed, ended: a script on its way out of a signal may still forget them.
         for process in reversed(self.processes):
             self.end_process(process)
-        self.processes = []
         for log in self.logs:
             log.close()
         self.logs = []
-        shutil.rmtree(self.folder, ignore_errors=True)
+        if self.folder is not None:
+            shutil.rmtree(self.folder, ignore_errors=True)
+        for number, handler in self.handlers.items():
+            signal.signal(number, handler)
+
+    def end_on_signal(self, number, frame):
+        """A signal that ends the script kills the desktop's processes and removes its folder, then
+        ends the script as the signal would (Ctrl+C as KeyboardInterrupt), through whatever the script
+        has to close on its way out, the desktop too, which waits for its processes there: the signal
+        may have come in the middle of a wait for one of them, which no other wait may then enter. The
+        desktop is killed here and not only on the way out, since an exception raised inside a
+        callback of GLib's (AT-SPI's events) is only printed there."""
+        for ending in ENDING_SIGNALS:
+            signal.signal(ending, signal.SIG_IGN)
+        for process in self.processes:
+            self.kill(process)
+        if self.folder is not None:
+            shutil.rmtree(self.folder, ignore_errors=True)
+        if number == signal.SIGINT:
+            raise KeyboardInterrupt
+        raise SystemExit(128 + number)
 
     def start(self, command, **kwargs):
-        """Starts command in a session of its own, to be ended with the desktop."""
-        process = subprocess.Popen(command, start_new_session=True, **kwargs)
+        """Starts command in a session of its own, to be ended with the desktop, and killed by the
+        kernel if the script ends first (start it from the script's main thread)."""
+        process = subprocess.Popen(command, start_new_session=True, preexec_fn=dying_with(os.getpid()), **kwargs)
         self.processes.append(process)
         return process
 
     @staticmethod
-    def end_process(process):
-        """Ends a process the desktop started and everything in its session. A process already
-        waited for is left alone: its number may be another's by now."""
+    def kill(process):
+        """Kills a process the desktop started and everything in its session, without waiting for it.
+        A process already waited for is left alone: its number may be another's by now."""
         if process.returncode is None:
             try:
                 os.killpg(process.pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
+
+    @staticmethod
+    def end_process(process):
+        """Ends a process the desktop started and everything in its session, and waits for it."""
+        PrivateDesktop.kill(process)
         process.wait()
 
     @staticmethod
@@ -154,8 +230,11 @@ class PrivateDesktop:
             os.close(read)
 
     def start_x(self, xvfb="Xvfb", screen="1280x1024x24", arguments=()):
-        """Starts an X server (Xvfb) and returns its display name, ":N"."""
-        command = [xvfb, "-screen", "0", screen, "-nolisten", "tcp"] + list(arguments) + ["-displayfd"]
+        """Starts an X server (Xvfb) and returns its display name, ":N". It listens in the abstract name
+        space alone, where X clients look first: a socket file in /tmp/.X11-unix would stay there once
+        the server is killed."""
+        command = ([xvfb, "-screen", "0", screen, "-nolisten", "tcp", "-nolisten", "unix"] + list(arguments)
+                   + ["-displayfd"])
         return ":" + self.start_told(command, "the X server", "%d")
 
     def start_weston(self, weston, socket, backend, display=None, arguments=()):
@@ -179,11 +258,15 @@ class PrivateDesktop:
             raise Failure(what + " ended as it started")
 
     def start_session_bus(self, accessibility=False):
-        """Starts a session bus and returns its address; with accessibility, also the accessibility
-        bus (AT-SPI), which the session bus starts when it is first asked for it, with the session
-        bus's environment."""
-        address = self.start_told(["dbus-daemon", "--session", "--nofork", "--nosyslog"], "the session bus",
-                                  "--print-address=%d")
+        """Starts a session bus, makes it the one of the desktop's environment and returns its address;
+        with accessibility, also the accessibility bus (AT-SPI), which the session bus starts when it
+        is first asked for it, with the session bus's environment. Both listen in the private folder
+        (the accessibility bus in the runtime folder), not in /tmp, where the session bus's own
+        configuration puts its socket and leaves it when the bus is killed."""
+        address = self.start_told(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                                   "--address=unix:dir=" + address_value(self.folder)],
+                                  "the session bus", "--print-address=%d")
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
         if accessibility:
             from gi.repository import Gio
             bus = Gio.DBusConnection.new_for_address_sync(

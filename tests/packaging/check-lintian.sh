@@ -7,5 +7,9 @@ lintian="$1" dir="$2"
 
 debs=("$dir"/vernubo_*.deb)
 [ -f "${debs[0]}" ] || { echo "No package in $dir" >&2; exit 1; }
-"$lintian" --fail-on error,warning --display-info "${debs[@]}"
+# lintian leaves a file of its own in the temporary folder at every run (mldbm-elf-*): it gets a folder
+# of its own, removed at the end.
+temporary="$(mktemp -d)"
+trap 'rm -rf "$temporary"' EXIT
+TMPDIR="$temporary" "$lintian" --fail-on error,warning --display-info "${debs[@]}"
 echo "lintian: no error, no warning."

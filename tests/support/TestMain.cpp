@@ -1,3 +1,4 @@
+#include "support/OwnTemporaryFolder.h"
 #include "windowing/HeldKeys.h"
 #include "windowing/QtServices.h"
 #include "windowing/WaylandTeardown.h"
@@ -6,6 +7,10 @@
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+// Whatever the tests and what they start leave in the temporary folder goes with the program. Made
+// before every other static object, some of which make temporary folders (a test's global environment).
+const OwnTemporaryFolder temporaryFolder __attribute__((init_priority(101)));
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""Holds the scripts that run a program on a desktop of their own, and the test programs, to leaving
+nothing behind, however they end.
+
+Runs check-window-states.py on X (a private Xvfb and session bus) with a stand-in for the program that
+reaches the session bus as Qt does (libdbus, through dbus-send), says it is up and waits; and PROBE, a
+test program that holds a temporary folder and a server, says it is up and waits. Each is let end,
+or sent SIGTERM to its process group as a timeout or a cancelled job does, once it is up. Every
+process of a run carries a mark in its environment, and its temporary folders go to a folder of this
+test's own (TMPDIR); once the run has ended, no process with the mark may still run (a session bus
+libdbus would start itself through the display, dbus-launch --autolaunch, would), the temporary folder
+must be empty, and no socket file its processes listened on may be left (a server killed with its
+socket in /tmp leaves it there).
+Usage: check-nothing-left.py XVFB WESTON PROBE. Every wait is bounded; what it finds left it ends and
+removes.
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+from private_desktop import Failure, PrivateDesktop
+
+WAIT = 60.0  # seconds for the script to be up, to end, and for its processes to be gone
+MARK = "VERNUBO_TEST_LEFT_BEHIND"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def desktop_script(xvfb, weston, probe, up, go):
+    """check-window-states.py on X, with the stand-in for the program."""
+    return [sys.executable, os.path.join(HERE, "check-window-states.py"), "x", xvfb, weston,
+            sys.executable, os.path.abspath(__file__), "--stand-in", up, go], {}
+
+
+def test_program(xvfb, weston, probe, up, go):
+    """The test program that holds a temporary folder and a server, told its pipes."""
+    return [probe], {"VERNUBO_PROBE_UP": up, "VERNUBO_PROBE_GO": go}
+
+
+# What runs, how it ends (None: by itself), and the status it ends with: a script ended by a signal
+# ends with 128 + the signal once it has ended its desktop; a test program is ended by the signal.
+CASES = (
+    ("a desktop script run to its end", desktop_script, None, 0),
+    ("a desktop script cut short by SIGTERM to its process group", desktop_script, signal.SIGTERM,
+     128 + signal.SIGTERM),
+    ("a test program run to its end", test_program, None, 0),
+    ("a test program cut short by SIGTERM to its process group", test_program, signal.SIGTERM, -signal.SIGTERM),
+)
+
+
+def stand_in(up, go):
+    """The program under test: reaches the session bus, says it is up, and waits until told to go."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus.GetId"], stdout=subprocess.DEVNULL, timeout=WAIT)
+    with open(up, "w") as told:
+        told.write("up\n")
+    with open(go, "rb") as waiting:
+        waiting.read()
+
+
+def marked(mark):
+    """The processes whose environment holds the mark."""
+    found = []
+    for name in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/environ" % name, "rb") as environ:
+                if ("%s=%s" % (MARK, mark)).encode() in environ.read().split(b"\0"):
+                    found.append(int(name))
+        except (OSError, ValueError):
+            pass
+    return found
+
+
+def socket_files(pids):
+    """The paths of the Unix sockets the processes have open that are files (not in the abstract name
+    space)."""
+    inodes = set()
+    for pid in pids:
+        try:
+            for fd in os.listdir("/proc/%d/fd" % pid):
+                target = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+                if target.startswith("socket:["):
+                    inodes.add(target[len("socket:["):-1])
+        except OSError:
+            pass
+    with open("/proc/net/unix") as table:
+        rows = [line.split() for line in table.readlines()[1:]]
+    return {row[7] for row in rows if len(row) > 7 and row[6] in inodes and row[7].startswith("/")}
+
+
+def command_line(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as line:
+            return line.read().replace(b"\0", b" ").decode(errors="replace").strip()
+    except OSError:
+        return "(gone)"
+
+
+def wait_until_gone(pids, timeout):
+    """Waits within timeout seconds for the processes to end; those that still run."""
+    ends = {}
+    for pid in pids:
+        try:
+            ends[os.pidfd_open(pid)] = pid
+        except OSError:
+            pass
+    try:
+        running = set(ends)
+        deadline = time.monotonic() + timeout
+        while running:
+            ended = select.select(list(running), [], [], max(0.0, deadline - time.monotonic()))[0]
+            if not ended:
+                break
+            running -= set(ended)
+        return [ends[fd] for fd in running]
+    finally:
+        for fd in ends:
+            os.close(fd)
+
+
+def read_up(told, check):
+    """Whether the stand-in said it is up, before the script ended and within WAIT."""
+    ended = os.pidfd_open(check.pid)
+    try:
+        said = b""
+        deadline = time.monotonic() + WAIT
+        while not said.endswith(b"\n"):
+            ready = select.select([told, ended], [], [], max(0.0, deadline - time.monotonic()))[0]
+            if told not in ready:
+                return False
+            chunk = os.read(told, 64)
+            if not chunk:
+                return False
+            said += chunk
+        return True
+    finally:
+        os.close(ended)
+
+
+def run(desktop, servers, number, command, ending, status):
+    """Runs the command of case number as it says; what the run left behind."""
+    case = os.path.join(desktop.folder, "case-%d" % number)
+    temporary = os.path.join(case, "tmp")
+    os.makedirs(temporary)
+    up, go = os.path.join(case, "up"), os.path.join(case, "go")
+    os.mkfifo(up)
+    os.mkfifo(go)
+    told = os.open(up, os.O_RDONLY | os.O_NONBLOCK)
+    # The stand-in waits for the end of what is written here: until this end is closed.
+    holding = os.open(go, os.O_RDWR)
+    mark = os.path.basename(desktop.folder) + "-" + os.path.basename(case)
+    left = []
+    try:
+        arguments, variables = command(*servers, up, go)
+        check = desktop.start(arguments, env=dict(desktop.environment, TMPDIR=temporary, **variables, **{MARK: mark}))
+        if not read_up(told, check):
+            return ["it never came up (it ended with %s)" % check.poll()]
+        sockets = {path for path in socket_files(marked(mark)) if not path.startswith(case + "/")}
+        if ending is None:
+            os.close(holding)
+            holding = None
+        else:
+            os.killpg(check.pid, ending)
+        # Ended by the desktop only where it does not end: its end would reach its process group.
+        if desktop.wait_for_end(check, WAIT):
+            check.wait()
+        else:
+            left.append("it did not end")
+            desktop.end_process(check)
+        desktop.processes.remove(check)
+        if check.returncode != status:
+            left.append("it ended with %d, not %d" % (check.returncode, status))
+        for pid in wait_until_gone(marked(mark), WAIT):
+            left.append("still running: %s" % command_line(pid))
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        for path in sorted(sockets):
+            if os.path.lexists(path):
+                left.append("socket file left: " + path)
+                os.unlink(path)
+        for name in sorted(os.listdir(temporary)):
+            left.append("left in the temporary folder: " + name)
+        return left
+    finally:
+        os.close(told)
+        if holding is not None:
+            os.close(holding)
+        shutil.rmtree(case, ignore_errors=True)
+
+
+def main(servers):
+    failures = []
+    with PrivateDesktop("vernubo-left-", dict(os.environ), WAIT) as desktop:
+        for number, (what, command, ending, status) in enumerate(CASES):
+            try:
+                failures += ["%s: %s" % (what, left) for left in run(desktop, servers, number, command, ending, status)]
+            except Failure as failure:
+                failures.append("%s: %s" % (what, failure))
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--stand-in":
+        stand_in(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4:
+        sys.exit(main(sys.argv[1:]))
+    else:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
