@@ -37,6 +37,8 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
             : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_windows(windows)
     , m_spec(std::move(windowSpec))
+    , m_messages(windows.services().messages, *this)
+    , m_saveDialog(windows.services().saveDialog, *this)
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);

@@ -310,6 +310,15 @@ struct WindowStatesOnWaylandTest : WindowStatesTest {
         }
     }
 
+    // A window of the program's, shown, that a box or a dialog is shown over as the program shows them.
+    QWidget& shownWindowOver()
+    {
+        t.windows.show(QStringLiteral("frmInfoEuro"));
+        QWidget* window = t.windows.find(QStringLiteral("frmInfoEuro"));
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window, Answer));
+        return *window;
+    }
+
     // Opens the window by name for each series, walks it and closes it again.
     void walkWindow(const QString& name, bool fixed, bool opensMaximised)
     {
@@ -377,9 +386,10 @@ TEST_F(WindowStatesOnWaylandTest, TheHelpLivesThroughTheDesktopsRequests)
 TEST_F(WindowStatesOnWaylandTest, AMessageBoxStaysAtItsSizeWithItsText)
 {
     const QString text = QStringLiteral("Premere OK per dare inizio alla stampa.");
+    QWidget& over = shownWindowOver();
     for (const QString& series : keySeries()) {
         const auto box = makeMessageBox(
-            text, MessageCode::OkCancelInformation, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"));
+            text, MessageCode::OkCancelInformation, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"), &over);
         box->show();
         walk(*box, series, true, [&] { EXPECT_EQ(box->text(), text); });
         box->close();
@@ -394,6 +404,7 @@ TEST_F(WindowStatesOnWaylandTest, TheSaveDialogAndQtsQuestionInItLiveThroughTheD
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    QWidget& over = shownWindowOver();
     const auto modal = [](auto* type) {
         using Window = std::remove_pointer_t<decltype(type)>;
         Window* found = nullptr;
@@ -410,7 +421,7 @@ TEST_F(WindowStatesOnWaylandTest, TheSaveDialogAndQtsQuestionInItLiveThroughTheD
             walk(*dialog, series, false, [&] { ASSERT_TRUE(dialog); });
             dialog->reject();
         });
-        QtSaveFileDialog().askPath(QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
+        QtSaveFileDialog().askPath(over, QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
     }
 
     // Qt's question whether to replace the file a name chosen there names.
@@ -438,7 +449,7 @@ TEST_F(WindowStatesOnWaylandTest, TheSaveDialogAndQtsQuestionInItLiveThroughTheD
                 dialog->reject();
             }
         });
-        QtSaveFileDialog().askPath(QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
+        QtSaveFileDialog().askPath(over, QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
     }
 }
 
@@ -493,7 +504,7 @@ struct WindowStatesOnXTest : WindowStatesTest {
         {
             SCOPED_TRACE("message box");
             const auto box = makeMessageBox(QStringLiteral("Impossibile misurare il file di archivio."),
-                MessageCode::OkExclamation, QStringLiteral("Vernubo 3.0 - Accesso negato"));
+                MessageCode::OkExclamation, QStringLiteral("Vernubo 3.0 - Accesso negato"), nullptr);
             box->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get(), Answer));
             check(*box);

@@ -115,7 +115,7 @@ TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));
-        const auto box = makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(QStringLiteral("Prova")));
+        const auto box = makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(QStringLiteral("Prova")), nullptr);
         QStringList texts;
         for (QAbstractButton* button : box->buttons()) {
             texts.append(button->text());
@@ -145,7 +145,7 @@ TEST(QtMessageBoxes, TheAnswerIsTheButtonChosenOrTheKeyPressed)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));
-        const auto make = [&] { return makeMessageBox(QStringLiteral("Testo"), row.code, programTitle()); };
+        const auto make = [&] { return makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(), nullptr); };
         const auto buttons = make()->buttons().size();
         for (qsizetype i = 0; i < buttons; ++i) {
             const auto box = make();
@@ -172,7 +172,7 @@ TEST(MessageBox, ShowsItsTextAsGivenAndGivesAScreenReaderItOnceWithoutCarriageRe
         = QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file sia presente.");
     const QString spoken
         = QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file sia presente.");
-    const auto box = makeMessageBox(text, MessageCode::OkExclamation, programTitle());
+    const auto box = makeMessageBox(text, MessageCode::OkExclamation, programTitle(), nullptr);
     EXPECT_EQ(box->text(), text);
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
@@ -203,7 +203,7 @@ TEST(MessageBox, IsWideEnoughForItsWholeTitle)
 {
     // A short text under a long title: the window manager would cut the title's subject.
     const QString title = programTitle(QStringLiteral("Salvataggio terminato con successo nell'archivio"));
-    const auto box = makeMessageBox(QStringLiteral("OK."), MessageCode::OkInformation, title);
+    const auto box = makeMessageBox(QStringLiteral("OK."), MessageCode::OkInformation, title, nullptr);
     box->show();
     QFont bold = QApplication::font();
     bold.setBold(true);
