@@ -110,13 +110,17 @@ public:
     bool answered(const QString& title)
     {
         readOn();
-        const Surface* found = nullptr;
-        for (const Surface& surface : std::as_const(m_surfaces)) {
-            if (surface.title == title && (!found || surface.made > found->made)) {
-                found = &surface;
-            }
-        }
+        const Surface* found = latest(title);
         return found && found->sent != 0 && found->answered;
+    }
+
+    // Whether the window of this title (the last one shown) told weston that its size is fixed: its
+    // smallest size and its largest one, not 0 (no limit), the same.
+    bool announcedFixed(const QString& title)
+    {
+        readOn();
+        const Surface* found = latest(title);
+        return found && found->fixedAnnounced;
     }
 
 private:
@@ -127,7 +131,20 @@ private:
         quint32 sent = 0;
         quint32 acknowledged = 0;
         bool answered = false;
+        QString smallest; // the arguments of its last set_min_size
+        bool fixedAnnounced = false;
     };
+
+    const Surface* latest(const QString& title) const
+    {
+        const Surface* found = nullptr;
+        for (const Surface& surface : m_surfaces) {
+            if (surface.title == title && (!found || surface.made > found->made)) {
+                found = &surface;
+            }
+        }
+        return found;
+    }
 
     void readOn()
     {
@@ -169,6 +186,13 @@ private:
             m_toplevels.insert(newId(0), object);
         } else if (name == u"set_title" && m_surfaces.contains(m_toplevels.value(object))) {
             m_surfaces[m_toplevels.value(object)].title = arguments.mid(1, arguments.size() - 2);
+        } else if (name == u"set_min_size" && m_surfaces.contains(m_toplevels.value(object))) {
+            m_surfaces[m_toplevels.value(object)].smallest = arguments;
+        } else if (name == u"set_max_size" && m_surfaces.contains(m_toplevels.value(object))) {
+            Surface& surface = m_surfaces[m_toplevels.value(object)];
+            if (arguments == surface.smallest && !parts.contains(QStringLiteral("0"))) {
+                surface.fixedAnnounced = true;
+            }
         } else if (name == u"configure" && m_surfaces.contains(object)) {
             Surface& surface = m_surfaces[object];
             surface.sent = arguments.toUInt();
@@ -197,9 +221,15 @@ private:
 // it has been shown, and would otherwise find the window in the state before. A configure that changes
 // nothing the window draws (one that only activates it) Qt answers with no new frame: the window draws
 // one.
-bool shownByTheCompositor(QWidget& window)
+CompositorLog& compositorLog()
 {
     static CompositorLog log;
+    return log;
+}
+
+bool shownByTheCompositor(QWidget& window)
+{
+    CompositorLog& log = compositorLog();
     const QString title = window.windowHandle()->title();
     QDeadlineTimer deadline(Answer);
     while (!QTest::qWaitFor([&] { return log.answered(title); }, 100)) {
@@ -345,6 +375,9 @@ struct WindowStatesOnWaylandTest : WindowStatesTest {
                     EXPECT_EQ(box->text(), typed);
                 }
             });
+            if (fixed) {
+                EXPECT_TRUE(compositorLog().announcedFixed(window->windowHandle()->title()));
+            }
             window->close();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, Answer));
         }
@@ -363,7 +396,7 @@ TEST_F(WindowStatesOnWaylandTest, AFilledDeclarationLivesThroughTheDesktopsReque
     walkWindow(QStringLiteral("frmNascita"), false, true);
 }
 
-TEST_F(WindowStatesOnWaylandTest, AWindowOfFixedSizeStaysAtItsSizeWithWhatWasTyped)
+TEST_F(WindowStatesOnWaylandTest, AWindowOfFixedSizeTellsItsSizeAndStaysAtItWithWhatWasTyped)
 {
     walkWindow(QStringLiteral("frmBrimol"), true, false);
 }
@@ -383,7 +416,7 @@ TEST_F(WindowStatesOnWaylandTest, TheHelpLivesThroughTheDesktopsRequests)
     }
 }
 
-TEST_F(WindowStatesOnWaylandTest, AMessageBoxStaysAtItsSizeWithItsText)
+TEST_F(WindowStatesOnWaylandTest, AMessageBoxTellsItsSizeAndStaysAtItWithItsText)
 {
     const QString text = QStringLiteral("Premere OK per dare inizio alla stampa.");
     QWidget& over = shownWindowOver();
@@ -392,6 +425,7 @@ TEST_F(WindowStatesOnWaylandTest, AMessageBoxStaysAtItsSizeWithItsText)
             text, MessageCode::OkCancelInformation, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"), &over);
         box->show();
         walk(*box, series, true, [&] { EXPECT_EQ(box->text(), text); });
+        EXPECT_TRUE(compositorLog().announcedFixed(box->windowHandle()->title()));
         box->close();
     }
 }
