@@ -108,6 +108,11 @@ private:
     QWidget* m_panel = nullptr;
     QWidget* m_menuBar = nullptr;
     bool m_fillsScreenWhenRestored = false;
+    // The window system has shown the window in the maximised state it was shown in: before that, a
+    // state without it that the window system tells (a window manager that places a window before it
+    // maximises it, and meanwhile writes its states without maximised) is no restore.
+    bool m_maximisedByWindowSystem = false;
+    bool m_watchesGivenStates = false;
     bool m_unloaded = false;
     QList<QPointer<QWidget>> m_commandOrder;
     bool m_commandsChained = false;
