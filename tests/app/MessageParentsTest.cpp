@@ -86,7 +86,10 @@ struct MessageParentsTest : ::testing::Test {
     Windows windows { services };
     Answerer answerer;
 
-    MessageParentsTest() { registerAllWindows(windows, [] {}); }
+    MessageParentsTest()
+    {
+        registerAllWindows(windows, [] {});
+    }
     ~MessageParentsTest() override
     {
         windows.closeAll();
@@ -116,10 +119,10 @@ struct MessageParentsTest : ::testing::Test {
             EXPECT_EQ(one.transientParent, window->windowHandle());
             seen.append(one.title + QStringLiteral(": ") + one.text);
         }
-        for (const auto& [title, text] : expected) {
+        for (const std::pair<QString, QString>& wanted : expected) {
             EXPECT_TRUE(std::any_of(answerer.shown.begin(), answerer.shown.end(),
-                [&](const Shown& one) { return one.title == title && one.text.startsWith(text); }))
-                << title.toStdString() << " not among " << seen.join(u'|').toStdString();
+                [&](const Shown& one) { return one.title == wanted.first && one.text.startsWith(wanted.second); }))
+                << wanted.first.toStdString() << " not among " << seen.join(u'|').toStdString();
         }
         answerer.shown.clear();
     }

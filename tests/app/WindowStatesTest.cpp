@@ -516,8 +516,7 @@ QList<quint32> windowProperty(const QWidget& window, const char* name)
         return values;
     }
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom, XCB_ATOM_ANY, 0, 32),
-        nullptr);
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom, XCB_ATOM_ANY, 0, 32), nullptr);
     if (reply && reply->format == 32) {
         const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
         values = QList<quint32>(data, data + xcb_get_property_value_length(reply) / 4);
@@ -702,9 +701,9 @@ private:
             QList<quint32> values;
             const quint16 mask = request.value_mask
                 & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
-            for (const auto& [bit, value] : { std::pair<int, int> { XCB_CONFIG_WINDOW_X, request.x },
-                     { XCB_CONFIG_WINDOW_Y, request.y }, { XCB_CONFIG_WINDOW_WIDTH, request.width },
-                     { XCB_CONFIG_WINDOW_HEIGHT, request.height } }) {
+            for (const auto& [bit, value] :
+                { std::pair<int, int> { XCB_CONFIG_WINDOW_X, request.x }, { XCB_CONFIG_WINDOW_Y, request.y },
+                    { XCB_CONFIG_WINDOW_WIDTH, request.width }, { XCB_CONFIG_WINDOW_HEIGHT, request.height } }) {
                 if (mask & bit) {
                     values.append(static_cast<quint32>(value));
                 }
@@ -756,8 +755,8 @@ TEST_F(WindowStatesOnXTest, AWindowThatFillsTheScreenFillsItFromItsFirstFrameUnt
                     && !placed.lastGiven().testFlag(Qt::WindowMaximized);
             },
             Answer))
-            << "mapped " << manager.mapped() << ", painted " << first.seen << ", states given "
-            << placed.statesGiven() << ", last " << int(placed.lastGiven());
+            << "mapped " << manager.mapped() << ", painted " << first.seen << ", states given " << placed.statesGiven()
+            << ", last " << int(placed.lastGiven());
         manager.answer();
         const QSize filled = window->screen()->availableGeometry().size();
         // The window manager could read the state from the window as it was asked to map it.

@@ -119,7 +119,8 @@ TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));
-        const auto box = makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(QStringLiteral("Prova")), nullptr);
+        const auto box
+            = makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(QStringLiteral("Prova")), nullptr);
         QStringList texts;
         for (QAbstractButton* button : box->buttons()) {
             texts.append(button->text());
