@@ -70,7 +70,7 @@ void ArchiveRecordPicker::showWindow()
 
 void ArchiveRecordPicker::tellArchiveInUse()
 {
-    ArchiveNotice::archiveInUse().tell(services().messages);
+    ArchiveNotice::archiveInUse().tell(messages());
 }
 
 QListWidget* ArchiveRecordPicker::list1() const
@@ -291,7 +291,7 @@ void ArchiveRecordPicker::openSelectedEntry()
     if (!found) {
         // The archive could not be read, or no record makes this entry any more (the file was
         // changed from outside): the list stays open.
-        ArchiveNotice::error(QStringLiteral("Impossibile aprire l'archivio.")).tell(services().messages);
+        ArchiveNotice::error(QStringLiteral("Impossibile aprire l'archivio.")).tell(messages());
         return;
     }
     if (copyToTarget(found->record, found->number)) {
@@ -301,7 +301,7 @@ void ArchiveRecordPicker::openSelectedEntry()
 
 void ArchiveRecordPicker::printRecordList()
 {
-    MessageBoxes& messages = services().messages;
+    MessageBoxes& messages = this->messages();
     if (messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
             programTitle(QStringLiteral("Stampa Lista Record")))
         != MessageAnswer::Ok) {
@@ -316,7 +316,7 @@ void ArchiveRecordPicker::printRecordList()
         composeRecordList(services().printer, entries, services().today(), m_clock());
     } catch (const PrinterError& failure) {
         messages.beep();
-        tellPrinterFailure(services(),
+        tellPrinterFailure(messages, saveDialog(),
             { QStringLiteral("Si è verificato un errore durante l'operazione di stampa."),
                 QStringLiteral("Accertarsi che la stampante sia configurata correttamente."),
                 programTitle(QStringLiteral("Operazione non eseguibile")) },

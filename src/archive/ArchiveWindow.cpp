@@ -397,7 +397,7 @@ void ArchiveWindow::guardInput(QWidget* input, int width)
     const auto holds = [width](const QString& text) {
         return windows1252::canHold(text) && (width == 0 || toCrLf(text).size() <= width);
     };
-    ::guardInput(input, holds, [this] { services().messages.beep(); });
+    ::guardInput(input, holds, [this] { messages().beep(); });
 }
 
 void ArchiveWindow::buildMenus()
@@ -555,7 +555,7 @@ void ArchiveWindow::navigated(ArchiveEditor::Navigated result)
 
 MessageAnswer ArchiveWindow::tell(const ArchiveNotice& notice)
 {
-    return notice.tell(services().messages);
+    return notice.tell(messages());
 }
 
 // --- New record and saving --------------------------------------------------------------------
@@ -678,7 +678,7 @@ void ArchiveWindow::showArchiveSize()
 
 void ArchiveWindow::printPersonalDataSheet()
 {
-    MessageBoxes& messages = services().messages;
+    MessageBoxes& messages = this->messages();
     const PersonTexts texts = controlTexts();
     if (ArchiveEditor::allBlank(texts)) {
         messages.show(QStringLiteral("I campi di testo non contengono alcun dato."), MessageCode::OkInformation,
@@ -695,7 +695,7 @@ void ArchiveWindow::printPersonalDataSheet()
             QStringLiteral("Scheda Dati Personali"), texts[RubricaRecord::Cognome], texts[RubricaRecord::Nome]));
         composeDataSheet(services().printer, texts);
     } catch (const PrinterError& failure) {
-        tellPrinterFailure(services(),
+        tellPrinterFailure(messages, saveDialog(),
             { QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."), {},
                 programTitle() },
             failure);

@@ -332,7 +332,7 @@ void frmEuro::convert(const ConverterPanel& panel)
 {
     const ConversionOutcome outcome = convertEntry(panel.conversion, panel.entry->text(), m_separator);
     if (outcome.refusal != Refusal::None) {
-        services().messages.show(
+        messages().show(
             refusalText(panel.conversion, outcome.refusal), MessageCode::OkInformation, refusalTitle());
         panel.entry->setFocus();
         return;
@@ -383,5 +383,5 @@ void frmEuro::formUnload()
 
 void frmEuro::inform(const QString& text, const QString& subject)
 {
-    services().messages.show(text, MessageCode::OkInformation, programTitle(subject));
+    messages().show(text, MessageCode::OkInformation, programTitle(subject));
 }

@@ -420,8 +420,8 @@ void LegislationWindow::copyText()
     // The clipboard gets the text as it was assigned, CR LF pairs and all; a copy that did not
     // arrive is said to have failed.
     if (services().clipboard.setText(m_shownText)) {
-        services().messages.show(copiedMessage, MessageCode::OkInformation, programTitle());
+        messages().show(copiedMessage, MessageCode::OkInformation, programTitle());
     } else {
-        services().messages.show(notCopiedMessage, MessageCode::OkExclamation, programTitle());
+        messages().show(notCopiedMessage, MessageCode::OkExclamation, programTitle());
     }
 }

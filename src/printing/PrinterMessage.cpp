@@ -3,7 +3,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"
 #include "platform/SaveFileDialog.h"
-#include "platform/Services.h"
 #include "printing/PrinterError.h"
 
 #include <QDir>
@@ -98,10 +97,9 @@ WriteOutcome writeWholeFile(const QString& path, const QByteArray& bytes, FileOp
     return files.syncFolder(target.absolutePath()) ? WriteOutcome::Done : WriteOutcome::Failed;
 }
 
-void tellPrinterFailure(
-    const Services& services, const PrinterMessage& message, const std::exception& failure, FileOperations& files)
+void tellPrinterFailure(MessageBoxes& messages, SaveFileDialog& saveDialog, const PrinterMessage& message,
+    const std::exception& failure, FileOperations& files)
 {
-    MessageBoxes& messages = services.messages;
     const QString text = printerErrorText(message.text, message.advice, failure);
     const auto* printerError = dynamic_cast<const PrinterError*>(&failure);
     if (printerError == nullptr || !printerError->noPrinter()) {
@@ -114,7 +112,7 @@ void tellPrinterFailure(
         return;
     }
     const UnsentJob& job = printerError->unsent();
-    const QString path = services.saveDialog.askPath(programTitle(QStringLiteral("Salva le pagine in un file PDF")),
+    const QString path = saveDialog.askPath(programTitle(QStringLiteral("Salva le pagine in un file PDF")),
         QDir(documentsFolder()).filePath(pdfFileName(job.name)), QStringLiteral("Documenti PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;

@@ -7,7 +7,8 @@
 
 #include <exception>
 
-struct Services;
+class MessageBoxes;
+class SaveFileDialog;
 
 // A print command's printer-error message: its own text, its general advice (which may be empty)
 // and the whole title of its box.
@@ -23,9 +24,9 @@ struct PrinterMessage {
 // name, writes there the very PDF the printer would have received, whole or not at all, and says
 // where it went or that it could not be written. No, or a cancelled dialog, ends it there. The
 // command's inputs are never touched. The file is written with `files` (writeWholeFile); a full disk
-// is said as such.
-void tellPrinterFailure(const Services& services, const PrinterMessage& message, const std::exception& failure,
-    FileOperations& files = FileOperations::real());
+// is said as such. The boxes and the dialog are the printing window's own.
+void tellPrinterFailure(MessageBoxes& messages, SaveFileDialog& saveDialog, const PrinterMessage& message,
+    const std::exception& failure, FileOperations& files = FileOperations::real());
 
 // A job's name after what it prints: the document's name and, when one is given, the person's
 // surname and name in capitals ("Nascita - ROSSI MARIO"), each on one line.

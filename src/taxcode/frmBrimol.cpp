@@ -319,7 +319,7 @@ void frmBrimol::connectInputs()
 
 void frmBrimol::inform(const QString& text, const QString& subject)
 {
-    services().messages.show(text, MessageCode::OkInformation, programTitle(subject));
+    messages().show(text, MessageCode::OkInformation, programTitle(subject));
 }
 
 void frmBrimol::refuse(const QString& message)
@@ -369,7 +369,7 @@ TaxCodeInputs frmBrimol::inputs() const
 
 void frmBrimol::cmdCalcola_Click()
 {
-    const TaxCodeOutcome outcome = ComputeTaxCode(inputs(), services().messages, [](bool busy) {
+    const TaxCodeOutcome outcome = ComputeTaxCode(inputs(), messages(), [](bool busy) {
         if (busy) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
         } else {
@@ -402,7 +402,7 @@ void frmBrimol::cmdStampa_Click()
         inform(QStringLiteral("Nessun Codice Fiscale corrente."), QStringLiteral("Stampa non applicabile"));
         return;
     }
-    if (services.messages.show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
+    if (messages().show(QStringLiteral("Premere OK per dare inizio alla stampa."), MessageCode::OkCancel,
             programTitle(QStringLiteral("Stampa Scheda Codice Fiscale")))
         != MessageAnswer::Ok) {
         return;
@@ -417,7 +417,7 @@ void frmBrimol::cmdStampa_Click()
             printJobName(QStringLiteral("Scheda Codice Fiscale"), sheet.person.surname, sheet.person.name));
         PrintTaxCodeSheet(services.printer, sheet);
     } catch (const std::exception& failure) {
-        tellPrinterFailure(services,
+        tellPrinterFailure(messages(), saveDialog(),
             { QStringLiteral("Si è verificato un errore durante la stampa della scheda Codice Fiscale."), {},
                 programTitle() },
             failure);

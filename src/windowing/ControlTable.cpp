@@ -170,7 +170,7 @@ void guardLength(QWidget* input)
 {
     guardPastes(input, [input] {
         if (auto* window = qobject_cast<VernuboWindow*>(input->window())) {
-            window->services().messages.beep();
+            window->messages().beep();
         } else {
             QApplication::beep();
         }

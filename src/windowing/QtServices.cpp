@@ -36,9 +36,10 @@ constexpr int TitleBarButtons = 120;
 
 } // namespace
 
-std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode code, const QString& title)
+std::unique_ptr<QMessageBox> makeMessageBox(
+    const QString& text, MessageCode code, const QString& title, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>();
+    auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title);
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
@@ -89,9 +90,11 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode cod
     return box;
 }
 
-MessageAnswer answerOf(const QMessageBox& box, MessageCode code)
+namespace {
+
+// The answer of a box whose first button (OK or Sì) was chosen, or not.
+MessageAnswer answerFor(bool firstChosen, MessageCode code)
 {
-    const bool firstChosen = box.clickedButton() && box.clickedButton() == box.defaultButton();
     if (code == MessageCode::YesNoQuestion) {
         return firstChosen ? MessageAnswer::Yes : MessageAnswer::No;
     }
@@ -99,10 +102,29 @@ MessageAnswer answerOf(const QMessageBox& box, MessageCode code)
     return firstChosen || !hasCancel ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
-MessageAnswer QtMessageBoxes::show(const QString& text, MessageCode code, const QString& title)
+} // namespace
+
+MessageAnswer answerOf(const QMessageBox& box, MessageCode code)
 {
-    const auto box = makeMessageBox(text, code, title);
+    return answerFor(box.clickedButton() && box.clickedButton() == box.defaultButton(), code);
+}
+
+QWidget* shownOver(QWidget& window)
+{
+    QWidget* own = window.window();
+    return own->isVisible() ? own : QApplication::activeWindow();
+}
+
+MessageAnswer QtMessageBoxes::show(QWidget& over, const QString& text, MessageCode code, const QString& title)
+{
+    auto box = makeMessageBox(text, code, title, shownOver(over));
+    QPointer<QMessageBox> open(box.get());
     box->exec();
+    if (!open) {
+        // The window went while the box waited, and took its box with it: no button was chosen.
+        static_cast<void>(box.release());
+        return answerFor(false, code);
+    }
     return answerOf(*box, code);
 }
 
@@ -202,9 +224,9 @@ void QtWebBrowser::open(const QString& address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
-QString QtSaveFileDialog::askPath(const QString& title, const QString& suggested, const QString& filter)
+QString QtSaveFileDialog::askPath(QWidget& over, const QString& title, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(shownOver(over), title, suggested, filter);
 }
 
 bool installItalianTranslation(QCoreApplication& application)

@@ -17,17 +17,24 @@ class QCoreApplication;
 
 class QMessageBox;
 
-// The box for one message: Italian button texts, the icon of the set, OK (or Sì) as default and
-// Annulla (or No) for Escape.
-std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MessageCode code, const QString& title);
+// The box for one message over its parent window: Italian button texts, the icon of the set, OK (or
+// Sì) as default and Annulla (or No) for Escape.
+std::unique_ptr<QMessageBox> makeMessageBox(
+    const QString& text, MessageCode code, const QString& title, QWidget* parent);
+
+// The window a box or the save dialog speaking for `window` opens over: that window, or where it is not
+// shown (a list that finds as it opens that it cannot open) the window the user is in.
+QWidget* shownOver(QWidget& window);
 
 // The answer a box gives once it has closed: the button chosen; closing the box otherwise counts
 // as its escape button.
 MessageAnswer answerOf(const QMessageBox& box, MessageCode code);
 
-class QtMessageBoxes : public MessageBoxes {
+// A box over the window it speaks for (shownOver), as its child: the window system keeps it above that
+// window and places it there, and a Wayland compositor takes it for that window's dialog.
+class QtMessageBoxes : public MessageBoxService {
 public:
-    MessageAnswer show(const QString& text, MessageCode code, const QString& title) override;
+    MessageAnswer show(QWidget& over, const QString& text, MessageCode code, const QString& title) override;
     void beep() override;
 };
 
@@ -53,10 +60,10 @@ public:
     void open(const QString& address) override;
 };
 
-// The system's save dialog (QFileDialog), over the window that has the focus.
-class QtSaveFileDialog : public SaveFileDialog {
+// The system's save dialog (QFileDialog), over the window it is asked for (shownOver).
+class QtSaveFileDialog : public SaveDialogService {
 public:
-    QString askPath(const QString& title, const QString& suggested, const QString& filter) override;
+    QString askPath(QWidget& over, const QString& title, const QString& suggested, const QString& filter) override;
 };
 
 // Loads Qt's Italian translation for the application's lifetime; false when it is not installed.

@@ -15,9 +15,44 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <functional>
+
+namespace {
+
+// Hands on, as the window system gives a window's handle a state (the same state again included) or
+// shows it, whether the handle is shown in a state the window system gave it, before the window hears of
+// the state.
+class GivenStates : public QObject {
+public:
+    GivenStates(QWindow& handle, std::function<void(Qt::WindowStates)> shownIn)
+        : QObject(&handle)
+        , m_shownIn(std::move(shownIn))
+    {
+        handle.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+            m_given = handle->windowStates();
+        }
+        if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Expose) && handle->isExposed()) {
+            m_shownIn(m_given);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(Qt::WindowStates)> m_shownIn;
+    Qt::WindowStates m_given;
+};
+
+} // namespace
 
 void centreOnScreen(QWidget& dialog)
 {
@@ -37,6 +72,8 @@ VernuboWindow::VernuboWindow(Windows& windows, WindowSpec windowSpec, QWidget* p
             : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_windows(windows)
     , m_spec(std::move(windowSpec))
+    , m_messages(windows.services().messages, *this)
+    , m_saveDialog(windows.services().saveDialog, *this)
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
@@ -83,7 +120,9 @@ void VernuboWindow::showWindow()
         if (windowState() == Qt::WindowNoState && screen()) {
             setGeometry(screen()->availableGeometry());
             m_fillsScreenWhenRestored = true;
+            m_maximisedByWindowSystem = false;
         }
+        // The state and the size go to the window system with the window, before it is first shown.
         showMaximized();
         centrePanel();
         break;
@@ -254,11 +293,13 @@ void VernuboWindow::changeEvent(QEvent* event)
     }
     // The window filled the screen before it was first maximized (see showWindow), and a window
     // manager restores that size: restored, it takes its design size instead, so that "Restore"
-    // shows a change. A size the user has given the window since is left to the window manager.
+    // shows a change. A size the user has given the window since is left to the window manager. A
+    // window manager that has not yet maximised the window (GNOME's places it first, and tells its
+    // states without maximised meanwhile) has restored nothing: the window keeps filling the screen.
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const bool restored
         = before.testFlag(Qt::WindowMaximized) && (windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
-    if (restored && m_fillsScreenWhenRestored) {
+    if (restored && m_fillsScreenWhenRestored && m_maximisedByWindowSystem) {
         resize(restoredPixels());
     }
 }
@@ -266,6 +307,14 @@ void VernuboWindow::changeEvent(QEvent* event)
 void VernuboWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_spec.kind == WindowKind::FullScreen && !m_watchesGivenStates && windowHandle()) {
+        m_watchesGivenStates = true;
+        new GivenStates(*windowHandle(), [this](Qt::WindowStates shownIn) {
+            if (shownIn.testFlag(Qt::WindowMaximized)) {
+                m_maximisedByWindowSystem = true;
+            }
+        });
+    }
     if (!event->spontaneous() && openedByKeys()) {
         // Qt's own controls draw the focus (a push button's frame, a list's current entry) only
         // once the keyboard has moved it in their window: opened by the keyboard, the window shows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MessageBoxes.h"
+#include "platform/SaveFileDialog.h"
 #include "windowing/Windows.h"
 
 #include <QColor>
@@ -53,6 +55,10 @@ public:
     const WindowSpec& windowSpec() const { return m_spec; }
     Windows& windows() { return m_windows; }
     Services& services();
+    // The window's message boxes and save dialog: the program's, shown over this window. Whatever the
+    // window runs shows its messages through these.
+    MessageBoxes& messages() { return m_messages; }
+    SaveFileDialog& saveDialog() { return m_saveDialog; }
 
     // The main panel that holds the controls: the centred panel of a full-screen window, the
     // window itself for a dialog.
@@ -97,9 +103,16 @@ private:
 
     Windows& m_windows;
     WindowSpec m_spec;
+    MessageBoxesOver m_messages;
+    SaveFileDialogOver m_saveDialog;
     QWidget* m_panel = nullptr;
     QWidget* m_menuBar = nullptr;
     bool m_fillsScreenWhenRestored = false;
+    // The window system has shown the window in the maximised state it was shown in: before that, a
+    // state without it that the window system tells (a window manager that places a window before it
+    // maximises it, and meanwhile writes its states without maximised) is no restore.
+    bool m_maximisedByWindowSystem = false;
+    bool m_watchesGivenStates = false;
     bool m_unloaded = false;
     QList<QPointer<QWidget>> m_commandOrder;
     bool m_commandsChained = false;

@@ -53,6 +53,12 @@ public:
             if (event->type() == QEvent::Show) {
                 // The window has fixed its size as it was shown, and is not on the screen yet.
                 handleShown();
+            } else if (event->type() == QEvent::Expose && !m_framed && m_handle->isExposed()) {
+                // Its first frame goes to the window system as this event is handled.
+                m_framed = true;
+                if (keepsItsSize(m_window)) {
+                    QTimer::singleShot(0, this, [this] { openSurface(); });
+                }
             } else if (event->type() == QEvent::WindowStateChange && onWayland()) {
                 stateGiven();
             }
@@ -105,9 +111,13 @@ private:
 
     void handleShown()
     {
+        m_framed = false;
         if (keepsItsSize(m_window)) {
             offerNoMaximise();
-            openSurface();
+            // Shown again, the surface is a new one, and is first shown at the window's own limits.
+            if (onWayland()) {
+                m_handle->setMaximumSize(m_window.maximumSize());
+            }
         }
     }
 
@@ -147,13 +157,17 @@ private:
         }
     }
 
-    // The surface's size limits are the window's: lifted, the surface takes the size a compositor
-    // gives it with its maximised or full-screen state, which is the only answer the compositor takes
-    // from a window in that state. The window itself keeps its size and its controls where they are,
-    // and the compositor gives the surface its own size back when the state is withdrawn.
+    // The surface's size limits are the window's until its first frame is on its way: a compositor
+    // that places a window as it first shows it (one that tiles the others) takes one of fixed size for
+    // a dialog and leaves it at its size above the others. Then they are lifted, so that the surface
+    // takes the size a compositor gives it with its maximised or full-screen state, which is the only
+    // answer the compositor takes from a window in that state: Qt keeps the surface within the limits it
+    // tells the compositor, and gives the window no size the compositor asked for that lies outside
+    // them. The window itself keeps its size and its controls where they are, and the compositor gives
+    // the surface its own size back when the state is withdrawn.
     void openSurface()
     {
-        if (m_handle && onWayland()) {
+        if (m_handle && m_framed && onWayland()) {
             m_handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         }
     }
@@ -183,6 +197,7 @@ private:
 
     QWidget& m_window;
     QPointer<QWindow> m_handle;
+    bool m_framed = false; // its first frame has gone to the window system since it was last shown
 };
 
 // Finds each window of the program or of Qt as it is shown, before the window system has it.

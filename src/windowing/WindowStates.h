@@ -15,8 +15,11 @@ class QApplication;
 //   window system draws. A request to maximise one or show it full screen is withdrawn, and a size
 //   the window system gives one in the normal state is answered with its own. On Wayland the
 //   compositor carries such a request out whatever size the window says it keeps, and ends the program
-//   unless the window then takes the very size it was given: there the window's surface may take any
-//   size, with the window's controls where they were, until the request is withdrawn.
+//   unless the window then takes the very size it was given (Qt keeps the surface within the limits it
+//   tells the compositor): there the window tells the compositor its fixed size as it is first shown,
+//   so that a compositor that places windows as they first show (one that tiles the others) keeps it
+//   at its size above them, and from its first frame on its surface may take any size, with the
+//   window's controls where they were, until the request is withdrawn.
 //
 // The rule gives no size to a window that may take any. A window of the kind that fills the
 // screen (WindowKind::FullScreen: the start screen, the main window, the declarations) comes back

@@ -226,7 +226,7 @@ TEST(ModalListPresses, TheSaveDialogOverAModalListAndTheQuestionOverItTakeTheirO
             // Beneath the dialog: refused.
             QTimer::singleShot(0, [&list] { press(list->findChild<QWidget*>(QStringLiteral("Picture1"))); });
             QtSaveFileDialog dialog;
-            chosen = dialog.askPath(QStringLiteral("Vernubo 3.0 - Salva le pagine in un file PDF"),
+            chosen = dialog.askPath(*list, QStringLiteral("Vernubo 3.0 - Salva le pagine in un file PDF"),
                 folder.filePath(QStringLiteral("Lista Record.pdf")), QStringLiteral("Documenti PDF (*.pdf)"));
             QApplication::processEvents();
             listStood = list && list->isVisible();

@@ -155,7 +155,7 @@ TEST_F(WaylandWindowsTest, AMessageBoxAskedToFillTheScreenStaysAtItsSizeWithItsT
     };
     for (const Box& asked : boxes) {
         SCOPED_TRACE(asked.title.toStdString());
-        const auto box = makeMessageBox(asked.text, asked.code, asked.title);
+        const auto box = makeMessageBox(asked.text, asked.code, asked.title, nullptr);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get(), CompositorAnswer));
         const QSize own = box->size();

@@ -12,7 +12,9 @@
 
 #include "app/AllWindows.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
 #include "windowing/QtServices.h"
+#include "windowing/VernuboWindow.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>
@@ -110,13 +112,17 @@ public:
     bool answered(const QString& title)
     {
         readOn();
-        const Surface* found = nullptr;
-        for (const Surface& surface : std::as_const(m_surfaces)) {
-            if (surface.title == title && (!found || surface.made > found->made)) {
-                found = &surface;
-            }
-        }
+        const Surface* found = latest(title);
         return found && found->sent != 0 && found->answered;
+    }
+
+    // Whether the window of this title (the last one shown) told weston that its size is fixed: its
+    // smallest size and its largest one, not 0 (no limit), the same.
+    bool announcedFixed(const QString& title)
+    {
+        readOn();
+        const Surface* found = latest(title);
+        return found && found->fixedAnnounced;
     }
 
 private:
@@ -127,7 +133,20 @@ private:
         quint32 sent = 0;
         quint32 acknowledged = 0;
         bool answered = false;
+        QString smallest; // the arguments of its last set_min_size
+        bool fixedAnnounced = false;
     };
+
+    const Surface* latest(const QString& title) const
+    {
+        const Surface* found = nullptr;
+        for (const Surface& surface : m_surfaces) {
+            if (surface.title == title && (!found || surface.made > found->made)) {
+                found = &surface;
+            }
+        }
+        return found;
+    }
 
     void readOn()
     {
@@ -169,6 +188,13 @@ private:
             m_toplevels.insert(newId(0), object);
         } else if (name == u"set_title" && m_surfaces.contains(m_toplevels.value(object))) {
             m_surfaces[m_toplevels.value(object)].title = arguments.mid(1, arguments.size() - 2);
+        } else if (name == u"set_min_size" && m_surfaces.contains(m_toplevels.value(object))) {
+            m_surfaces[m_toplevels.value(object)].smallest = arguments;
+        } else if (name == u"set_max_size" && m_surfaces.contains(m_toplevels.value(object))) {
+            Surface& surface = m_surfaces[m_toplevels.value(object)];
+            if (arguments == surface.smallest && !parts.contains(QStringLiteral("0"))) {
+                surface.fixedAnnounced = true;
+            }
         } else if (name == u"configure" && m_surfaces.contains(object)) {
             Surface& surface = m_surfaces[object];
             surface.sent = arguments.toUInt();
@@ -197,9 +223,15 @@ private:
 // it has been shown, and would otherwise find the window in the state before. A configure that changes
 // nothing the window draws (one that only activates it) Qt answers with no new frame: the window draws
 // one.
-bool shownByTheCompositor(QWidget& window)
+CompositorLog& compositorLog()
 {
     static CompositorLog log;
+    return log;
+}
+
+bool shownByTheCompositor(QWidget& window)
+{
+    CompositorLog& log = compositorLog();
     const QString title = window.windowHandle()->title();
     QDeadlineTimer deadline(Answer);
     while (!QTest::qWaitFor([&] { return log.answered(title); }, 100)) {
@@ -310,6 +342,15 @@ struct WindowStatesOnWaylandTest : WindowStatesTest {
         }
     }
 
+    // A window of the program's, shown, that a box or a dialog is shown over as the program shows them.
+    QWidget& shownWindowOver()
+    {
+        t.windows.show(QStringLiteral("frmInfoEuro"));
+        QWidget* window = t.windows.find(QStringLiteral("frmInfoEuro"));
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window, Answer));
+        return *window;
+    }
+
     // Opens the window by name for each series, walks it and closes it again.
     void walkWindow(const QString& name, bool fixed, bool opensMaximised)
     {
@@ -336,6 +377,9 @@ struct WindowStatesOnWaylandTest : WindowStatesTest {
                     EXPECT_EQ(box->text(), typed);
                 }
             });
+            if (fixed) {
+                EXPECT_TRUE(compositorLog().announcedFixed(window->windowHandle()->title()));
+            }
             window->close();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, Answer));
         }
@@ -354,7 +398,7 @@ TEST_F(WindowStatesOnWaylandTest, AFilledDeclarationLivesThroughTheDesktopsReque
     walkWindow(QStringLiteral("frmNascita"), false, true);
 }
 
-TEST_F(WindowStatesOnWaylandTest, AWindowOfFixedSizeStaysAtItsSizeWithWhatWasTyped)
+TEST_F(WindowStatesOnWaylandTest, AWindowOfFixedSizeTellsItsSizeAndStaysAtItWithWhatWasTyped)
 {
     walkWindow(QStringLiteral("frmBrimol"), true, false);
 }
@@ -374,14 +418,16 @@ TEST_F(WindowStatesOnWaylandTest, TheHelpLivesThroughTheDesktopsRequests)
     }
 }
 
-TEST_F(WindowStatesOnWaylandTest, AMessageBoxStaysAtItsSizeWithItsText)
+TEST_F(WindowStatesOnWaylandTest, AMessageBoxTellsItsSizeAndStaysAtItWithItsText)
 {
     const QString text = QStringLiteral("Premere OK per dare inizio alla stampa.");
+    QWidget& over = shownWindowOver();
     for (const QString& series : keySeries()) {
         const auto box = makeMessageBox(
-            text, MessageCode::OkCancelInformation, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"));
+            text, MessageCode::OkCancelInformation, QStringLiteral("Vernubo 3.0 - Stampa Autocertificazione"), &over);
         box->show();
         walk(*box, series, true, [&] { EXPECT_EQ(box->text(), text); });
+        EXPECT_TRUE(compositorLog().announcedFixed(box->windowHandle()->title()));
         box->close();
     }
 }
@@ -394,6 +440,7 @@ TEST_F(WindowStatesOnWaylandTest, TheSaveDialogAndQtsQuestionInItLiveThroughTheD
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    QWidget& over = shownWindowOver();
     const auto modal = [](auto* type) {
         using Window = std::remove_pointer_t<decltype(type)>;
         Window* found = nullptr;
@@ -410,7 +457,7 @@ TEST_F(WindowStatesOnWaylandTest, TheSaveDialogAndQtsQuestionInItLiveThroughTheD
             walk(*dialog, series, false, [&] { ASSERT_TRUE(dialog); });
             dialog->reject();
         });
-        QtSaveFileDialog().askPath(QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
+        QtSaveFileDialog().askPath(over, QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
     }
 
     // Qt's question whether to replace the file a name chosen there names.
@@ -438,7 +485,7 @@ TEST_F(WindowStatesOnWaylandTest, TheSaveDialogAndQtsQuestionInItLiveThroughTheD
                 dialog->reject();
             }
         });
-        QtSaveFileDialog().askPath(QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
+        QtSaveFileDialog().askPath(over, QStringLiteral("Salva"), existing, QStringLiteral("PDF (*.pdf)"));
     }
 }
 
@@ -449,20 +496,27 @@ xcb_connection_t* xConnection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+xcb_atom_t atomNamed(const char* name)
+{
+    xcb_connection_t* connection = xConnection();
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, qstrlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
 // The values of a window's property of 32-bit values, as a window manager reads them.
 QList<quint32> windowProperty(const QWidget& window, const char* name)
 {
     xcb_connection_t* connection = xConnection();
-    xcb_intern_atom_reply_t* atom
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, qstrlen(name), name), nullptr);
+    const xcb_atom_t atom = atomNamed(name);
     QList<quint32> values;
-    if (!atom) {
+    if (atom == XCB_ATOM_NONE) {
         return values;
     }
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom, XCB_ATOM_ANY, 0, 32),
-        nullptr);
-    free(atom);
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom, XCB_ATOM_ANY, 0, 32), nullptr);
     if (reply && reply->format == 32) {
         const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
         values = QList<quint32>(data, data + xcb_get_property_value_length(reply) / 4);
@@ -493,7 +547,7 @@ struct WindowStatesOnXTest : WindowStatesTest {
         {
             SCOPED_TRACE("message box");
             const auto box = makeMessageBox(QStringLiteral("Impossibile misurare il file di archivio."),
-                MessageCode::OkExclamation, QStringLiteral("Vernubo 3.0 - Accesso negato"));
+                MessageCode::OkExclamation, QStringLiteral("Vernubo 3.0 - Accesso negato"), nullptr);
             box->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get(), Answer));
             check(*box);
@@ -545,4 +599,196 @@ TEST_F(WindowStatesOnXTest, AWindowOfFixedSizeStretchedByTheWindowManagerComesBa
         xcb_flush(xConnection());
         EXPECT_TRUE(QTest::qWaitFor([&] { return watch.sizeGiven(stretched) && window.size() == own; }, Answer));
     });
+}
+
+namespace {
+
+// The maximised states of _NET_WM_STATE.
+QList<quint32> maximisedStates()
+{
+    return { atomNamed("_NET_WM_STATE_MAXIMIZED_VERT"), atomNamed("_NET_WM_STATE_MAXIMIZED_HORZ") };
+}
+
+// Writes the window's _NET_WM_STATE as a window manager does, which tells the window its states so.
+void tellStates(const QWidget& window, const QList<quint32>& states)
+{
+    xcb_change_property(xConnection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+        atomNamed("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.constData());
+    xcb_flush(xConnection());
+}
+
+// Whether the main panel of a window that fills the screen lies in the middle of the window.
+bool panelCentred(const VernuboWindow& window)
+{
+    const QRect panel = window.panel()->geometry();
+    return qAbs(panel.center().x() - window.rect().center().x()) <= 1
+        && qAbs(panel.center().y() - window.rect().center().y()) <= 1;
+}
+
+// What a window showed as it was first painted.
+struct FirstPaint : QObject {
+    VernuboWindow& window;
+    bool seen = false;
+    QSize size;
+    bool centred = false;
+
+    explicit FirstPaint(VernuboWindow& shown)
+        : window(shown)
+    {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            size = window.size();
+            centred = panelCentred(window);
+        }
+        return false;
+    }
+};
+
+// A window manager of the test's own, on a connection of its own, that maps each window it is asked to
+// map as GNOME's does: it first writes the window's states without maximised (it places the window
+// before it maximises it), and grants whatever size the window asks for meanwhile.
+class PlacingWindowManager {
+public:
+    PlacingWindowManager()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const quint32 redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_generic_error_t* refused = xcb_request_check(m_connection,
+            xcb_change_window_attributes_checked(m_connection, screen->root, XCB_CW_EVENT_MASK, &redirect));
+        m_managing = !refused;
+        free(refused);
+    }
+    ~PlacingWindowManager() { xcb_disconnect(m_connection); }
+    PlacingWindowManager(const PlacingWindowManager&) = delete;
+    PlacingWindowManager& operator=(const PlacingWindowManager&) = delete;
+
+    bool managing() const { return m_managing; }
+    // The states the window held as it asked to be mapped, empty before it asked.
+    const QList<quint32>& statesAtMap() const { return m_statesAtMap; }
+    bool mapped() const { return m_mapped; }
+
+    // Answers every request the window manager has been sent so far, and what the program sent before.
+    void answer()
+    {
+        free(xcb_get_input_focus_reply(xConnection(), xcb_get_input_focus(xConnection()), nullptr));
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            take(*event);
+            free(event);
+        }
+        xcb_flush(m_connection);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    void take(const xcb_generic_event_t& event)
+    {
+        const int type = event.response_type & ~0x80;
+        if (type == XCB_MAP_REQUEST) {
+            const auto& request = reinterpret_cast<const xcb_map_request_event_t&>(event);
+            m_statesAtMap = states(request.window);
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.window, atomNamed("_NET_WM_STATE"),
+                XCB_ATOM_ATOM, 32, 0, nullptr);
+            xcb_map_window(m_connection, request.window);
+            m_mapped = true;
+        } else if (type == XCB_CONFIGURE_REQUEST) {
+            const auto& request = reinterpret_cast<const xcb_configure_request_event_t&>(event);
+            QList<quint32> values;
+            const quint16 mask = request.value_mask
+                & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
+            for (const auto& [bit, value] :
+                { std::pair<int, int> { XCB_CONFIG_WINDOW_X, request.x }, { XCB_CONFIG_WINDOW_Y, request.y },
+                    { XCB_CONFIG_WINDOW_WIDTH, request.width }, { XCB_CONFIG_WINDOW_HEIGHT, request.height } }) {
+                if (mask & bit) {
+                    values.append(static_cast<quint32>(value));
+                }
+            }
+            xcb_configure_window(m_connection, request.window, mask, values.constData());
+        }
+    }
+
+    QList<quint32> states(xcb_window_t window)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection,
+            xcb_get_property(m_connection, 0, window, atomNamed("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
+        QList<quint32> values;
+        if (reply && reply->format == 32) {
+            const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+            values = QList<quint32>(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        free(reply);
+        return values;
+    }
+
+    xcb_connection_t* m_connection;
+    bool m_managing = false;
+    bool m_mapped = false;
+    QList<quint32> m_statesAtMap;
+};
+
+} // namespace
+
+// GNOME's window manager places a window before it maximises it, and tells the window its states
+// without maximised meanwhile: the start screen and the main window fill the screen all along, with
+// their panel in the middle, from their first frame on; only a restore once the window manager has
+// maximised them gives them their design size.
+TEST_F(WindowStatesOnXTest, AWindowThatFillsTheScreenFillsItFromItsFirstFrameUntilItIsRestored)
+{
+    for (const QString& name : { QStringLiteral("frmVernubo3"), QStringLiteral("frmVernubo") }) {
+        SCOPED_TRACE(name.toStdString());
+        PlacingWindowManager manager;
+        ASSERT_TRUE(manager.managing());
+        auto* window = t.windows.use<VernuboWindow>(name);
+        ASSERT_NE(window, nullptr);
+        FirstPaint first(*window);
+        t.windows.show(name);
+        GivenWatch placed(*window->windowHandle());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                manager.answer();
+                return manager.mapped() && first.seen && placed.statesGiven() > 0
+                    && !placed.lastGiven().testFlag(Qt::WindowMaximized);
+            },
+            Answer))
+            << "mapped " << manager.mapped() << ", painted " << first.seen << ", states given " << placed.statesGiven()
+            << ", last " << int(placed.lastGiven());
+        manager.answer();
+        const QSize filled = window->screen()->availableGeometry().size();
+        // The window manager could read the state from the window as it was asked to map it.
+        EXPECT_TRUE(manager.statesAtMap().contains(maximisedStates().at(0)));
+        EXPECT_TRUE(manager.statesAtMap().contains(maximisedStates().at(1)));
+        EXPECT_EQ(first.size, filled);
+        EXPECT_TRUE(first.centred);
+        EXPECT_EQ(window->size(), filled);
+        EXPECT_TRUE(panelCentred(*window));
+
+        // Placed, the window is maximised by the window manager, then restored by the user: it takes its
+        // design size.
+        GivenWatch maximised(*window->windowHandle());
+        tellStates(*window, maximisedStates());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                manager.answer();
+                return maximised.lastGiven().testFlag(Qt::WindowMaximized);
+            },
+            Answer));
+        const WindowSpec& spec = window->windowSpec();
+        const QSize design = spec.restoredSize.isEmpty() ? spec.size : spec.restoredSize;
+        const QSize designPixels(twips::toPixels(design.width()), twips::toPixels(design.height()));
+        tellStates(*window, {});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                manager.answer();
+                return window->size() == designPixels;
+            },
+            Answer));
+        EXPECT_TRUE(panelCentred(*window));
+        window->close();
+        manager.answer();
+    }
 }

@@ -265,7 +265,12 @@ TEST(DeclarationListings, WithNoPrinterEveryPageIsSavedAsThePdfThePrinterWouldHa
                         "\r\n\r\nNessuna stampante è installata.\r\n\r\nSalvare le pagine in un file PDF?"));
             EXPECT_EQ(offer.code, MessageCode::YesNoQuestion);
             EXPECT_EQ(offer.title, QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa"));
+            // Every box and the dialog over the declaration that printed.
+            for (const ScriptedMessageBoxes::Asked& one : asked) {
+                EXPECT_EQ(one.over, window.get()) << one.text.toStdString();
+            }
             ASSERT_EQ(t.saveDialog.asked().size(), 1);
+            EXPECT_EQ(t.saveDialog.asked().first().over, window.get());
             // Named after the declaration, as the catalogue names it.
             EXPECT_TRUE(QFileInfo(t.saveDialog.asked().first().suggested)
                             .fileName()

@@ -54,19 +54,6 @@ private:
     }
 };
 
-// Records what the copy button looked like when the message came up.
-class MessagesSeeingTheButton : public ScriptedMessageBoxes {
-public:
-    std::function<void()> onShow;
-    MessageAnswer show(const QString& text, MessageCode code, const QString& title) override
-    {
-        if (onShow) {
-            onShow();
-        }
-        return ScriptedMessageBoxes::show(text, code, title);
-    }
-};
-
 class LegislationWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -491,7 +478,7 @@ TEST_F(LegislationWindowTest, TheFrameCloseBoxReturnsToMainAndTheNextOpeningStar
 TEST_F(LegislationWindowTest, CopyPutsTheStoredTextWithItsLineBreaksOnTheClipboard)
 {
     // A window of its own, whose message boxes look at the copy button as they come up.
-    MessagesSeeingTheButton messages;
+    ScriptedMessageBoxes messages;
     Services services { messages, t.help, t.clipboard, t.browser, t.printer, t.saveDialog, t.archive,
         [] { return QDate(2026, 12, 12); } };
     Windows windows(services);
@@ -503,7 +490,10 @@ TEST_F(LegislationWindowTest, CopyPutsTheStoredTextWithItsLineBreaksOnTheClipboa
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
     bool borderAtMessage = true;
-    messages.onShow = [&] { borderAtMessage = printBorder(); };
+    messages.showWith([&](const ScriptedMessageBoxes::Asked&, MessageAnswer scripted) {
+        borderAtMessage = printBorder();
+        return scripted;
+    });
 
     click(label(u"lblMia"_s));
     QWidget* print = w(u"imgPrint"_s);
@@ -536,7 +526,7 @@ TEST_F(LegislationWindowTest, CopyPutsTheStoredTextWithItsLineBreaksOnTheClipboa
     EXPECT_EQ(t.clipboard.text(), RegulationTexts::topicText(GuidanceTopic::Dove));
     EXPECT_EQ(t.clipboard.text().count(u"\r\n\r\n"_s), 3);
 
-    messages.onShow = nullptr;
+    messages.showWith(nullptr);
     windows.closeAll();
     QApplication::processEvents();
 }

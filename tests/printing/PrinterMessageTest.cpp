@@ -67,7 +67,7 @@ ScriptedMessageBoxes::Asked saveOffered(
     d.saveDialog.choose(chosen);
     const PrinterError failure(
         "no printer", QStringLiteral("Nessuna stampante è installata."), { QStringLiteral("Lista Record"), pdf });
-    tellPrinterFailure(d.services, { Message, Advice, Title }, failure, files);
+    tellPrinterFailure(d.messages, d.saveDialog, { Message, Advice, Title }, failure, files);
     return d.messages.asked().value(1);
 }
 
@@ -207,7 +207,7 @@ TEST(PrinterMessage, WithAPrinterTheMessageIsTheCommandsOwn)
     const std::exception* failures[] = { &failed, &other };
     for (const std::exception* failure : failures) {
         ServiceDoubles d;
-        tellPrinterFailure(d.services, { Message, Advice, Title }, *failure);
+        tellPrinterFailure(d.messages, d.saveDialog, { Message, Advice, Title }, *failure);
         ASSERT_EQ(d.messages.asked().size(), 1);
         EXPECT_EQ(d.messages.asked().first().text, Message + QStringLiteral("\r\n\r\n") + Advice);
         EXPECT_EQ(d.messages.asked().first().code, MessageCode::OkExclamation);
@@ -260,7 +260,7 @@ TEST(PrinterMessage, WithoutAPrinterThePagesAreOfferedAsAPdfFileWrittenWholeOrNo
         const PrinterError failure("no printer", QStringLiteral("Nessuna stampante è installata."),
             { QStringLiteral("Nascita - ROSSI MARIO"), Pages });
 
-        tellPrinterFailure(d.services, { Message, Advice, Title }, failure);
+        tellPrinterFailure(d.messages, d.saveDialog, { Message, Advice, Title }, failure);
 
         ASSERT_GE(d.messages.asked().size(), 1);
         EXPECT_EQ(d.messages.asked().first().text, offer);

@@ -76,7 +76,8 @@ private:
     MessageAnswer showBox(const ScriptedMessageBoxes::Asked& asked, MessageAnswer scripted)
     {
         ++m_shown;
-        const auto box = makeMessageBox(asked.text, asked.code, asked.title);
+        const auto box
+            = makeMessageBox(asked.text, asked.code, asked.title, asked.over ? shownOver(*asked.over) : nullptr);
         QMessageBox* waiting = box.get();
         QTimer::singleShot(0, waiting, [waiting, scripted, step = nextStep()] {
             waitWith(step);

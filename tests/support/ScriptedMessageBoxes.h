@@ -6,13 +6,15 @@
 
 #include <functional>
 
-// Answers message boxes from a script and keeps what was asked, for tests.
-class ScriptedMessageBoxes : public MessageBoxes {
+// Answers message boxes from a script and keeps what was asked, for tests: as the program's service,
+// which the windows show their boxes through, and as the boxes that logic is handed.
+class ScriptedMessageBoxes : public MessageBoxes, public MessageBoxService {
 public:
     struct Asked {
         QString text;
         MessageCode code;
         QString title;
+        QWidget* over = nullptr; // the window the box was shown over; none where logic asked
     };
 
     // Shows a message some other way (a real box) and gives the answer, which the script's answer
@@ -25,9 +27,12 @@ public:
 
     MessageAnswer show(const QString& text, MessageCode code, const QString& title) override
     {
-        m_asked.append({ text, code, title });
-        const MessageAnswer scripted = m_answers.isEmpty() ? defaultAnswer(code) : m_answers.takeFirst();
-        return m_shower ? m_shower(m_asked.last(), scripted) : scripted;
+        return take({ text, code, title });
+    }
+
+    MessageAnswer show(QWidget& over, const QString& text, MessageCode code, const QString& title) override
+    {
+        return take({ text, code, title, &over });
     }
 
     void beep() override { ++m_beeps; }
@@ -42,6 +47,13 @@ public:
     }
 
 private:
+    MessageAnswer take(const Asked& asked)
+    {
+        m_asked.append(asked);
+        const MessageAnswer scripted = m_answers.isEmpty() ? defaultAnswer(asked.code) : m_answers.takeFirst();
+        return m_shower ? m_shower(m_asked.last(), scripted) : scripted;
+    }
+
     QList<MessageAnswer> m_answers;
     Shower m_shower;
     QList<Asked> m_asked;

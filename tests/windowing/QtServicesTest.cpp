@@ -1,6 +1,7 @@
 #include "windowing/QtServices.h"
 
 #include "support/ReadByKeys.h"
+#include "support/TwoBoxWindow.h"
 
 #include "platform/ProgramTitle.h"
 
@@ -11,12 +12,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -115,7 +119,8 @@ TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));
-        const auto box = makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(QStringLiteral("Prova")));
+        const auto box
+            = makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(QStringLiteral("Prova")), nullptr);
         QStringList texts;
         for (QAbstractButton* button : box->buttons()) {
             texts.append(button->text());
@@ -125,6 +130,76 @@ TEST(QtMessageBoxes, EachCodeHasItsItalianButtonsIconAndDefaults)
         EXPECT_EQ(box->defaultButton()->text(), row.buttons.first());
         EXPECT_EQ(box->escapeButton()->text(), row.escape);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Vernubo 3.0 - Prova"));
+    }
+}
+
+namespace {
+
+// The parent of the next message box or file dialog shown, and of its window handle, which it is then
+// answered away.
+struct ShownOver {
+    QPointer<QWidget> parent;
+    QPointer<QWindow> transientParent;
+    bool shown = false;
+
+    ShownOver()
+    {
+        QTimer::singleShot(0, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                return;
+            }
+            shown = true;
+            parent = modal->parentWidget();
+            transientParent = modal->windowHandle()->transientParent();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->escapeButton()->click();
+            } else {
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+    }
+};
+
+} // namespace
+
+// Each of the six sets, and the save dialog, opens over the window it speaks for, which the window
+// system keeps it above and places it over; a window not shown yet (a list that cannot open) speaks
+// through the window the user is in.
+TEST(QtMessageBoxes, EveryBoxAndTheSaveDialogOpenOverTheWindowTheySpeakFor)
+{
+    TwoBoxWindow speaking;
+    speaking.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&speaking.window));
+    QtMessageBoxes boxes;
+    for (const MessageCode code : { MessageCode::Ok, MessageCode::OkCancel, MessageCode::YesNoQuestion,
+             MessageCode::OkExclamation, MessageCode::OkInformation, MessageCode::OkCancelInformation }) {
+        SCOPED_TRACE(int(code));
+        ShownOver over;
+        MessageBoxesOver(boxes, speaking.window).show(QStringLiteral("Testo"), code, programTitle());
+        ASSERT_TRUE(over.shown);
+        EXPECT_EQ(over.parent, &speaking.window);
+        EXPECT_EQ(over.transientParent, speaking.window.windowHandle());
+    }
+    {
+        SCOPED_TRACE("save dialog");
+        ShownOver over;
+        QTemporaryDir folder;
+        QtSaveFileDialog saveDialog;
+        SaveFileDialogOver(saveDialog, speaking.window)
+            .askPath(programTitle(), folder.filePath(QStringLiteral("Prova.pdf")), QStringLiteral("PDF (*.pdf)"));
+        ASSERT_TRUE(over.shown);
+        EXPECT_EQ(over.parent, &speaking.window);
+        EXPECT_EQ(over.transientParent, speaking.window.windowHandle());
+    }
+    {
+        SCOPED_TRACE("a window not shown");
+        QWidget hidden;
+        QApplication::setActiveWindow(&speaking.window);
+        ShownOver over;
+        boxes.show(hidden, QStringLiteral("Testo"), MessageCode::Ok, programTitle());
+        ASSERT_TRUE(over.shown);
+        EXPECT_EQ(over.parent, &speaking.window);
     }
 }
 
@@ -145,7 +220,7 @@ TEST(QtMessageBoxes, TheAnswerIsTheButtonChosenOrTheKeyPressed)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.code));
-        const auto make = [&] { return makeMessageBox(QStringLiteral("Testo"), row.code, programTitle()); };
+        const auto make = [&] { return makeMessageBox(QStringLiteral("Testo"), row.code, programTitle(), nullptr); };
         const auto buttons = make()->buttons().size();
         for (qsizetype i = 0; i < buttons; ++i) {
             const auto box = make();
@@ -172,7 +247,7 @@ TEST(MessageBox, ShowsItsTextAsGivenAndGivesAScreenReaderItOnceWithoutCarriageRe
         = QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\nAccertarsi che il file sia presente.");
     const QString spoken
         = QStringLiteral("Il Sistema non permette di salvare i dati.\n\nAccertarsi che il file sia presente.");
-    const auto box = makeMessageBox(text, MessageCode::OkExclamation, programTitle());
+    const auto box = makeMessageBox(text, MessageCode::OkExclamation, programTitle(), nullptr);
     EXPECT_EQ(box->text(), text);
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
@@ -203,7 +278,7 @@ TEST(MessageBox, IsWideEnoughForItsWholeTitle)
 {
     // A short text under a long title: the window manager would cut the title's subject.
     const QString title = programTitle(QStringLiteral("Salvataggio terminato con successo nell'archivio"));
-    const auto box = makeMessageBox(QStringLiteral("OK."), MessageCode::OkInformation, title);
+    const auto box = makeMessageBox(QStringLiteral("OK."), MessageCode::OkInformation, title, nullptr);
     box->show();
     QFont bold = QApplication::font();
     bold.setBold(true);

@@ -104,7 +104,7 @@ void NotorietyWindow::setSpaceHintColour(const QColor& colour)
 
 void NotorietyWindow::printOtherPage()
 {
-    const MessageAnswer answer = services().messages.show(
+    const MessageAnswer answer = messages().show(
         QStringLiteral("Premere OK per dare inizio alla stampa dello spazio riservato all'Ufficio ricevente."),
         MessageCode::OkCancel, programTitle(QStringLiteral("Stampa Retro Dichiarazione")));
     if (answer == MessageAnswer::Ok) {

@@ -252,7 +252,7 @@ void DeclarationWindow::applyInputRules(const QList<ControlRow>& rows)
         // refused as it is typed or pasted, rather than printed as something else.
         guardInput(
             widget, [](const QString& text) { return windows1252::canHold(text); },
-            [this] { services().messages.beep(); });
+            [this] { messages().beep(); });
         if (m_description.maxLengths.contains(row.name)) {
             setLengthLimit(widget, m_description.maxLengths.value(row.name));
         }
@@ -364,7 +364,7 @@ bool DeclarationWindow::anyBlank(const QStringList& inputs) const
 
 void DeclarationWindow::lblStampa_Click()
 {
-    MessageBoxes& messages = services().messages;
+    MessageBoxes& messages = this->messages();
     Printer& printer = services().printer;
     const PrintMessages& texts = m_description.messages;
     try {
@@ -403,7 +403,7 @@ void DeclarationWindow::lblStampa_Click()
     } catch (const std::exception& failure) {
         // The job was never ended, so nothing of it reaches the printer; every input keeps its text.
         messages.beep();
-        tellPrinterFailure(services(),
+        tellPrinterFailure(messages, saveDialog(),
             { texts.printerErrorFirst, texts.printerErrorSecond,
                 programTitle(QStringLiteral("Errore nella periferica di stampa")) },
             failure);
