@@ -342,12 +342,11 @@ QList<ProgramRun> runPrograms(const QList<ProgramStart>& starts, const QString& 
                 }
             };
             QObject::connect(program, &QProcess::finished, program, finish);
-            QObject::connect(
-                program, &QProcess::errorOccurred, program, [program, finish](QProcess::ProcessError error) {
-                    if (error == QProcess::FailedToStart) {
-                        finish();
-                    }
-                });
+            QObject::connect(program, &QProcess::errorOccurred, program, [finish](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) {
+                    finish();
+                }
+            });
             ++running;
             deadline->start(60000);
             program->start(QStringLiteral(VERNUBO_EXECUTABLE), start.arguments);
