@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -52,6 +53,12 @@ int fail(const char* what, const QString& path)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's platform asks for a runtime folder, which a build without a session has none of: one of
+    // the tool's own, gone when it ends, so that a build leaves no folder of Qt's behind.
+    const QTemporaryDir runtime;
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
     QStringList arguments = QCoreApplication::arguments();
