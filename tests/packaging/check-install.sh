@@ -32,11 +32,13 @@ for png in "$root"/usr/share/icons/hicolor/*x*/apps/vernubo.png; do
     fi
 done
 
-# The installed program starts and paints its start screen, with a home of its own.
+# The installed program starts and paints its start screen, with a home and a runtime folder of its
+# own, which go with the test (without one Qt would make /tmp/runtime-root and leave it).
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
-shown="$(HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" VERNUBO_EXIT_WHEN_SHOWN=1 \
-    timeout 60 "$root/usr/bin/vernubo")"
+mkdir -m 700 "$home/runtime"
+shown="$(HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+    VERNUBO_EXIT_WHEN_SHOWN=1 timeout 60 "$root/usr/bin/vernubo")"
 if [ "$shown" != "shown" ]; then
     echo "The installed program did not show its start screen (said: $shown)" >&2
     exit 1

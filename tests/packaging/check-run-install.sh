@@ -23,8 +23,9 @@ if command -v ccache >/dev/null; then
 fi
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/runtime"
 VERNUBO_BUILD_RELEASE="$folder" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-    VERNUBO_EXIT_WHEN_SHOWN=1 "$source/scripts/run" | tee "$home/run.log"
+    XDG_RUNTIME_DIR="$home/runtime" VERNUBO_EXIT_WHEN_SHOWN=1 "$source/scripts/run" | tee "$home/run.log"
 if [ "$(tail -n 1 "$home/run.log")" != "shown" ]; then
     echo "The run command did not show the start screen" >&2
     exit 1
