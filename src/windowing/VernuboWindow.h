@@ -59,6 +59,8 @@ public:
     // window runs shows its messages through these.
     MessageBoxes& messages() { return m_messages; }
     SaveFileDialog& saveDialog() { return m_saveDialog; }
+    // The size a full-screen window takes when it is restored from maximised: its design size.
+    QSize restoredPixels() const;
 
     // The main panel that holds the controls: the centred panel of a full-screen window, the
     // window itself for a dialog.
@@ -97,7 +99,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QSize restoredPixels() const;
     QList<QWidget*> chainCommands();
     void focusFirstCommand(const QList<QWidget*>& commands);
 

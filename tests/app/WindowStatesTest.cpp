@@ -12,7 +12,6 @@
 
 #include "app/AllWindows.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Twips.h"
 #include "windowing/QtServices.h"
 #include "windowing/VernuboWindow.h"
 
@@ -777,9 +776,7 @@ TEST_F(WindowStatesOnXTest, AWindowThatFillsTheScreenFillsItFromItsFirstFrameUnt
                 return maximised.lastGiven().testFlag(Qt::WindowMaximized);
             },
             Answer));
-        const WindowSpec& spec = window->windowSpec();
-        const QSize design = spec.restoredSize.isEmpty() ? spec.size : spec.restoredSize;
-        const QSize designPixels(twips::toPixels(design.width()), twips::toPixels(design.height()));
+        const QSize designPixels = window->restoredPixels();
         tellStates(*window, {});
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
