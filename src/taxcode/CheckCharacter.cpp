@@ -1,5 +1,7 @@
 #include "taxcode/CheckCharacter.h"
 
+#include "taxcode/NamePart.h"
+
 #include <optional>
 
 namespace {
@@ -21,11 +23,6 @@ std::optional<int> valueOf(QChar c, bool oddPosition)
         return std::nullopt;
     }
     return oddPosition ? oddValues[rank] : rank;
-}
-
-bool isCapital(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
 }
 
 bool isDigit(QChar c)

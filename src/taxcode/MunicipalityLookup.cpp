@@ -12,11 +12,6 @@ bool isRegisterCharacter(char16_t c)
     return c != 0 && c <= 0x7e;
 }
 
-bool isCapital(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
-}
-
 } // namespace
 
 PlaceName::PlaceName(QStringView typed)

@@ -16,6 +16,12 @@ inline char16_t upperCaseCharacter(char16_t c)
     return QChar(c).toUpper().unicode();
 }
 
+// A capital of the plain alphabet, A to Z: what tax codes and province codes are made of.
+inline bool isCapital(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
 // What an upper-cased character becomes in a cleaned name: false for a blank, apostrophe, dash
 // or dot, which are dropped; an accented capital À È É Ì Ò Ù becomes its plain letter.
 inline bool cleanCharacter(char16_t& c)

@@ -1,6 +1,7 @@
 // Windows that lay a page or a text over some of their controls: the controls under it are out of the
 // keyboard's reach while it shows, and Tab stops again once it has gone.
 
+#include "support/FocusKeys.h"
 #include "support/TestServices.h"
 #include "support/UserClick.h"
 
@@ -18,11 +19,6 @@
 
 namespace {
 
-QWidget* focused()
-{
-    return QApplication::focusWidget();
-}
-
 QString nameOf(const QWidget* widget)
 {
     return widget ? widget->objectName() : QStringLiteral("(none)");
@@ -37,13 +33,6 @@ QStringList namesOf(const QList<QWidget*>& widgets)
     }
     names.sort();
     return names;
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    ASSERT_NE(focused(), nullptr) << "no widget has the focus for the key";
-    QTest::keyClick(focused(), key, modifiers);
-    QApplication::processEvents();
 }
 
 // The widgets Tab (or Shift+Tab) stops at, from the focus once round the window's chain.
@@ -63,18 +52,6 @@ QList<QWidget*> chainFromFocus(Qt::Key key = Qt::Key_Tab, const std::function<vo
         QApplication::processEvents();
     }
     return walked;
-}
-
-::testing::AssertionResult tabTo(const QString& name)
-{
-    for (int step = 0; step < 200 && focused(); ++step) {
-        if (focused()->objectName() == name) {
-            return ::testing::AssertionSuccess();
-        }
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    return ::testing::AssertionFailure() << "Tab never reaches " << name.toStdString();
 }
 
 // What a user sees at the middle of the control: the cover, or something on it, where the cover lies

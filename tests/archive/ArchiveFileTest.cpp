@@ -13,15 +13,6 @@
 
 namespace {
 
-QList<RubricaRecord> people(int count)
-{
-    QList<RubricaRecord> records;
-    for (int i = 1; i <= count; ++i) {
-        records.append(person(QStringLiteral("COGNOME%1").arg(i), QStringLiteral("NOME%1").arg(i)));
-    }
-    return records;
-}
-
 // The mode Rubrica.tmp has when a deletion has just made it.
 class TemporaryModeSpy : public FailingFiles {
 public:

@@ -61,7 +61,6 @@ struct ShowCounter : QObject {
     int shown = 0;
 };
 
-const QString deletionQuestion = QStringLiteral("Si vuole proprio cancellare il Record N.  1?");
 const QString appendedNotice = QStringLiteral("Il Record N.  8 è stato inserito in archivio.");
 
 } // namespace

@@ -21,15 +21,6 @@ namespace {
 
 using F = RubricaRecord;
 
-QList<RubricaRecord> people(int count)
-{
-    QList<RubricaRecord> records;
-    for (int i = 1; i <= count; ++i) {
-        records.append(person(QStringLiteral("COGNOME%1").arg(i), QStringLiteral("NOME%1").arg(i)));
-    }
-    return records;
-}
-
 // A lock file that another holder keeps for `busyTries` attempts (or can never be made), with the
 // attempts counted and the pointer's shape seen at each.
 class LockFileDouble : public FailingFiles {

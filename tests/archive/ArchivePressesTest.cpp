@@ -22,8 +22,6 @@ struct ArchivePressesTest : ArchiveWindowTest {
     }
 };
 
-const QString deletionQuestion = QStringLiteral("Si vuole proprio cancellare il Record N.  1?");
-
 } // namespace
 
 // "Elimina" pressed twice, the presses arriving together or the second while the question waits:

@@ -27,6 +27,16 @@ inline RubricaRecord person(const QString& cognome, const QString& nome = {}, co
     return record;
 }
 
+// People COGNOME1 NOME1 to COGNOMEn NOMEn, in that order.
+inline QList<RubricaRecord> people(int count)
+{
+    QList<RubricaRecord> records;
+    for (int i = 1; i <= count; ++i) {
+        records.append(person(QStringLiteral("COGNOME%1").arg(i), QStringLiteral("NOME%1").arg(i)));
+    }
+    return records;
+}
+
 inline QByteArray bytesOf(const QList<RubricaRecord>& records)
 {
     QByteArray bytes;

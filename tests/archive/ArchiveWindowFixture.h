@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+// The question "Elimina" asks on the first record.
+inline const QString deletionQuestion = QStringLiteral("Si vuole proprio cancellare il Record N.  1?");
+
 // A pointer move without a button over the middle of a widget (or at a point of it).
 inline void moveOver(QWidget* widget, QPoint at = QPoint(-1, -1))
 {

@@ -19,7 +19,23 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
+
+// Control names written as a list of plain strings.
+inline QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* name : list) {
+        out.append(QString::fromLatin1(name));
+    }
+    return out;
+}
+
+inline const QString Surname = QStringLiteral("txtCognome");
+// The tab order of a declaration with no box of its own.
+inline const QStringList CommonOrder = names({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
+    "txtProv", "txtCAP", "txtVia", "txtNum", "txtQua", "txtOggi" });
 
 // What a declaration's sheet shows when its window opens. Each text given is compared with its
 // control; one not given is not looked at.

@@ -26,20 +26,7 @@
 
 namespace {
 
-const QString Surname = QStringLiteral("txtCognome");
-
-QStringList ordered(std::initializer_list<const char*> names)
-{
-    QStringList list;
-    for (const char* name : names) {
-        list.append(QString::fromLatin1(name));
-    }
-    return list;
-}
-
-const QStringList CommonOrder = ordered({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv",
-    "txtCAP", "txtVia", "txtNum", "txtQua", "txtOggi" });
-const QStringList FreeTextOrder = ordered({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
+const QStringList FreeTextOrder = names({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
     "txtProv", "txtCAP", "txtVia", "txtNum", "txtCodFisc", "txtQua", "txtOggi" });
 
 struct WindowCase {
@@ -61,7 +48,7 @@ QList<WindowCase> windowCases()
     return {
         { "frmNascita", QStringLiteral("di essere nato/a a"), QStringLiteral("di essere nato a"),
             QStringLiteral("di essere nata a"),
-            ordered({ "txtCognome", "txtNome", "txtCitta", "txtProv", "txtCAP", "txtVia", "txtNum", "txtLuogoNasc",
+            names({ "txtCognome", "txtNome", "txtCitta", "txtProv", "txtCAP", "txtVia", "txtNum", "txtLuogoNasc",
                 "txtDataNasc", "txtQua", "txtOggi" }),
             {} },
         { "frmResidenz", design, male, female, CommonOrder, {} },

@@ -25,15 +25,6 @@
 
 namespace {
 
-QStringList names(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* name : list) {
-        out.append(QString::fromLatin1(name));
-    }
-    return out;
-}
-
 const QStringList Positions = {
     QStringLiteral("obblighi di leva assolti senza demerito."),
     QStringLiteral("obblighi di leva rinviati per motivi di studio."),
@@ -48,15 +39,13 @@ const QStringList EveryRelative
 const QStringList MaleRelatives = names({ "marito", "figlio", "padre", "nonno", "nipote" });
 const QStringList FemaleRelatives = names({ "moglie", "figlia", "madre", "nonna", "nipote" });
 
-const QStringList CommonOrder = names({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv",
-    "txtCAP", "txtVia", "txtNum", "txtQua", "txtOggi" });
 const QStringList LevaOrder = names({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv",
     "txtCAP", "txtVia", "txtNum", "txtCodFisc", "txtQua", "txtOggi" });
 const QStringList MorteOrder = names(
     { "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv", "txtCAP", "txtVia", "txtNum",
         "cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "txtQua", "txtOggi" });
 
-struct WindowCase {
+struct WordingCase {
     const char* name;
     QString subject; // lblIo when the window opens
     QString birth; // lblNasc when the window opens
@@ -66,7 +55,7 @@ struct WindowCase {
     QStringList entries; // its entries when the window opens
 };
 
-QList<WindowCase> windowCases()
+QList<WordingCase> wordingCases()
 {
     return {
         { "frmCasaling", QStringLiteral("La sottoscritta"), QStringLiteral("nata a"), false, CommonOrder, {}, {} },
@@ -137,7 +126,7 @@ protected:
 
 TEST_F(FixedWordingAndChoiceListsTest, OpenWithTheirWordingTheirListsAndTodaysDate)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const WordingCase& c : wordingCases()) {
         SCOPED_TRACE(c.name);
         DeclarationWindow* window = openCertification(c.name, { .subject = c.subject, .birth = c.birth });
         ASSERT_NE(window, nullptr);
@@ -180,7 +169,7 @@ TEST_F(FixedWordingAndChoiceListsTest, TheBereavementWindowOpensWithNeitherSexCh
 
 TEST_F(FixedWordingAndChoiceListsTest, EnterWalksTheInputsAndAListNeitherCompletesNorKeepsTheText)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const WordingCase& c : wordingCases()) {
         SCOPED_TRACE(c.name);
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         control(window, c.inputs.first())->setFocus();
@@ -208,7 +197,7 @@ TEST_F(FixedWordingAndChoiceListsTest, EnterWalksTheInputsAndAListNeitherComplet
 
 TEST_F(FixedWordingAndChoiceListsTest, AListsTextRefusesWhatTheCodePageCannotHold)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const WordingCase& c : wordingCases()) {
         if (c.list.isEmpty()) {
             continue;
         }
@@ -329,7 +318,7 @@ TEST_F(FixedWordingAndChoiceListsTest, TheTwoSexesAreChosenApartAndOnlyTheDeclar
 
 TEST_F(FixedWordingAndChoiceListsTest, EachRequiredInputLeftBlankGetsThePromptAndCancelGoesToTheSurname)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const WordingCase& c : wordingCases()) {
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         for (const QString& blank : c.inputs) {
             SCOPED_TRACE(std::string(c.name) + " " + blank.toStdString());
@@ -348,7 +337,7 @@ TEST_F(FixedWordingAndChoiceListsTest, EachRequiredInputLeftBlankGetsThePromptAn
 
 TEST_F(FixedWordingAndChoiceListsTest, VuotaEmptiesEveryInputAndKeepsTheListsEntriesAndTheCaptions)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const WordingCase& c : wordingCases()) {
         SCOPED_TRACE(c.name);
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         fill(window, c.inputs);

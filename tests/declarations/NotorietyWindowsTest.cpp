@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString Surname = QStringLiteral("txtCognome");
 const QString NotorietyCaption = QStringLiteral("Vernubo 3.0 - Dichiarazione Sostitutiva dell'Atto di Notorietà");
 const QString PrinterErrorTitle = QStringLiteral("Vernubo 3.0 - Errore nella periferica di stampa");
 const QString CannotPrint = QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di notorietà.");

@@ -55,14 +55,14 @@ const QStringList FeminineStatuses = {
     QStringLiteral("vedova di (cognome e nome) dal (data della morte del coniuge)."),
 };
 
-struct WindowCase {
+struct OpeningCase {
     QString name;
     QString title; // lblTitolo
     QString introduction; // Label14, empty where the sheet has none
     QString opening; // what txtCodFisc holds when the window opens
 };
 
-const QList<WindowCase> Cases = {
+const QList<OpeningCase> Cases = {
     { Studio, QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE"), {}, StudioHint },
     { Studente, QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di studente"), {},
         StudenteHint },
@@ -72,7 +72,7 @@ const QList<WindowCase> Cases = {
         RedditoIntroduction, RedditoHint },
 };
 
-const QStringList TabOrder = { QStringLiteral("txtCognome"), QStringLiteral("txtNome"), QStringLiteral("txtLuogoNasc"),
+const QStringList FactTabOrder = { QStringLiteral("txtCognome"), QStringLiteral("txtNome"), QStringLiteral("txtLuogoNasc"),
     QStringLiteral("txtDataNasc"), QStringLiteral("txtCitta"), QStringLiteral("txtProv"), QStringLiteral("txtCAP"),
     QStringLiteral("txtVia"), QStringLiteral("txtNum"), Fact, QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
 
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(OpeningTextAndCivilStatus, OpenWithTheirTitleTheirDeclaredFactAndTodaysDate)
 {
-    for (const WindowCase& c : Cases) {
+    for (const OpeningCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
         // Only the civil status is chosen from a list; the others are typed in a box of several lines.
         expectOpensAsCertification(open(c.name),
@@ -165,13 +165,13 @@ TEST_F(OpeningTextAndCivilStatus, TheCivilStatusListOpensNeutralWithNothingChose
 
 TEST_F(OpeningTextAndCivilStatus, EnterWalksTheInputsInOrderAndBreaksLinesOnlyInABox)
 {
-    for (const WindowCase& c : Cases) {
+    for (const OpeningCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
         open(c.name);
         type(Fact, QString());
-        control(TabOrder.first())->setFocus();
+        control(FactTabOrder.first())->setFocus();
         QStringList walked;
-        for (qsizetype i = 0; i < TabOrder.size(); ++i) {
+        for (qsizetype i = 0; i < FactTabOrder.size(); ++i) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
             // The list's own text takes the keys: name the list.
@@ -189,7 +189,7 @@ TEST_F(OpeningTextAndCivilStatus, EnterWalksTheInputsInOrderAndBreaksLinesOnlyIn
                 QApplication::processEvents();
             }
         }
-        EXPECT_EQ(walked, TabOrder);
+        EXPECT_EQ(walked, FactTabOrder);
         if (c.name == StatoCiv) {
             EXPECT_EQ(m_window->controlText(Fact), QStringLiteral("a")); // one line, no line break
         }
@@ -199,7 +199,7 @@ TEST_F(OpeningTextAndCivilStatus, EnterWalksTheInputsInOrderAndBreaksLinesOnlyIn
 
 TEST_F(OpeningTextAndCivilStatus, TheOpeningTextCountsAsTypedAndPrintsWordForWord)
 {
-    for (const WindowCase& c : Cases) {
+    for (const OpeningCase& c : Cases) {
         if (c.opening.isEmpty()) {
             continue;
         }
@@ -229,7 +229,7 @@ TEST_F(OpeningTextAndCivilStatus, TheOpeningTextCountsAsTypedAndPrintsWordForWor
 
 TEST_F(OpeningTextAndCivilStatus, AFactOfBlanksOnlyIsMissingAndOkPrintsTheBlankModel)
 {
-    for (const WindowCase& c : Cases) {
+    for (const OpeningCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
         open(c.name);
         fillPerson();
@@ -258,7 +258,7 @@ TEST_F(OpeningTextAndCivilStatus, AFactOfBlanksOnlyIsMissingAndOkPrintsTheBlankM
 TEST_F(OpeningTextAndCivilStatus, ABoxHoldingOnlyLineBreaksIsFilled)
 {
     // Only blanks are trimmed: the line breaks are text, and each prints as an empty line.
-    for (const WindowCase& c : Cases) {
+    for (const OpeningCase& c : Cases) {
         if (c.name == StatoCiv) {
             continue;
         }
@@ -276,13 +276,13 @@ TEST_F(OpeningTextAndCivilStatus, ABoxHoldingOnlyLineBreaksIsFilled)
 
 TEST_F(OpeningTextAndCivilStatus, VuotaEmptiesTheDeclaredFactForGood)
 {
-    for (const WindowCase& c : Cases) {
+    for (const OpeningCase& c : Cases) {
         SCOPED_TRACE(c.name.toStdString());
         open(c.name);
         click(QStringLiteral("optFemmina"));
         control(QStringLiteral("txtQua"))->setFocus();
         click(QStringLiteral("lblVuota"));
-        for (const QString& input : TabOrder) {
+        for (const QString& input : FactTabOrder) {
             EXPECT_EQ(m_window->controlText(input), QString()) << input.toStdString();
         }
         EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("txtCognome")));

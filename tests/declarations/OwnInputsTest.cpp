@@ -17,19 +17,9 @@
 
 namespace {
 
-QStringList names(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* name : list) {
-        out.append(QString::fromUtf8(name));
-    }
-    return out;
-}
-
-const QString Surname = QStringLiteral("txtCognome");
 const QString Neutral = QStringLiteral("Il/La sottoscritto/a");
 
-struct WindowCase {
+struct OwnInputsCase {
     const char* name;
     QString title; // lblTitolo
     QString label14; // its caption when the window opens
@@ -41,7 +31,7 @@ struct WindowCase {
     QString filledOwn; // a value of txtCodFisc for a filled page
 };
 
-QList<WindowCase> windowCases()
+QList<OwnInputsCase> ownInputsCases()
 {
     const QStringList common = names({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv",
         "txtCAP", "txtVia", "txtNum" });
@@ -81,7 +71,7 @@ QList<WindowCase> windowCases()
 class OwnInputsTest : public DeclarationWindowFixture {
 protected:
     // Every required input filled.
-    static void fill(DeclarationWindow* window, const WindowCase& c)
+    static void fill(DeclarationWindow* window, const OwnInputsCase& c)
     {
         const FieldValues data = expected::typedData();
         for (auto it = data.cbegin(); it != data.cend(); ++it) {
@@ -126,7 +116,7 @@ protected:
 
 TEST_F(OwnInputsTest, OpenWithTheirOwnTextsAndNoOptionChosen)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const OwnInputsCase& c : ownInputsCases()) {
         SCOPED_TRACE(c.name);
         DeclarationWindow* window = openCertification(c.name,
             { .title = c.title,
@@ -160,7 +150,7 @@ TEST_F(OwnInputsTest, OpenWithTheirOwnTextsAndNoOptionChosen)
 
 TEST_F(OwnInputsTest, EnterWalksTheInputsThenTheOptionsInTheWindowsOrder)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const OwnInputsCase& c : ownInputsCases()) {
         SCOPED_TRACE(c.name);
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         // The focus chain, as Tab walks it.
@@ -211,7 +201,7 @@ TEST_F(OwnInputsTest, EnterOnTheChildsOptionsStaysAndOnTheDeclarantsMovesOn)
 
 TEST_F(OwnInputsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAreEmpty)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const OwnInputsCase& c : ownInputsCases()) {
         SCOPED_TRACE(c.name);
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         fill(window, c);
@@ -235,7 +225,7 @@ TEST_F(OwnInputsTest, EachRequiredInputIsTestedByItselfAndOnlyBlanksAreEmpty)
 
 TEST_F(OwnInputsTest, VuotaEmptiesTheWindowsInputsAndKeepsEveryOptionAndCaption)
 {
-    for (const WindowCase& c : windowCases()) {
+    for (const OwnInputsCase& c : ownInputsCases()) {
         SCOPED_TRACE(c.name);
         DeclarationWindow* window = open(QString::fromLatin1(c.name));
         fill(window, c);
@@ -352,7 +342,7 @@ TEST_F(OwnInputsTest, TheChildsCaptionsAndConsentFollowEverySequenceOfClicks)
         }
     }
     ASSERT_EQ(sequences.size(), 1 + 4 + 16 + 64);
-    const WindowCase figlio = windowCases().first();
+    const OwnInputsCase figlio = ownInputsCases().first();
     for (const QStringList& sequence : sequences) {
         SCOPED_TRACE(sequence.join(u' ').toStdString());
         DeclarationWindow* window = open(QStringLiteral("frmFiglio"));
@@ -468,7 +458,7 @@ TEST_F(OwnInputsTest, LongTypedTextGoesOnAtTheNextLineWithEveryWord)
 {
     // The child's name and place in a wrapped paragraph, the place of signing in a fixed line: each
     // wider than the page, and nothing lost.
-    const WindowCase figlio = windowCases().first();
+    const OwnInputsCase figlio = ownInputsCases().first();
     DeclarationWindow* window = open(QStringLiteral("frmFiglio"));
     fill(window, figlio);
     const QString name = QStringLiteral("Giovanni Battista Maria Francesco Saverio Luigi Gonzaga Alessandro "
@@ -506,7 +496,7 @@ TEST_F(OwnInputsTest, AFamilyOfMoreThanAHundredLinesPrintsEveryLine)
 {
     // The family text has no limit of lines: every member reaches the page.
     DeclarationWindow* window = open(QStringLiteral("frmFamiglia"));
-    fill(window, windowCases().at(1));
+    fill(window, ownInputsCases().at(1));
     QStringList members;
     for (int i = 1; i <= 130; ++i) {
         members.append(QStringLiteral("%1. componente").arg(i));

@@ -1,6 +1,7 @@
 #include "windowing/AccessibleInterfaces.h"
 #include "windowing/TextBoundaries.h"
 
+#include "support/EveryBoundary.h"
 #include "support/QueryWatch.h"
 #include "support/ScreenReaderEdits.h"
 
@@ -25,9 +26,6 @@
 namespace {
 
 using Boundary = QAccessible::TextBoundaryType;
-
-constexpr Boundary everyBoundary[] = { QAccessible::CharBoundary, QAccessible::WordBoundary,
-    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary };
 
 // The kinds of box whose text a screen reader reads: a line box, the text box of a list, a
 // multi-line box, the help's page, and a list that cannot be typed into, whose text is its item.
@@ -110,7 +108,7 @@ Box boxOf(Kind kind, const QString& text)
     return box;
 }
 
-const QString texts[]
+const QString boxTexts[]
     = { QStringLiteral("ROSSI"), QStringLiteral("ROSSI MARIO"), QString(), QStringLiteral("ROSSI\nMARIO\nROMA"),
           QStringLiteral("ROSSI   "), QStringLiteral("13/12/2026"), QStringLiteral("Nascita - ROSSI MARIO.pdf") };
 
@@ -132,7 +130,7 @@ TEST(AccessibleText, EveryKindOfBoxAnswersEveryTextQueryAtOnceAndRightly)
     installAccessibleInterfaces();
     QueryWatch watch;
     for (Kind kind : everyKind) {
-        for (const QString& text : texts) {
+        for (const QString& text : boxTexts) {
             if (isLineBox(kind) && text.contains(u'\n')) {
                 continue; // a line box holds no line break
             }

@@ -1,5 +1,6 @@
 #include "windowing/TextBoundaries.h"
 
+#include "support/EveryBoundary.h"
 #include "support/QueryWatch.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,6 @@ void PrintTo(const TextStretch& stretch, std::ostream* out)
 namespace {
 
 using Boundary = QAccessible::TextBoundaryType;
-
-constexpr Boundary everyBoundary[] = { QAccessible::CharBoundary, QAccessible::WordBoundary,
-    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary };
 constexpr TextSide everySide[] = { TextSide::Before, TextSide::At, TextSide::After };
 
 std::string describe(const QString& text, int offset, Boundary boundary, TextSide side)

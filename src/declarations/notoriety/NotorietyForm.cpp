@@ -8,9 +8,6 @@
 namespace {
 
 const QString Pictures = QStringLiteral(":/notoriety/");
-const FontSpec LabelFont { QStringLiteral("MS Sans Serif"), 8.25, true };
-const QColor Yellow { 0xFF, 0xFF, 0x00 };
-const QColor Red { 0xFF, 0x00, 0x00 };
 
 ControlRow picture(const QString& name, const QString& file, const QRect& twips, const QString& parent = {})
 {
@@ -32,9 +29,9 @@ ControlRow arrow(const QString& name, const QString& file, QPoint at, const QStr
 ControlRow hint(const QString& name, const QString& text, const QRect& twips, const QString& parent = {})
 {
     ControlRow row { name, ControlKind::Label, twips, text };
-    row.font = LabelFont;
-    row.foreground = Red;
-    row.background = Yellow;
+    row.font = NotorietyLabelFont;
+    row.foreground = sheet::Red;
+    row.background = sheet::Yellow;
     row.border = true;
     row.alignment = Qt::AlignCenter;
     row.visible = false;
@@ -46,7 +43,7 @@ ControlRow officeLabel(const QString& name, const QString& text, const QRect& tw
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     ControlRow row { name, ControlKind::Label, twips, text };
-    row.font = LabelFont;
+    row.font = NotorietyLabelFont;
     row.foreground = colour;
     row.alignment = alignment;
     row.parent = QStringLiteral("picRetro");
@@ -56,7 +53,7 @@ ControlRow officeLabel(const QString& name, const QString& text, const QRect& tw
 ControlRow officeLine(const QString& name, const QRect& twips)
 {
     ControlRow row { name, ControlKind::Line, twips };
-    row.foreground = Yellow;
+    row.foreground = sheet::Yellow;
     row.parent = QStringLiteral("picRetro");
     return row;
 }
@@ -93,7 +90,7 @@ QList<ControlRow> officeSide()
         QStringLiteral("Image3"), QStringLiteral("indietro-ufficio.svg"), { 7260, 240 }, QStringLiteral("picRetro"));
     backArrow.toolTip = QStringLiteral(" Indietro ");
     ControlRow frame { QStringLiteral("shpBack"), ControlKind::Shape, QRect(7140, 180, 735, 675) };
-    frame.foreground = Yellow;
+    frame.foreground = sheet::Yellow;
     frame.visible = false;
     frame.parent = QStringLiteral("picRetro");
 
@@ -109,15 +106,15 @@ QList<ControlRow> officeSide()
         frame,
         officeLine(QStringLiteral("Line7"), { 1440, 1260, 5280, 0 }),
         officeLabel(QStringLiteral("Label14"), QStringLiteral("(INTESTAZIONE DELL'UFFICIO)"), { 2640, 1380, 2805, 195 },
-            Yellow, Qt::AlignHCenter | Qt::AlignTop),
+            sheet::Yellow, Qt::AlignHCenter | Qt::AlignTop),
         picture(QStringLiteral("Image4"), QStringLiteral("attestazione.svg"), { 660, 1800, 6735, 1035 },
             QStringLiteral("picRetro")),
-        officeLabel(QStringLiteral("Label41"), QStringLiteral("Luogo e data."), { 660, 3000, 1200, 195 }, Yellow),
+        officeLabel(QStringLiteral("Label41"), QStringLiteral("Luogo e data."), { 660, 3000, 1200, 195 }, sheet::Yellow),
         picture(QStringLiteral("Image1"), QStringLiteral("bollo.svg"), { 675, 3375, 2205, 2610 },
             QStringLiteral("picRetro")),
         hint(QStringLiteral("lblBollo"), QStringLiteral("Marca da bollo da lire 20.000 (annullata con timbro Ufficio)"),
             { 2340, 4275, 1755, 855 }, QStringLiteral("picRetro")),
-        officeLabel(QStringLiteral("Label32"), QStringLiteral("IL FUNZIONARIO"), { 5580, 3060, 1515, 195 }, Yellow),
+        officeLabel(QStringLiteral("Label32"), QStringLiteral("IL FUNZIONARIO"), { 5580, 3060, 1515, 195 }, sheet::Yellow),
     };
     const struct {
         const char* line;

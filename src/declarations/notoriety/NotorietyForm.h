@@ -21,4 +21,7 @@ struct NotorietyForm {
     PageLines blankFacts; // the blank model's, to write on by hand
 };
 
+// The bold labels of the notoriety sheets and their forms' own rows.
+inline const FontSpec NotorietyLabelFont { QStringLiteral("MS Sans Serif"), 8.25, true };
+
 DeclarationDescription notorietyDeclaration(const NotorietyForm& form);

@@ -1,6 +1,7 @@
 #include "declarations/notoriety/NotorietyWindow.h"
 
 #include "declarations/notoriety/NotorietyPage.h"
+#include "declarations/template/SheetRows.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramTitle.h"
 #include "platform/Services.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QColor Yellow(0xFF, 0xFF, 0x00);
 const QColor LightCyan(0x80, 0xFF, 0xFF);
 
 } // namespace
@@ -30,7 +30,7 @@ NotorietyWindow::NotorietyWindow(Windows& windows, DeclarationDescription descri
     // cyan while a button is held on either, and a click on either turns the sheet.
     PictureButton* toOffice = makePictureButton(QStringLiteral("imgFuoco"), PictureButton::ActsOn::Click);
     toOffice->setPartner(m_spaceHint, m_spaceHint->text());
-    toOffice->setPressLook([this](bool down) { setSpaceHintColour(down ? LightCyan : Yellow); });
+    toOffice->setPressLook([this](bool down) { setSpaceHintColour(down ? LightCyan : sheet::Yellow); });
     connect(toOffice, &PictureButton::hovered, m_spaceHint, &QWidget::show);
     connect(toOffice, &QAbstractButton::clicked, this, [this] { turnToOfficeSide(); });
 

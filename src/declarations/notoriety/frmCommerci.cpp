@@ -7,7 +7,6 @@
 
 namespace {
 
-const FontSpec LabelFont { QStringLiteral("MS Sans Serif"), 8.25, true };
 const FontSpec InputFont { QStringLiteral("Times New Roman"), 12, false };
 const QString SecondPage = QStringLiteral("picDue");
 const QString CompanyWithCapital = QStringLiteral("chkSoc");
@@ -96,7 +95,7 @@ QList<ControlRow> secondPage()
     ControlRow people { QStringLiteral("Label55"), ControlKind::Label, QRect(240, 3000, 3315, 915),
         QStringLiteral("Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, "
                        "nel caso di impresa individuale, nome del titolare:") };
-    people.font = LabelFont;
+    people.font = NotorietyLabelFont;
     people.foreground = sheet::Navy;
     people.parent = SecondPage;
     ControlRow standing = people;

@@ -13,6 +13,7 @@ namespace sheet {
 inline const QColor Navy { 0x00, 0x00, 0x80 };
 inline const QColor TitleBlue { 0x00, 0x00, 0xC0 };
 inline const QColor Red { 0xFF, 0x00, 0x00 };
+inline const QColor Yellow { 0xFF, 0xFF, 0x00 };
 
 // lblTitolo: the title, blue, centred, in the window's font (Times New Roman 12 bold).
 ControlRow title(const QString& text, const QRect& twips);

@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QStringList commonInputs = { "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtVia", "txtNum",
+const QStringList typedInputs = { "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtVia", "txtNum",
     "txtCitta", "txtQua", "txtProv", "txtCAP" };
 
 enum class CodFiscKind { None, Line, Plain, Combo };
@@ -39,7 +39,7 @@ struct FormDouble : QWidget, ImportTarget {
     FormDouble(const QString& name, CodFiscKind kind)
     {
         setObjectName(name);
-        for (const QString& input : commonInputs) {
+        for (const QString& input : typedInputs) {
             auto* edit = new QLineEdit(QStringLiteral("vecchio"), this);
             edit->setObjectName(input);
             connect(edit, &QLineEdit::textChanged, this, [this] { ++changes; });
@@ -223,8 +223,8 @@ TEST_F(PickerTest, EveryTagCopiesThePersonIntoItsOwnForm)
         picker->openSelectedEntry();
         QApplication::processEvents();
         EXPECT_TRUE(!picker || !picker->isVisible());
-        for (qsizetype i = 0; i < commonInputs.size(); ++i) {
-            EXPECT_EQ(form->text(commonInputs.at(i)), expected.at(i)) << commonInputs.at(i).toStdString();
+        for (qsizetype i = 0; i < typedInputs.size(); ++i) {
+            EXPECT_EQ(form->text(typedInputs.at(i)), expected.at(i)) << typedInputs.at(i).toStdString();
         }
         const QString codFiscAfter = form->text(QStringLiteral("txtCodFisc"));
         if (codFisc.contains(caller.window)) {
