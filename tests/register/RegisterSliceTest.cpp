@@ -158,6 +158,9 @@ TEST(RegisterSlices, TheLookupAsksTheSlicesInOrderAndPassesOnEmptyColumns)
         const int l = static_cast<int>(name.size());
         EXPECT_EQ(MunicipalityRegister::lookup(name, row.province, l, row.field), row.expected);
         EXPECT_EQ(MunicipalityRegister::lookupByScan(name, row.province, l, row.field), row.expected);
+        const MunicipalityRegister::PlaceAnswers scanned = MunicipalityRegister::lookupPlaceByScan(name, row.province);
+        const std::string_view columns[] = { {}, scanned.cadastralCode, scanned.postCode, scanned.phonePrefix, {} };
+        EXPECT_EQ(columns[row.field], row.expected);
     }
 }
 
@@ -174,12 +177,10 @@ TEST(RegisterSlices, TheWholeRegisterSearchAnswersAsTheSlicesAskedInOrder)
     }
     for (const auto& [name, province] : asked) {
         const MunicipalityRegister::PlaceAnswers place = MunicipalityRegister::lookupPlace(name, province);
-        const std::string_view columns[] = { place.cadastralCode, place.postCode, place.phonePrefix };
-        const int length = static_cast<int>(name.size());
-        for (int field = 1; field <= 3; ++field) {
-            ASSERT_EQ(columns[field - 1], MunicipalityRegister::lookupByScan(name, province, length, field))
-                << name << " " << province << " N=" << field;
-        }
+        const MunicipalityRegister::PlaceAnswers scanned = MunicipalityRegister::lookupPlaceByScan(name, province);
+        ASSERT_EQ(place.cadastralCode, scanned.cadastralCode) << name << " " << province << " N=1";
+        ASSERT_EQ(place.postCode, scanned.postCode) << name << " " << province << " N=2";
+        ASSERT_EQ(place.phonePrefix, scanned.phonePrefix) << name << " " << province << " N=3";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "register/RegisterData.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -68,6 +69,28 @@ std::string_view lookup(std::string_view name, std::string_view province, int le
 std::string_view lookupByScan(std::string_view name, std::string_view province, int length, int field)
 {
     return firstAnswer<&RegisterSlice::answerByScan>(name, province, length, field);
+}
+
+PlaceAnswers lookupPlaceByScan(std::string_view name, std::string_view province)
+{
+    const int length = static_cast<int>(name.size());
+    std::string_view columns[3];
+    const auto complete = [&columns] { return std::ranges::none_of(columns, &std::string_view::empty); };
+    for (const RegisterSlice& part : allSlices()) {
+        if (complete()) {
+            break;
+        }
+        const int index = part.answeringEntryByScan(name, province, length);
+        if (index < 0) {
+            continue;
+        }
+        for (int field = 1; field <= 3; ++field) {
+            if (columns[field - 1].empty()) {
+                columns[field - 1] = column(part.entries()[static_cast<std::size_t>(index)], field);
+            }
+        }
+    }
+    return { columns[0], columns[1], columns[2] };
 }
 
 } // namespace MunicipalityRegister

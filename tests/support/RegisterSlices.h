@@ -24,6 +24,9 @@ std::span<const std::string_view> provinceCodes();
 std::string_view lookup(std::string_view name, std::string_view province, int length, int field);
 // The same as lookup(), every slice testing every one of its entries.
 std::string_view lookupByScan(std::string_view name, std::string_view province, int length, int field);
+// The three columns lookupByScan() gives for a name asked with its own length, each slice scanned
+// once for all three.
+PlaceAnswers lookupPlaceByScan(std::string_view name, std::string_view province);
 
 } // namespace MunicipalityRegister
 
