@@ -122,6 +122,17 @@ def wait_until_gone(pids, timeout):
             os.close(fd)
 
 
+def emptied(folder, timeout):
+    """Waits within timeout seconds for the folder to be empty, as a test program's watcher empties it
+    once the program has ended; what it still holds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        held = sorted(os.listdir(folder))
+        if not held or time.monotonic() >= deadline:
+            return held
+        time.sleep(0.05)
+
+
 def read_up(told, check):
     """Whether the stand-in said it is up, before the script ended and within WAIT."""
     ended = os.pidfd_open(check.pid)
@@ -184,7 +195,7 @@ def run(desktop, servers, number, command, ending, status):
             if os.path.lexists(path):
                 left.append("socket file left: " + path)
                 os.unlink(path)
-        for name in sorted(os.listdir(temporary)):
+        for name in emptied(temporary, WAIT):
             left.append("left in the temporary folder: " + name)
         return left
     finally:

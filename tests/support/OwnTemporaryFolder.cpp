@@ -18,10 +18,11 @@ int removeEntry(const char* path, const struct stat*, int, FTW*)
 }
 
 // Removes the folder and all it holds. A server killed with the program may still be writing in it for
-// a moment: the removal is tried again, a bounded number of times, until the folder is gone.
+// a moment, longer on a busy machine: the removal is tried again until the folder is gone, for at most
+// a minute.
 void removeTree(const char* folder)
 {
-    for (int attempt = 0; attempt < 100 && ::access(folder, F_OK) == 0; ++attempt) {
+    for (int attempt = 0; attempt < 3000 && ::access(folder, F_OK) == 0; ++attempt) {
         if (attempt > 0) {
             ::usleep(20000);
         }
