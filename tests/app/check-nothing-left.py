@@ -5,7 +5,8 @@ nothing behind, however they end.
 Runs check-window-states.py on X (a private Xvfb and session bus) with a stand-in for the program that
 reaches the session bus as Qt does (libdbus, through dbus-send), says it is up and waits; and PROBE, a
 test program that holds a temporary folder and a server, says it is up and waits. Each is let end,
-or sent SIGTERM to its process group as a timeout or a cancelled job does, once it is up. Every
+or sent SIGTERM to its process group as a timeout or a cancelled job does, once it is up; the script
+is also killed outright (SIGKILL), which it cannot see coming. Every
 process of a run carries a mark in its environment, and its temporary folders go to a folder of this
 test's own (TMPDIR); once the run has ended, no process with the mark may still run (a session bus
 libdbus would start itself through the display, dbus-launch --autolaunch, would), the temporary folder
@@ -47,6 +48,7 @@ CASES = (
     ("a desktop script run to its end", desktop_script, None, 0),
     ("a desktop script cut short by SIGTERM to its process group", desktop_script, signal.SIGTERM,
      128 + signal.SIGTERM),
+    ("a desktop script killed by SIGKILL to its process group", desktop_script, signal.SIGKILL, -signal.SIGKILL),
     ("a test program run to its end", test_program, None, 0),
     ("a test program cut short by SIGTERM to its process group", test_program, signal.SIGTERM, -signal.SIGTERM),
 )

@@ -14,7 +14,8 @@ them (show_logs).
 Nothing of the desktop outlives the script, however it ends. Each process it starts is killed by the
 kernel when the script ends (PR_SET_PDEATHSIG; the signal comes when the thread that started the
 process ends, so the scripts start every process from their main thread). SIGTERM (a timeout, a
-cancelled job), SIGINT and SIGHUP end the desktop, folder and all, before they end the script. Nothing
+cancelled job), SIGINT and SIGHUP end the desktop, folder and all, before they end the script; where
+the script is killed outright (SIGKILL), a watcher in a session of its own removes the folder. Nothing
 is left in /tmp by a server that is killed: the X server listens in the abstract name space alone
 (no socket file in /tmp/.X11-unix) and the session bus in the private folder. The programs of the
 desktop never reach a session bus other than the one it starts, not the user's and not one libdbus
@@ -42,6 +43,25 @@ POLL_S = 0.05
 ENDING_SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 PR_SET_PDEATHSIG = 1
 LIBC = ctypes.CDLL(None, use_errno=True)
+# Removes the private folder (its argument) once the script has ended, however it ends: it waits for
+# the end of a pipe that only the script holds. It leaves the process that starts it at once and
+# runs in a session of its own, no child of the script's, which a test runner at its limit would
+# kill with the script. A server killed with the script may still write in the folder for a moment:
+# the removal is tried again until the folder is gone, for at most a minute.
+FOLDER_WATCHER = """
+import os, shutil, sys, time
+if os.fork():
+    os._exit(0)
+os.setsid()
+while os.read(0, 4096):
+    pass
+deadline = time.monotonic() + 60
+while True:
+    shutil.rmtree(sys.argv[1], ignore_errors=True)
+    if not os.path.lexists(sys.argv[1]) or time.monotonic() > deadline:
+        break
+    time.sleep(0.02)
+"""
 
 
 class Failure(Exception):
@@ -98,9 +118,16 @@ class PrivateDesktop:
         self.logs = []
         self.closed = False
         self.folder = None
+        self.holding = None
         self.handlers = {number: signal.signal(number, self.end_on_signal) for number in ENDING_SIGNALS}
         try:
             self.folder = tempfile.mkdtemp(prefix=prefix)
+            watched, self.holding = os.pipe()
+            try:
+                subprocess.run([sys.executable, "-c", FOLDER_WATCHER, self.folder], stdin=watched,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=wait)
+            finally:
+                os.close(watched)
             for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
                 environment.pop(variable, None)
             for variable in FOLDERS:
@@ -134,6 +161,9 @@ class PrivateDesktop:
         self.logs = []
         if self.folder is not None:
             shutil.rmtree(self.folder, ignore_errors=True)
+        if self.holding is not None:
+            os.close(self.holding)
+            self.holding = None
         for number, handler in self.handlers.items():
             signal.signal(number, handler)
 
