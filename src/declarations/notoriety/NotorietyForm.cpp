@@ -17,13 +17,6 @@ ControlRow picture(const QString& name, const QString& file, const QRect& twips,
     return row;
 }
 
-ControlRow arrow(const QString& name, const QString& file, QPoint at, const QString& parent = {})
-{
-    ControlRow row = picture(name, file, QRect(at, QSize(480, 480)), parent);
-    row.hand = true;
-    return row;
-}
-
 // A caption the window shows like a tooltip of its own: red on yellow in a single border, hidden
 // until the pointer comes over its picture.
 ControlRow hint(const QString& name, const QString& text, const QRect& twips, const QString& parent = {})
@@ -74,7 +67,7 @@ QList<ControlRow> frontTop(const QString& banner)
         picture(QStringLiteral("Image5"), banner, { 900, 120, 6315, 645 }),
         basis,
         rule,
-        arrow(QStringLiteral("imgFuoco"), QStringLiteral("fuoco.svg"), { 7320, 240 }),
+        notorietyArrow(QStringLiteral("imgFuoco"), QStringLiteral("fuoco.svg"), { 7320, 240 }),
         hint(QStringLiteral("lblSpazio"), QStringLiteral("Mostra Spazio Ufficio Ricevente"), { 5460, 240, 1815, 495 }),
     };
 }
@@ -86,7 +79,7 @@ QList<ControlRow> officeSide()
     ControlRow side { QStringLiteral("picRetro"), ControlKind::Panel, QRect(0, 0, 8055, 6255) };
     side.background = Qt::black;
     side.visible = false;
-    ControlRow backArrow = arrow(
+    ControlRow backArrow = notorietyArrow(
         QStringLiteral("Image3"), QStringLiteral("indietro-ufficio.svg"), { 7260, 240 }, QStringLiteral("picRetro"));
     backArrow.toolTip = QStringLiteral(" Indietro ");
     ControlRow frame { QStringLiteral("shpBack"), ControlKind::Shape, QRect(7140, 180, 735, 675) };
@@ -135,6 +128,13 @@ QList<ControlRow> officeSide()
 }
 
 } // namespace
+
+ControlRow notorietyArrow(const QString& name, const QString& file, QPoint at, const QString& parent)
+{
+    ControlRow row = picture(name, file, QRect(at, QSize(480, 480)), parent);
+    row.hand = true;
+    return row;
+}
 
 DeclarationDescription notorietyDeclaration(const NotorietyForm& form)
 {

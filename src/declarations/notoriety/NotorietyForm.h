@@ -24,4 +24,7 @@ struct NotorietyForm {
 // The bold labels of the notoriety sheets and their forms' own rows.
 inline const FontSpec NotorietyLabelFont { QStringLiteral("MS Sans Serif"), 8.25, true };
 
+// An arrow of the notoriety pictures that turns a page or a side: 480 twips square, under the hand.
+ControlRow notorietyArrow(const QString& name, const QString& file, QPoint at, const QString& parent = {});
+
 DeclarationDescription notorietyDeclaration(const NotorietyForm& form);

@@ -48,9 +48,7 @@ ControlRow list(const QString& name, const QRect& twips)
 
 ControlRow pageArrow(const QString& name, const QString& picture, QPoint at, const QString& tip)
 {
-    ControlRow row { name, ControlKind::Image, QRect(at, QSize(480, 480)) };
-    row.picture = QStringLiteral(":/notoriety/") + picture;
-    row.hand = true;
+    ControlRow row = notorietyArrow(name, picture, at);
     row.toolTip = tip;
     return row;
 }
