@@ -67,9 +67,7 @@ int RegisterSlice::answeringEntryByScan(std::string_view name, std::string_view 
     int beginning = -1;
     for (int index = 0; index < static_cast<int>(m_entries.size()); ++index) {
         const MunicipalityEntry& entry = m_entries[index];
-        const bool provinceFits = entry.provinceCode == province;
-        const bool nameFits = entry.normalisedName.substr(0, asked) == name;
-        if (provinceFits && nameFits) {
+        if (entry.provinceCode == province && entry.normalisedName.substr(0, asked) == name) {
             beginning = index;
             if (entry.normalisedName == name) {
                 whole = index;
