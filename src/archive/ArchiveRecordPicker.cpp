@@ -323,3 +323,5 @@ void ArchiveRecordPicker::printRecordList()
             failure);
     }
 }
+
+#include "moc_ArchiveRecordPicker.cpp"

@@ -888,3 +888,5 @@ void ArchiveWindow::connectFeedback()
     onMouse(m_controls[QStringLiteral("imgLibri")], { .click = [this] { gleamOnRequest(); } });
     onMouse(m_controls[QStringLiteral("Image2")], { .click = [this] { gleamOnRequest(); } });
 }
+
+#include "moc_ArchiveWindow.cpp"

@@ -142,3 +142,5 @@ bool RecordListWindow::copyToTarget(const RubricaRecord& record, qint64 number)
     target->showListedRecord(record, number);
     return true;
 }
+
+#include "moc_RecordListWindow.cpp"

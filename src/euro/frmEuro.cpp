@@ -385,3 +385,5 @@ void frmEuro::inform(const QString& text, const QString& subject)
 {
     messages().show(text, MessageCode::OkInformation, programTitle(subject));
 }
+
+#include "moc_frmEuro.cpp"

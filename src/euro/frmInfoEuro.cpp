@@ -157,3 +157,5 @@ void frmInfoEuro::formUnload()
 {
     windows().show(QStringLiteral("frmEuro"));
 }
+
+#include "moc_frmInfoEuro.cpp"

@@ -425,3 +425,5 @@ void LegislationWindow::copyText()
         messages().show(notCopiedMessage, MessageCode::OkExclamation, programTitle());
     }
 }
+
+#include "moc_LegislationWindow.cpp"

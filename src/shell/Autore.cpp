@@ -70,3 +70,5 @@ void Autore::formUnload()
     // One of the two is always open: the start screen comes back, fresh, with its banner restarted.
     windows().show(u"frmVernubo3"_s);
 }
+
+#include "moc_Autore.cpp"

@@ -82,3 +82,5 @@ void frmInfoVNB::OpenWebPage()
 {
     services().browser.open(webAddress());
 }
+
+#include "moc_frmInfoVNB.cpp"

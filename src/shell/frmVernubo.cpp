@@ -496,3 +496,5 @@ void frmVernubo::formUnload()
         m_endProgram();
     }
 }
+
+#include "moc_frmVernubo.cpp"

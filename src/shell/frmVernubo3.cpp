@@ -212,3 +212,5 @@ void frmVernubo3::formUnload()
         m_endProgram();
     }
 }
+
+#include "moc_frmVernubo3.cpp"

@@ -19,3 +19,5 @@ bool FindCode::copyToTarget(const RubricaRecord& record, qint64)
         record.trimmed(RubricaRecord::LuogoNasc));
     return true;
 }
+
+#include "moc_FindCode.cpp"

@@ -468,3 +468,5 @@ void frmBrimol::importPerson(const QString& surname, const QString& name, const 
     label("lblRisulta")->setText(QString());
     announceImport(this, surname, name);
 }
+
+#include "moc_frmBrimol.cpp"

@@ -146,3 +146,5 @@ void CoveringPanel::handOnFocus(QWidget* focus)
         next->setFocus(Qt::OtherFocusReason);
     }
 }
+
+#include "moc_CoveringPanel.cpp"

@@ -71,3 +71,5 @@ void IconAboveCaption::paint()
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
+
+#include "moc_IconAboveCaption.cpp"

@@ -325,3 +325,5 @@ void CaptionBar::reset()
         }
     }
 }
+
+#include "moc_PictureButton.cpp"

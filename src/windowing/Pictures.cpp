@@ -155,3 +155,5 @@ void ShapeOutline::paintEvent(QPaintEvent*)
         painter.drawLine(area.bottomLeft(), area.topRight());
     }
 }
+
+#include "moc_Pictures.cpp"

@@ -361,3 +361,5 @@ void VernuboWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+#include "moc_VernuboWindow.cpp"

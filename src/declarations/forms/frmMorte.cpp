@@ -171,3 +171,5 @@ DeclarationDescription frmMorte()
         { QStringLiteral("² Indicare il rapporto di parentela del/la deceduto/a con il dichiarante.") }, 0);
     return form;
 }
+
+#include "moc_frmMorteWindow.cpp"

@@ -37,3 +37,5 @@ void CommerciWindow::turnToSecondPage()
         number->setFocus();
     }
 }
+
+#include "moc_CommerciWindow.cpp"

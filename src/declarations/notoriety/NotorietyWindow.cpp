@@ -133,3 +133,5 @@ void NotorietyWindow::backgroundMoved(QWidget* over)
     m_stampHint->hide();
     m_backFrame->hide();
 }
+
+#include "moc_NotorietyWindow.cpp"

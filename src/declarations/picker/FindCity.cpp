@@ -48,3 +48,5 @@ bool FindCity::copyToTarget(const RubricaRecord& record, qint64)
     }
     return m_target->importPerson(importedTexts(*m_caller, record));
 }
+
+#include "moc_FindCity.cpp"

@@ -444,3 +444,5 @@ void DeclarationWindow::picGuida_Click()
 {
     sendF1();
 }
+
+#include "moc_DeclarationWindow.cpp"
