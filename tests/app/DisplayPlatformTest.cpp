@@ -692,16 +692,39 @@ std::pair<sockaddr_un, socklen_t> xServerSocket(const QByteArray& number)
     return { address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size())) };
 }
 
+// A name of the abstract name space, held for as long as the returned socket is open, or -1 where
+// another process holds it. Nothing of it is left on the disk.
+int heldAbstractName(const QByteArray& name)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+    const int held = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::bind(held, reinterpret_cast<const sockaddr*>(&address),
+            socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size())))
+        != 0) {
+        ::close(held);
+        return -1;
+    }
+    return held;
+}
+
 // An X server of the test's own on a display number nobody uses, in the abstract name space where an X
 // client looks first, and on TCP on this machine's loopback address. It answers the connections in turn
 // as it is told: an empty answer closes the connection at once; any other is sent once the connection
 // setup has come, and the connection is kept as long as the server. Once it has taken its last
-// connection, it takes no more.
+// connection, it takes no more. Its display number stays its own until it is destroyed, so that no
+// other test program running beside this one (the other build's suite) puts a server of its own where
+// this one has gone.
 class ScriptedXServer {
 public:
     explicit ScriptedXServer(QByteArrayList answers)
     {
         for (int number = 6100; number < 6200 && m_listening < 0; ++number) {
+            const int reserved = heldAbstractName("vernubo-test-x-display-" + QByteArray::number(number));
+            if (reserved < 0) {
+                continue;
+            }
             const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             const auto [address, length] = xServerSocket(QByteArray::number(number));
             const int overTcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -715,10 +738,12 @@ public:
                 && ::listen(overTcp, 8) == 0) {
                 m_listening = listening;
                 m_overTcp = overTcp;
+                m_reserved = reserved;
                 m_number = QByteArray::number(number);
             } else {
                 ::close(listening);
                 ::close(overTcp);
+                ::close(reserved);
             }
         }
         if (m_listening >= 0) {
@@ -737,6 +762,9 @@ public:
         }
         for (const int connection : m_answered) {
             ::close(connection);
+        }
+        if (m_reserved >= 0) {
+            ::close(m_reserved);
         }
     }
     ScriptedXServer(const ScriptedXServer&) = delete;
@@ -815,6 +843,7 @@ private:
 
     int m_listening = -1;
     int m_overTcp = -1;
+    int m_reserved = -1;
     std::vector<int> m_answered;
     QByteArray m_number;
     QByteArrayList m_requests;
