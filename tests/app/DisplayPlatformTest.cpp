@@ -682,27 +682,28 @@ TEST(DisplayPlatformTest, TheXAuthorisationIsReadAndChosenAsTheXClientLibraryDoe
 
 namespace {
 
+// The address of `name` in the abstract name space.
+std::pair<sockaddr_un, socklen_t> abstractAddress(const QByteArray& name)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+    return { address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size())) };
+}
+
 // The socket of the X server of display `number` in the abstract name space, where an X client looks first.
 std::pair<sockaddr_un, socklen_t> xServerSocket(const QByteArray& number)
 {
-    const QByteArray path = "/tmp/.X11-unix/X" + number;
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
-    return { address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size())) };
+    return abstractAddress("/tmp/.X11-unix/X" + number);
 }
 
 // A name of the abstract name space, held for as long as the returned socket is open, or -1 where
 // another process holds it. Nothing of it is left on the disk.
 int heldAbstractName(const QByteArray& name)
 {
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+    const auto [address, length] = abstractAddress(name);
     const int held = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (::bind(held, reinterpret_cast<const sockaddr*>(&address),
-            socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size())))
-        != 0) {
+    if (::bind(held, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         ::close(held);
         return -1;
     }
