@@ -212,21 +212,22 @@ TEST(InputGuard, APasteLongerThanTheBoxsLimitIsRefusedWholeWithABeep)
                 const auto box = pasteGuardedBox(list, limit);
                 ASSERT_EQ(box->line()->text(), QStringLiteral("ab"));
                 const qsizetype room = box->line()->maxLength() - 2;
+                const int beep = refusalIsTold(way) ? 1 : 0;
                 ASSERT_EQ(room, limit > 0 ? 4 : 32765);
 
                 // One character too many: Qt would keep its head and drop the rest without a word.
                 userPaste(box->widget.get(), QString(room + 1, u'x'), way);
-                EXPECT_EQ(box->beeps, 1);
+                EXPECT_EQ(box->beeps, beep);
                 EXPECT_EQ(box->line()->text(), QStringLiteral("ab"));
 
                 // A megabyte, the same.
                 userPaste(box->widget.get(), QString(1 << 20, u'x'), way);
-                EXPECT_EQ(box->beeps, 2);
+                EXPECT_EQ(box->beeps, 2 * beep);
                 EXPECT_EQ(box->line()->text(), QStringLiteral("ab"));
 
                 // Exactly as much as the box holds goes in whole.
                 userPaste(box->widget.get(), QString(room, u'y'), way);
-                EXPECT_EQ(box->beeps, 2);
+                EXPECT_EQ(box->beeps, 2 * beep);
                 EXPECT_EQ(box->line()->text().size(), box->line()->maxLength());
             }
         }
@@ -251,23 +252,30 @@ TEST(InputGuard, APasteRuleRefusesThePasteWholeAndNothingElse)
         for (const PasteWay way : ways) {
             SCOPED_TRACE(std::string(list ? "editable list" : "line edit") + ", " + nameOf(way));
             const auto box = pasteGuardedBox(list, 0);
+            // What the rule was asked where it says why it refuses.
             QStringList judged;
-            onPaste(box->widget.get(), [&judged](const QString& pasted) {
-                judged.append(pasted);
+            onPaste(box->widget.get(), [&judged](const QString& pasted, RuleUse use) {
+                if (use == RuleUse::Entering) {
+                    judged.append(pasted);
+                }
                 return !pasted.contains(QChar(0x3A9));
             });
             userPaste(box->widget.get(), QStringLiteral("cd Ω ef"), way);
             EXPECT_EQ(box->line()->text(), QStringLiteral("ab"));
             userPaste(box->widget.get(), QStringLiteral("cd"), way);
             EXPECT_EQ(box->line()->text().size(), 4);
-            EXPECT_EQ(judged, QStringList({ QStringLiteral("cd Ω ef"), QStringLiteral("cd") }));
+            // A drag the rule refuses is refused as it moves, silently, and never dropped.
+            const QStringList asked = refusalIsTold(way)
+                ? QStringList({ QStringLiteral("cd Ω ef"), QStringLiteral("cd") })
+                : QStringList({ QStringLiteral("cd") });
+            EXPECT_EQ(judged, asked);
             EXPECT_EQ(box->beeps, 0); // the rule says why itself
 
             // What the program writes, and what is typed, is no paste.
             box->line()->setText(QStringLiteral("Ω"));
             QTest::keyClicks(box->widget.get(), QStringLiteral("x"));
             EXPECT_EQ(box->line()->text(), QStringLiteral("Ωx"));
-            EXPECT_EQ(judged.size(), 2);
+            EXPECT_EQ(judged, asked);
         }
     }
 }
@@ -289,19 +297,20 @@ TEST(InputGuard, AMultiLineBoxRefusesAPasteOrAKeyPastItsLimitWithABeepAndTakesWh
             box.setFocus();
             QTest::keyClicks(&box, QStringLiteral("ab"));
             const qsizetype room = (limit > 0 ? limit : multiLineBoxLimit) - 2;
+            const int beep = refusalIsTold(way) ? 1 : 0;
 
             // One character too many, and a megabyte: refused whole, laid out never.
             userPaste(&box, words.left(room + 1), way);
-            EXPECT_EQ(beeps, 1);
+            EXPECT_EQ(beeps, beep);
             EXPECT_EQ(typedText(&box), QStringLiteral("ab"));
             userPaste(&box, words.repeated(15), way);
-            EXPECT_EQ(beeps, 2);
+            EXPECT_EQ(beeps, 2 * beep);
             EXPECT_EQ(typedText(&box), QStringLiteral("ab"));
 
             // Exactly as much as the box holds goes in whole, a line break counting one.
             const QString fitting = words.left(room - 1) + u'\n';
             userPaste(&box, fitting, way);
-            EXPECT_EQ(beeps, 2);
+            EXPECT_EQ(beeps, 2 * beep);
             EXPECT_EQ(typedText(&box).size(), room + 2);
 
             // Full, it takes no typed character nor line break; over a selection it does.
@@ -309,17 +318,17 @@ TEST(InputGuard, AMultiLineBoxRefusesAPasteOrAKeyPastItsLimitWithABeepAndTakesWh
             QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
             QTest::keyClick(&box, Qt::Key_Z);
             QTest::keyClick(&box, Qt::Key_Return);
-            EXPECT_EQ(beeps, 4);
+            EXPECT_EQ(beeps, 2 * beep + 2);
             EXPECT_EQ(typedText(&box), full);
             QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
             QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
             QTest::keyClick(&box, Qt::Key_Z);
-            EXPECT_EQ(beeps, 4);
+            EXPECT_EQ(beeps, 2 * beep + 2);
             EXPECT_EQ(typedText(&box), full.chopped(1) + u'z');
             QTest::keyClick(&box, Qt::Key_Backspace);
             QTest::keyClick(&box, Qt::Key_Return);
             EXPECT_EQ(typedText(&box), full.chopped(1) + u'\n');
-            EXPECT_EQ(beeps, 4);
+            EXPECT_EQ(beeps, 2 * beep + 2);
         }
     }
 }
@@ -434,7 +443,7 @@ TEST(InputGuard, EveryRoadPutsInOnlyWhatTheBoxTakesAndNothingPastItsLimit)
                 userPaste(box->widget.get(), c.given, way);
                 EXPECT_EQ(shortened(inputText(box->widget.get())),
                     shortened(qobject_cast<QPlainTextEdit*>(box->widget.get()) ? c.multiLine : c.line));
-                EXPECT_EQ(box->beeps, c.beeps);
+                EXPECT_EQ(box->beeps, refusalIsTold(way) ? c.beeps : 0);
             }
         }
     }
@@ -528,9 +537,11 @@ std::unique_ptr<PasteGuardedBox> droppedOnBox(const char* kind)
     guardInput(
         box->widget.get(), [](const QString& text) { return windows1252::canHold(text); },
         [counted] { ++counted->beeps; });
-    onKeyPress(box->widget.get(), [counted](int code) {
+    onKeyPress(box->widget.get(), [counted](int code, RuleUse use) {
         if (code == '#') {
-            ++counted->beeps;
+            if (use == RuleUse::Entering) {
+                ++counted->beeps;
+            }
             return 0;
         }
         return code;
@@ -544,7 +555,8 @@ std::unique_ptr<PasteGuardedBox> droppedOnBox(const char* kind)
 
 // A text dragged from another program, copied or moved: the program that began the drag is told
 // that the drop was taken only where the box took it, so that a move source never deletes a text the
-// box refused; Ctrl+Z then takes back the drop alone, the typing before it staying.
+// box refused, which is refused as the drag moves over the box and so never dropped, silently; Ctrl+Z
+// then takes back the drop alone, the typing before it staying.
 TEST(InputGuard, ADropIsToldTakenOnlyWhereTheBoxTookItAndUndoTakesBackTheDropAlone)
 {
     struct Case {
@@ -570,7 +582,7 @@ TEST(InputGuard, ADropIsToldTakenOnlyWhereTheBoxTookItAndUndoTakesBackTheDropAlo
                 EXPECT_EQ(answer.taken, taken);
                 EXPECT_EQ(answer.action, taken ? action : Qt::IgnoreAction);
                 EXPECT_EQ(inputText(box->widget.get()), taken ? c.cleaned : QStringLiteral("xy"));
-                EXPECT_EQ(box->beeps, taken ? 0 : 1);
+                EXPECT_EQ(box->beeps, 0);
 
                 QWidget* typing = lineBoxOf(box->widget.get()) ? lineBoxOf(box->widget.get()) : box->widget.get();
                 undo(typing);
@@ -578,4 +590,122 @@ TEST(InputGuard, ADropIsToldTakenOnlyWhereTheBoxTookItAndUndoTakesBackTheDropAlo
             }
         }
     }
+}
+
+namespace {
+
+// The box's answer to a drag, as the window system passes it on to the program the drag began in.
+DropAnswer answerOf(const QDropEvent& event)
+{
+    return { event.isAccepted(), event.isAccepted() ? event.dropAction() : Qt::IgnoreAction };
+}
+
+} // namespace
+
+// A text dragged over a box is judged as it enters and at every move as its drop would be (the limit,
+// the key rules, the box's own rule on the text it would then hold), and refused there, so that the
+// pointer shows the refusal and the program it is dragged from hears of it before any drop; all of
+// it silently, however often the pointer moves. A drop is judged again, and refused as a paste is,
+// saying why; a text the box takes goes in at the drop.
+TEST(InputGuard, ADraggedTextIsJudgedSilentlyAtEveryMoveAsItsDropWouldBe)
+{
+    struct Case {
+        const char* what;
+        QString dragged;
+        QString cleaned; // what the box holds after the drop, after the "xy" typed; none where refused
+    };
+    const Case cases[] = {
+        { "a text the box takes", QStringLiteral("AB"), QStringLiteral("xyAB") },
+        { "a text the box takes once cleaned", QStringLiteral("A\tB\x01"), QStringLiteral("xyA B") },
+        { "a character outside Windows-1252", QStringLiteral("A") + QChar(0x15D) + u'B', QString() },
+        { "a text past the box's length", QString(29, u'z'), QString() },
+        { "a text past the width the box's own rule keeps to", QStringLiteral("ABCDEFG"), QString() },
+        { "a character the box's key rule refuses", QStringLiteral("A#B"), QString() },
+    };
+    for (const char* kind : kinds) {
+        for (const Qt::DropAction action : { Qt::CopyAction, Qt::MoveAction }) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(
+                    std::string(kind) + ", " + (action == Qt::CopyAction ? "copied" : "moved") + ", " + c.what);
+                // As the archive guards its fields: the code page and a width of eight characters
+                // judged on the whole text, a key rule besides, each refusal beeping.
+                const auto box = emptyGuardedBox(kind);
+                PasteGuardedBox* counted = box.get();
+                guardInput(
+                    box->widget.get(),
+                    [](const QString& text) { return windows1252::canHold(text) && text.size() <= 8; },
+                    [counted] { ++counted->beeps; });
+                onKeyPress(box->widget.get(), [counted](int code, RuleUse use) {
+                    if (code != '#') {
+                        return code;
+                    }
+                    if (use == RuleUse::Entering) {
+                        ++counted->beeps;
+                    }
+                    return 0;
+                });
+                QWidget* surface = surfaceOf(box->widget.get());
+                QTest::keyClicks(lineBoxOf(box->widget.get()) ? lineBoxOf(box->widget.get()) : box->widget.get(),
+                    QStringLiteral("xy"));
+                const bool taken = !c.cleaned.isNull();
+                const DropAnswer told = taken ? DropAnswer { true, action } : DropAnswer {};
+                const std::unique_ptr<QMimeData> data(textData(c.dragged)());
+
+                // In at the left edge, then along the box, as a hand moves the pointer.
+                QDragEnterEvent enter(QPoint(1, surface->height() / 2), action, data.get(), Qt::LeftButton, {});
+                QApplication::sendEvent(surface, &enter);
+                EXPECT_EQ(answerOf(enter).action, told.action);
+                for (int step = 1; step <= 5; ++step) {
+                    const QPoint at(surface->width() * step / 6, surface->height() / 2);
+                    QDragMoveEvent move(at, action, data.get(), Qt::LeftButton, {});
+                    QApplication::sendEvent(surface, &move);
+                    const DropAnswer answer = answerOf(move);
+                    EXPECT_EQ(answer.taken, told.taken) << "move " << step;
+                    EXPECT_EQ(answer.action, told.action) << "move " << step;
+                }
+                EXPECT_EQ(box->beeps, 0);
+                EXPECT_EQ(inputText(box->widget.get()), QStringLiteral("xy"));
+
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(surface, &leave);
+
+                // Judged again at the drop: a drag taken as it moved whose text is then another.
+                const std::unique_ptr<QMimeData> changing(textData(QStringLiteral("AB"))());
+                QDragEnterEvent again(surface->rect().center(), action, changing.get(), Qt::LeftButton, {});
+                QApplication::sendEvent(surface, &again);
+                ASSERT_TRUE(again.isAccepted());
+                changing->setText(c.dragged);
+                QDropEvent drop(surface->rect().center(), action, changing.get(), Qt::LeftButton, {});
+                QApplication::sendEvent(surface, &drop);
+                const DropAnswer dropped = answerOf(drop);
+                EXPECT_EQ(dropped.taken, told.taken);
+                EXPECT_EQ(dropped.action, told.action);
+                EXPECT_EQ(inputText(box->widget.get()), taken ? c.cleaned : QStringLiteral("xy"));
+                EXPECT_EQ(box->beeps, taken ? 0 : 1);
+            }
+        }
+    }
+}
+
+// The key rules judge a text dragged over a box without a word, and a typed key or a pasted text as
+// they always did: the rule hears which, and says why and acts only for what comes in.
+TEST(InputGuard, KeyRulesSayWhyForATypedKeyOrAPasteAndNothingForADrag)
+{
+    QLineEdit box;
+    QList<RuleUse> heard;
+    onKeyPress(&box, [&heard](int code, RuleUse use) {
+        heard.append(use);
+        return code == '#' ? 0 : code;
+    });
+    EXPECT_FALSE(typedByKeyRules(&box, QStringLiteral("a#b#"), RuleUse::Judging));
+    EXPECT_EQ(heard, QList<RuleUse>({ RuleUse::Judging, RuleUse::Judging }));
+    heard.clear();
+    EXPECT_FALSE(typedByKeyRules(&box, QStringLiteral("a#b#")));
+    EXPECT_EQ(heard, QList<RuleUse>({ RuleUse::Entering, RuleUse::Entering }));
+    heard.clear();
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("a#"));
+    EXPECT_EQ(heard, QList<RuleUse>({ RuleUse::Entering, RuleUse::Entering }));
+    EXPECT_EQ(box.text(), QStringLiteral("a"));
 }
