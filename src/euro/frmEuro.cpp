@@ -284,13 +284,15 @@ void frmEuro::buildPanels()
         // first character a key could not type, with its message: pasted, "1.000" would be one lira,
         // not a thousand. A pasted line break or tab arrives as a blank (the other control characters
         // are left out before), which no key of an amount types.
-        onKeyPress(side->entry, [this, side, verdictOf](int code) {
+        onKeyPress(side->entry, [this, side, verdictOf](int code, RuleUse use) {
             const KeyVerdict verdict = verdictOf(code);
             if (verdict.action == KeyVerdict::Action::Refuse) {
-                inform(verdict.message, verdict.subject);
+                if (use == RuleUse::Entering) {
+                    inform(verdict.message, verdict.subject);
+                }
                 return 0;
             }
-            if (verdict.action == KeyVerdict::Action::Convert) {
+            if (verdict.action == KeyVerdict::Action::Convert && use == RuleUse::Entering) {
                 convert(*side);
             }
             return code;
@@ -332,8 +334,7 @@ void frmEuro::convert(const ConverterPanel& panel)
 {
     const ConversionOutcome outcome = convertEntry(panel.conversion, panel.entry->text(), m_separator);
     if (outcome.refusal != Refusal::None) {
-        messages().show(
-            refusalText(panel.conversion, outcome.refusal), MessageCode::OkInformation, refusalTitle());
+        messages().show(refusalText(panel.conversion, outcome.refusal), MessageCode::OkInformation, refusalTitle());
         panel.entry->setFocus();
         return;
     }

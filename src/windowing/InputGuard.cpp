@@ -121,6 +121,12 @@ void goBackTo(QWidget* input, const QString& accepted)
 
 } // namespace
 
+bool guardAccepts(const QWidget* input, const QString& text)
+{
+    const InputGuardState* state = stateOf(input);
+    return !state || state->accepts(text);
+}
+
 bool refusedWhile(QWidget* input, const std::function<void()>& change)
 {
     const InputGuardState* state = stateOf(input);

@@ -27,6 +27,10 @@ void acceptWrittenText(QWidget* input);
 // what was read.
 void acceptShownText(QWidget* input);
 
+// Whether the input's rule (guardInput) takes the text as the input's whole text, judged silently:
+// nothing is refused, nothing beeps. True for an input without a rule.
+bool guardAccepts(const QWidget* input, const QString& text);
+
 // Runs a change of the input and says whether the input's rule (guardInput) refused it: the input is
 // then back at the text it held before. False for an input without a rule.
 bool refusedWhile(QWidget* input, const std::function<void()>& change);

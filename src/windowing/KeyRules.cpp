@@ -102,7 +102,7 @@ public:
         if (key->matches(QKeySequence::Paste)) {
             return false;
         }
-        const int result = m_rule(code);
+        const int result = m_rule(code, RuleUse::Entering);
         if (result == code) {
             return false;
         }
@@ -112,8 +112,8 @@ public:
         return true;
     }
 
-    // What the rule answers for a key of that code.
-    int judge(int code) const { return m_rule(code); }
+    // What the rule answers for a key of that code, asked for the use given.
+    int judge(int code, RuleUse use) const { return m_rule(code, use); }
 
     // Whether an answer other than the key's own code types that character: it does where it is one.
     static bool typesAnother(int result) { return result >= 32; }
@@ -130,7 +130,7 @@ void onKeyPress(QWidget* input, KeyRule rule)
     target->installEventFilter(new KeyRuleFilter(target, std::move(rule)));
 }
 
-bool typedByKeyRules(QWidget* input, const QString& text)
+bool typedByKeyRules(QWidget* input, const QString& text, RuleUse use)
 {
     // The rule installed last sees a key first, and a key it drops, or types as another character,
     // goes no further.
@@ -150,7 +150,7 @@ bool typedByKeyRules(QWidget* input, const QString& text)
     for (const QChar c : text) {
         const int code = characterCode(c);
         for (const KeyRuleFilter* rule : rules) {
-            const int result = rule->judge(code);
+            const int result = rule->judge(code, use);
             if (result == code) {
                 continue;
             }

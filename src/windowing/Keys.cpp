@@ -95,8 +95,8 @@ void forwardKeysToText(QComboBox* box)
 
 void enterMovesOn(QWidget* input)
 {
-    onKeyPress(input, [input](int code) {
-        if (code == 13) {
+    onKeyPress(input, [input](int code, RuleUse use) {
+        if (code == 13 && use == RuleUse::Entering) {
             QTimer::singleShot(0, input, [input] {
                 if (QWidget* window = input->window()) {
                     // The window moves the focus as Tab would.
@@ -123,7 +123,7 @@ void escapeCloses(QWidget* window)
 
 void capitalsOnly(QWidget* input)
 {
-    onKeyPress(input, [](int code) {
+    onKeyPress(input, [](int code, RuleUse) {
         if (code >= 'a' && code <= 'z') {
             return code - 32;
         }

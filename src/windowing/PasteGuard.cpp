@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <optional>
 
 bool isPasteAction(const QAction* action)
@@ -89,7 +90,7 @@ public:
 
     void watchKeysOf(QComboBox* list) { list->installEventFilter(this); }
 
-    std::function<bool(const QString&)> rule;
+    std::function<bool(const QString&, RuleUse)> rule;
     int multiLineLimit = multiLineBoxLimit;
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -102,8 +103,11 @@ public:
             // boxes too: a drag that carries nothing, or no text, goes no further.
             auto* drag = static_cast<QDropEvent*>(event);
             if (!textIn(drag->mimeData())) {
-                drag->setDropAction(Qt::IgnoreAction);
-                drag->ignore();
+                refuse(*drag);
+                return true;
+            }
+            if (type != QEvent::Drop && !isReadOnly() && !takesDragged(*drag)) {
+                refuse(*drag);
                 return true;
             }
         }
@@ -188,7 +192,7 @@ public:
             m_tooLong();
             return false;
         }
-        return typedByKeyRules(box(), entered) && (!rule || rule(entered));
+        return typedByKeyRules(box(), entered) && (!rule || rule(entered, RuleUse::Entering));
     }
 
 private:
@@ -199,6 +203,37 @@ private:
     {
         const auto* source = qobject_cast<const QWidget*>(drop.source());
         return source && (source == box() || box()->isAncestorOf(source));
+    }
+
+    // Whether a text dragged over the box would go in where it is dropped there, judged as its drop
+    // would be, the box's own rule on the text it would then hold included, and silently: nothing is
+    // said however often the pointer moves.
+    bool takesDragged(const QDropEvent& drag) const
+    {
+        const bool moved = fromThisBox(drag) && drag.dropAction() == Qt::MoveAction;
+        const QString entered = enteredText(box(), drag.mimeData()->text());
+        return fits(entered.size(), moved ? selectedLength() : 0) && typedByKeyRules(box(), entered, RuleUse::Judging)
+            && (!rule || rule(entered, RuleUse::Judging)) && guardAccepts(m_input, textAfterDrop(drag, entered, moved));
+    }
+
+    // The box's text once the dragged text went in where the pointer is, as the box's own drop puts
+    // it: in place of the selection only where the box's own text is moved.
+    QString textAfterDrop(const QDropEvent& drag, const QString& entered, bool moved) const
+    {
+        const QPoint at = drag.position().toPoint();
+        qsizetype place = m_line ? m_line->cursorPositionAt(at) : m_plain->cursorForPosition(at).position();
+        QString text = inputText(m_input);
+        const qsizetype length = moved ? selectedLength() : 0;
+        if (length > 0) {
+            const qsizetype start = m_line ? m_line->selectionStart() : m_plain->textCursor().selectionStart();
+            text.remove(start, length);
+            if (place > start + length) {
+                place -= length;
+            } else if (place > start) {
+                place = start;
+            }
+        }
+        return text.insert(std::min(place, text.size()), entered);
     }
 
     // A drop refused is answered so: the program that began the drag keeps what it dragged, a move
@@ -418,7 +453,7 @@ void setLengthLimit(QWidget* input, int limit)
     }
 }
 
-void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts)
+void onPaste(QWidget* input, std::function<bool(const QString& pasted, RuleUse use)> accepts)
 {
     if (PasteGuard* guard = pasteGuardOf(input)) {
         guard->rule = std::move(accepts);

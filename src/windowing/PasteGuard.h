@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowing/KeyRules.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -31,7 +33,13 @@ constexpr int multiLineBoxLimit = 65535;
 // committed by an input method goes in as enteredText makes it, and is judged as such. A drop refused
 // by any of these, or taken back by the box's own rule (guardInput: a character its code page cannot
 // hold), is answered as refused (Qt::IgnoreAction), so that the program the text was dragged from
-// keeps it, a move included. A paste or a drop from elsewhere that goes in is a step of the box's undo
+// keeps it, a move included. A dragged text is judged already as it enters and moves over the box,
+// as its drop would be (the text the box would then hold by its own rule, the dragged text put in
+// where the pointer is, over the selection only where the box's own text is moved), but silently
+// (RuleUse::Judging): a text the box would refuse is refused there (Qt::IgnoreAction), so that the
+// pointer shows the refusal and the program the text is dragged from is told so, whatever its
+// window system passes on of the drop itself; nothing is said or beeped, there or at the release.
+// A paste or a drop from elsewhere that goes in is a step of the box's undo
 // of its own, as the box's own paste is, whether it was cleaned or not: Ctrl+Z takes it back alone.
 // A paste or a drop with no data, or with data that hold no text
 // (an image), puts nothing in and says nothing. The control table guards every such box it builds;
@@ -56,5 +64,6 @@ void setLengthLimit(QWidget* input, int limit);
 bool isPasteAction(const QAction* action);
 
 // A rule a pasted text must also pass, beyond the box's key rules, which judge it already: it gets
-// the whole text and says why when it refuses it. The box must be guarded already.
-void onPaste(QWidget* input, std::function<bool(const QString& pasted)> accepts);
+// the whole text and says why when it refuses a text Entering, nothing when it is only Judging (a
+// text dragged over the box). The box must be guarded already.
+void onPaste(QWidget* input, std::function<bool(const QString& pasted, RuleUse use)> accepts);

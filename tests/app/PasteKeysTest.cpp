@@ -61,10 +61,20 @@ Outcome outcomeOf(QWidget* box, const ScriptedMessageBoxes& said)
     return { inputText(box), messages, said.beeps() };
 }
 
+// What a paste the given way leaves where the other ways leave `expected`, in a box emptied before it:
+// a dragged text refused (the box left empty) is refused as it moves over the box, and says nothing.
+Outcome pastedBy(PasteWay way, const Outcome& expected)
+{
+    if (refusalIsTold(way) || !expected.text.isEmpty()) {
+        return expected;
+    }
+    return { expected.text, {}, 0 };
+}
+
 // Pastes the text into the window's box every way a user can paste here, each time into the emptied
-// box of a window opened afresh, and hands what each paste left to `check`.
+// box of a window opened afresh, and hands what each paste left, with the way, to `check`.
 void pasteEveryWay(TestServices& t, const char* window, const char* box, const QString& pasted,
-    const std::function<void(const Outcome&)>& check)
+    const std::function<void(const Outcome&, PasteWay)>& check)
 {
     for (const PasteWay way : everyPasteWay) {
         if (!canPaste(way)) {
@@ -76,7 +86,7 @@ void pasteEveryWay(TestServices& t, const char* window, const char* box, const Q
         clearInput(found);
         t.messages.clear();
         userPaste(found, pasted, way);
-        check(outcomeOf(found, t.messages));
+        check(outcomeOf(found, t.messages), way);
         t.windows.closeAll();
         QApplication::processEvents();
     }
@@ -87,7 +97,7 @@ void pasteEveryWay(TestServices& t, const char* window, const char* box, const Q
 // Every box whose keys a rule judges (digits only, province letters, capitals) takes Ctrl+V as X
 // sends it, with its control character, as Shift+Insert and its menu's "Incolla" do, and so a drop,
 // the middle button and a screen reader's insertion, text contents and value: the same text goes in,
-// or the same rule refuses it with the same message or beep.
+// or the same rule refuses it with the same message or beep (a drag, silently, as it moves).
 TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
 {
     const QString twoDigitsOfTheDay
@@ -136,8 +146,8 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
     registerAllWindows(t.windows, [] {});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pasted.toStdString());
-        pasteEveryWay(
-            t, row.window, row.box, row.pasted, [&row](const Outcome& outcome) { EXPECT_EQ(outcome, row.expected); });
+        pasteEveryWay(t, row.window, row.box, row.pasted,
+            [&row](const Outcome& outcome, PasteWay way) { EXPECT_EQ(outcome, pastedBy(way, row.expected)); });
     }
 }
 
@@ -285,7 +295,8 @@ QString terminalLine()
 // Every road into a box of a window (the keys that paste, the menu, a drop, the middle button, a
 // screen reader's insertion, text contents and value) puts in what the box takes: a line box no line
 // break and no control character, a multi-line box its line breaks and no other control character,
-// and no more than its limit, a longer text refused whole with one beep.
+// and no more than its limit, a longer text refused whole with one beep (a drag, silently, as it
+// moves).
 TEST(PasteKeys, EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes)
 {
     struct Row {
@@ -316,11 +327,12 @@ TEST(PasteKeys, EveryRoadIntoAWindowsBoxPutsInOnlyWhatTheBoxTakes)
     registerAllWindows(t.windows, [] {});
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.kind) + ", " + row.pasted.left(20).toStdString());
-        pasteEveryWay(t, row.window, row.box, row.pasted, [&row](const Outcome& outcome) {
-            EXPECT_EQ(outcome.text.left(60), row.expected.text.left(60));
-            EXPECT_EQ(outcome.text.size(), row.expected.text.size());
-            EXPECT_EQ(outcome.messages, row.expected.messages);
-            EXPECT_EQ(outcome.beeps, row.expected.beeps);
+        pasteEveryWay(t, row.window, row.box, row.pasted, [&row](const Outcome& outcome, PasteWay way) {
+            const Outcome expected = pastedBy(way, row.expected);
+            EXPECT_EQ(outcome.text.left(60), expected.text.left(60));
+            EXPECT_EQ(outcome.text.size(), expected.text.size());
+            EXPECT_EQ(outcome.messages, expected.messages);
+            EXPECT_EQ(outcome.beeps, expected.beeps);
         });
     }
 }

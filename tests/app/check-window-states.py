@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Runs the window-state test program on a desktop of its own, as a user's desktop asks of it.
+"""Runs the window-state test program on a desktop of its own, as a user's desktop asks of it; on X,
+the test program of texts dragged from another program too (DraggedFromAnotherProgramTest.cpp).
 
 wayland: a private X server (Xvfb) with weston on it, through weston's X11 back end, which gives
 weston a seat (a keyboard and a pointer) and so its desktop's own key bindings; the program runs on

@@ -26,8 +26,8 @@
 
 namespace {
 
-const QStringList FreeTextOrder = names({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
-    "txtProv", "txtCAP", "txtVia", "txtNum", "txtCodFisc", "txtQua", "txtOggi" });
+const QStringList FreeTextOrder = names({ "txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv",
+    "txtCAP", "txtVia", "txtNum", "txtCodFisc", "txtQua", "txtOggi" });
 
 struct WindowCase {
     const char* name;
@@ -631,6 +631,8 @@ TEST_F(DeclarationWindowTest, TheBodyTakesAPasteUpToItsLimitAndRefusesALongerOne
     const QString tenMegabytes = words.repeated(146);
     for (const PasteWay way : { PasteWay::Menu, PasteWay::CtrlV, PasteWay::Keys, PasteWay::Drop }) {
         SCOPED_TRACE(nameOf(way));
+        // A drag too long is refused as it moves over the body, without a beep.
+        const int beep = refusalIsTold(way) ? 1 : 0;
         DeclarationWindow* window = open(QStringLiteral("frmGenerica"));
         auto* body = qobject_cast<QPlainTextEdit*>(window->controls()[QStringLiteral("txtCodFisc")]);
         ASSERT_NE(body, nullptr);
@@ -640,18 +642,18 @@ TEST_F(DeclarationWindowTest, TheBodyTakesAPasteUpToItsLimitAndRefusesALongerOne
         t.messages.clear();
         userPaste(body, tenMegabytes, way);
         EXPECT_EQ(typedText(body), opening);
-        EXPECT_EQ(t.messages.beeps(), 1);
+        EXPECT_EQ(t.messages.beeps(), beep);
         userPaste(body, words.left(65536), way);
         EXPECT_EQ(typedText(body), opening);
-        EXPECT_EQ(t.messages.beeps(), 2);
+        EXPECT_EQ(t.messages.beeps(), 2 * beep);
 
         body->clear();
         userPaste(body, full, way);
         EXPECT_EQ(typedText(body), full);
-        EXPECT_EQ(t.messages.beeps(), 2);
+        EXPECT_EQ(t.messages.beeps(), 2 * beep);
         QTest::keyClick(body, Qt::Key_Return);
         EXPECT_EQ(typedText(body), full);
-        EXPECT_EQ(t.messages.beeps(), 3);
+        EXPECT_EQ(t.messages.beeps(), 2 * beep + 1);
         window->close();
     }
 }

@@ -414,7 +414,8 @@ TEST_F(ConverterTest, PastedTextsGoThroughTheKeyRulesAndGroupedEuroAreRefused)
         // The lire box: a point is refused however it comes, and a refused paste leaves the box empty.
         { "Text2", Way::Menu, QStringLiteral("1.000"), wholeNumbers, QString(), empty },
         { "Text2", Way::Keys, QStringLiteral("1.000"), wholeNumbers, QString(), empty },
-        { "Text2", Way::Drop, QStringLiteral("1.000"), wholeNumbers, QString(), empty },
+        // Dragged, it is refused as it moves over the box, where the pointer says so and nothing else.
+        { "Text2", Way::Drop, QStringLiteral("1.000"), QString(), QString(), empty },
         { "Text2", Way::Typed, QStringLiteral("1.000"), wholeNumbers, QStringLiteral("1000"),
             QStringLiteral("0,52 Euro.") },
         { "Text2", Way::Menu, QStringLiteral("1000"), QString(), QStringLiteral("1000"), QStringLiteral("0,52 Euro.") },

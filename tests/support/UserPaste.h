@@ -79,6 +79,14 @@ inline bool canPaste(PasteWay way)
     return way != PasteWay::MiddleClick || QApplication::clipboard()->supportsSelection();
 }
 
+// Whether a paste the given way that the box refuses is told by the box's message or beep: a dragged
+// text the box refuses is refused as it moves over the box, where the pointer shows the refusal and
+// nothing is said, and is never dropped.
+inline bool refusalIsTold(PasteWay way)
+{
+    return way != PasteWay::Drop;
+}
+
 // The line box a paste goes into: the box, or an editable list's text.
 inline QLineEdit* lineBoxOf(QWidget* input)
 {
