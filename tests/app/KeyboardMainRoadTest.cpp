@@ -33,7 +33,6 @@ void type(const QString& text)
     QApplication::processEvents();
 }
 
-
 RubricaRecord person(const QList<std::pair<RubricaRecord::Field, const char*>>& fields)
 {
     RubricaRecord record;

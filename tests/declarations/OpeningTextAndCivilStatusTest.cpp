@@ -72,9 +72,10 @@ const QList<OpeningCase> Cases = {
         RedditoIntroduction, RedditoHint },
 };
 
-const QStringList FactTabOrder = { QStringLiteral("txtCognome"), QStringLiteral("txtNome"), QStringLiteral("txtLuogoNasc"),
-    QStringLiteral("txtDataNasc"), QStringLiteral("txtCitta"), QStringLiteral("txtProv"), QStringLiteral("txtCAP"),
-    QStringLiteral("txtVia"), QStringLiteral("txtNum"), Fact, QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
+const QStringList FactTabOrder = { QStringLiteral("txtCognome"), QStringLiteral("txtNome"),
+    QStringLiteral("txtLuogoNasc"), QStringLiteral("txtDataNasc"), QStringLiteral("txtCitta"),
+    QStringLiteral("txtProv"), QStringLiteral("txtCAP"), QStringLiteral("txtVia"), QStringLiteral("txtNum"), Fact,
+    QStringLiteral("txtQua"), QStringLiteral("txtOggi") };
 
 class OpeningTextAndCivilStatus : public ::testing::Test {
 protected:

@@ -399,8 +399,8 @@ TEST_F(PictureButtonTest, AHeldKeyPressesOnceAndTheBoxItOpensTakesNoneOfItsRepea
                 QList<MessageAnswer> answers;
                 QObject::connect(button, &QAbstractButton::clicked, button, [&] {
                     ++commands;
-                    const auto box = makeMessageBox(
-                        QStringLiteral("Domanda?"), MessageCode::YesNoQuestion, QStringLiteral("Vernubo 3.0"), button->window());
+                    const auto box = makeMessageBox(QStringLiteral("Domanda?"), MessageCode::YesNoQuestion,
+                        QStringLiteral("Vernubo 3.0"), button->window());
                     QMessageBox* waiting = box.get();
                     QTimer::singleShot(0, waiting, [&, waiting] {
                         held.goOn();

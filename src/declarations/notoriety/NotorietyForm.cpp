@@ -102,12 +102,14 @@ QList<ControlRow> officeSide()
             sheet::Yellow, Qt::AlignHCenter | Qt::AlignTop),
         picture(QStringLiteral("Image4"), QStringLiteral("attestazione.svg"), { 660, 1800, 6735, 1035 },
             QStringLiteral("picRetro")),
-        officeLabel(QStringLiteral("Label41"), QStringLiteral("Luogo e data."), { 660, 3000, 1200, 195 }, sheet::Yellow),
+        officeLabel(
+            QStringLiteral("Label41"), QStringLiteral("Luogo e data."), { 660, 3000, 1200, 195 }, sheet::Yellow),
         picture(QStringLiteral("Image1"), QStringLiteral("bollo.svg"), { 675, 3375, 2205, 2610 },
             QStringLiteral("picRetro")),
         hint(QStringLiteral("lblBollo"), QStringLiteral("Marca da bollo da lire 20.000 (annullata con timbro Ufficio)"),
             { 2340, 4275, 1755, 855 }, QStringLiteral("picRetro")),
-        officeLabel(QStringLiteral("Label32"), QStringLiteral("IL FUNZIONARIO"), { 5580, 3060, 1515, 195 }, sheet::Yellow),
+        officeLabel(
+            QStringLiteral("Label32"), QStringLiteral("IL FUNZIONARIO"), { 5580, 3060, 1515, 195 }, sheet::Yellow),
     };
     const struct {
         const char* line;

@@ -251,8 +251,7 @@ void DeclarationWindow::applyInputRules(const QList<ControlRow>& rows)
         // The program's texts are Windows-1252, as the archive's are: a character it cannot hold is
         // refused as it is typed or pasted, rather than printed as something else.
         guardInput(
-            widget, [](const QString& text) { return windows1252::canHold(text); },
-            [this] { messages().beep(); });
+            widget, [](const QString& text) { return windows1252::canHold(text); }, [this] { messages().beep(); });
         if (m_description.maxLengths.contains(row.name)) {
             setLengthLimit(widget, m_description.maxLengths.value(row.name));
         }
