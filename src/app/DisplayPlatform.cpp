@@ -314,7 +314,22 @@ QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandS
     return noStart("è stato scelto Wayland ma " + waylandCause(wayland, waylandSocket));
 }
 
-QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice)
+QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QString& message)
+{
+    // Qt 6.4's own words: its X platform's warning (qxcbconnection_basic.cpp), and the fatal message of
+    // QGuiApplication where no platform of its list could be made, whatever the cause (a plugin that
+    // could not be loaded or created, or none found of that name).
+    if (type == QtFatalMsg) {
+        return QtPlatformReport::PlatformFailed;
+    }
+    if (type == QtWarningMsg && qstrcmp(category, "qt.qpa.xcb") == 0
+        && message.startsWith(QLatin1String("could not connect to display"))) {
+        return QtPlatformReport::XConnectionRefused;
+    }
+    return QtPlatformReport::Other;
+}
+
+QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice, bool xRefused)
 {
     // Qt tries the platforms it is given in turn, and fails only where every one of them failed: X among
     // them where Qt has a display, and either the platform chosen for it names X, or it takes Qt's own
@@ -322,37 +337,46 @@ QByteArray platformFailedMessage(const DisplayEnvironment& environment, const Pl
     const QByteArrayList tried = platformEntries(choice.platform.isEmpty() ? environment.qtPlatform : choice.platform);
     const bool xTried = !choice.xGivenUp && !environment.x11Display.isEmpty()
         && (tried.isEmpty() || std::any_of(tried.begin(), tried.end(), namesX));
-    return noStart(xTried ? xServerOf(environment.x11Display) + " non ha accettato la connessione"
-                          : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
+    return noStart(xTried && xRefused ? xServerOf(environment.x11Display) + " non ha accettato la connessione"
+                                      : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
 }
 
 namespace {
 
-// The sentence the program ends with where Qt cannot open its platform; empty where none is caught.
-QByteArray caughtFailure;
+// The start the program catches Qt's failure for, set while a PlatformFailureCatch lives.
+DisplayEnvironment caughtEnvironment;
+PlatformChoice caughtChoice;
+// Whether Qt's X platform has said that the X server turned its connection away.
+bool xRefusedQt = false;
 QtMessageHandler previousHandler = nullptr;
 
 void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg) {
-        previousHandler(type, context, message);
-        return;
+    switch (qtPlatformReport(type, context.category, message)) {
+    case QtPlatformReport::XConnectionRefused:
+        xRefusedQt = true;
+        break;
+    case QtPlatformReport::PlatformFailed:
+        std::fputs(platformFailedMessage(caughtEnvironment, caughtChoice, xRefusedQt).constData(), stderr);
+        std::fflush(stderr);
+        ::_exit(EXIT_FAILURE);
+    case QtPlatformReport::Other:
+        break;
     }
-    std::fputs(caughtFailure.constData(), stderr);
-    std::fflush(stderr);
-    ::_exit(EXIT_FAILURE);
+    previousHandler(type, context, message);
 }
 
 } // namespace
 
-PlatformFailureCatch::PlatformFailureCatch(const QByteArray& failure)
+PlatformFailureCatch::PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice)
 {
-    caughtFailure = failure;
+    caughtEnvironment = environment;
+    caughtChoice = choice;
+    xRefusedQt = false;
     previousHandler = qInstallMessageHandler(sayWhyQtCannotStart);
 }
 
 PlatformFailureCatch::~PlatformFailureCatch()
 {
     qInstallMessageHandler(previousHandler);
-    caughtFailure.clear();
 }

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -102,19 +104,37 @@ QByteArray cannotStartMessage(
     const QByteArray& display, XServerState x, WaylandState wayland, const QByteArray& waylandSocket = {});
 // The same where the user chose Wayland alone.
 QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandSocket = {});
+// What Qt 6.4 reports among its messages as it fails to open its platform (qtPlatformReport).
+enum class QtPlatformReport {
+    Other, // any other message, which goes where it went
+    // Qt's X platform could not open its display: libxcb had no answer but a refusal from the X server
+    // ("could not connect to display :N", a warning), given before the fatal message.
+    XConnectionRefused,
+    // No platform of Qt's list could be opened (its fatal message, whatever the cause: a plugin that
+    // cannot be loaded, for a library it alone needs, or none found at all; its X platform's refusal).
+    PlatformFailed,
+};
+
+// What Qt 6.4's message of `type`, of the logging category `category`, with the text `message`, reports
+// of its platform. The one place that knows Qt's words, to be read again on a Qt upgrade.
+QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QString& message);
+
 // The same where Qt could not open the platform `choice` gives it in `environment`, for a cause the
-// program could not foresee (an X server that turns away the XDM-AUTHORIZATION-1 the X client library
-// sends, which only the library can cipher; a server whose last client slot another client took since):
-// the X server's display is named where Qt tried X.
-QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice);
+// program could not foresee: the X server's display is named only where Qt tried X and its X platform
+// reported that the server turned the connection away (`xRefused`: an X server that turns away the
+// XDM-AUTHORIZATION-1 the X client library sends, which only the library can cipher; a server whose
+// last client slot another client took since). Otherwise the graphical system could not be opened (a
+// platform plugin that cannot be loaded, for a library it alone needs, or none found at all).
+QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice, bool xRefused);
 
 // While it lives, Qt's fatal message, which Qt gives where it cannot open its platform as the application
-// is made, ends the program with status 1 and `failure` on its standard error (platformFailedMessage) in
-// place of Qt's words and abort; Qt's other messages go where they went. Made before the application,
-// and ended once the application is made, so that a later fatal message keeps its meaning.
+// is made, ends the program with status 1 and the program's sentence on its standard error
+// (platformFailedMessage, for `environment` and `choice`) in place of Qt's words and abort; Qt's other
+// messages go where they went. Made before the application, and ended once the application is made, so
+// that a later fatal message keeps its meaning.
 class PlatformFailureCatch {
 public:
-    explicit PlatformFailureCatch(const QByteArray& failure);
+    PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice);
     ~PlatformFailureCatch();
     PlatformFailureCatch(const PlatformFailureCatch&) = delete;
     PlatformFailureCatch& operator=(const PlatformFailureCatch&) = delete;

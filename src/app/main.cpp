@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     int argumentCount = static_cast<int>(pointers.size()) - 1;
     keepWindowsExposedWhileFramesAreLate();
     // Where Qt cannot open the platform after all, the program says so as it does where it foresaw it.
-    std::optional<PlatformFailureCatch> catching(std::in_place, platformFailedMessage(environment, choice));
+    std::optional<PlatformFailureCatch> catching(std::in_place, environment, choice);
     QApplication app(argumentCount, pointers.data());
     catching.reset();
     if (asked >= 0) {

@@ -503,20 +503,52 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
         { waylandChosenMessage(forbidden, "/tmp/compositor/socket"),
             "Vernubo: è stato scelto Wayland ma la cartella /tmp/compositor del desktop Wayland non è accessibile a "
             "questo utente: il programma non può essere avviato.\n" },
-        // Qt could not open the platform it was given, X among it or not.
-        { platformFailedMessage({ "", ":1", "wayland-0" }, { "xcb;wayland" }),
+        // Qt could not open the platform it was given, X among it or not: the X server is named only where
+        // Qt's X platform said it turned the connection away.
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "xcb;wayland" }, true),
             "Vernubo: il server X del display :1 non ha accettato la connessione: il programma non può essere "
             "avviato.\n" },
-        { platformFailedMessage({ "wayland;XCB:nograb", ":1" }, {}),
+        { platformFailedMessage({ "wayland;XCB:nograb", ":1" }, {}, true),
             "Vernubo: il server X del display :1 non ha accettato la connessione: il programma non può essere "
             "avviato.\n" },
-        { platformFailedMessage({ "", ":1", "wayland-0" }, { "wayland", true }),
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "xcb;wayland" }, false),
             "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
-        { platformFailedMessage({ "eglfs", ":1" }, {}),
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "wayland", true }, true),
+            "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
+        { platformFailedMessage({ "eglfs", ":1" }, {}, true),
             "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.message, c.sentence);
+    }
+}
+
+// Qt 6.4's messages as it fails to open its platform are told apart by their words: its X platform's
+// refusal from the fatal message that follows it, and both from what else it says meanwhile.
+TEST(DisplayPlatformTest, QtsReportsOfItsPlatformAreToldApart)
+{
+    struct Case {
+        QtMsgType type;
+        const char* category;
+        const char* message;
+        QtPlatformReport report;
+    };
+    const Case cases[] = {
+        { QtWarningMsg, "qt.qpa.xcb", "could not connect to display :1", QtPlatformReport::XConnectionRefused },
+        { QtInfoMsg, "qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
+            QtPlatformReport::Other },
+        { QtWarningMsg, "qt.qpa.plugin", "Could not find the Qt platform plugin \"xcb\" in \"\"",
+            QtPlatformReport::Other },
+        { QtFatalMsg, "default",
+            "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+            "application may fix this problem.",
+            QtPlatformReport::PlatformFailed },
+        { QtWarningMsg, "default", "could not connect to display :1", QtPlatformReport::Other },
+        { QtWarningMsg, "qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)", QtPlatformReport::Other },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(qtPlatformReport(c.type, c.category, QString::fromUtf8(c.message)), c.report);
     }
 }
 
@@ -1148,6 +1180,13 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
     QTemporaryDir noWayland; // a runtime folder with a socket left by a compositor that is gone
     QTemporaryDir home; // the programs' home, and the X authorisations
     QTemporaryDir closed; // a runtime folder closed to the user
+    // A library that Qt's X platform alone needs, broken: the platform's plugin cannot be loaded.
+    QTemporaryDir broken;
+    const std::pair brokenLibraries(QStringLiteral("LD_LIBRARY_PATH"), broken.path());
+    if (!broken.isValid()
+        || writtenFile(broken.filePath(QStringLiteral("libxcb-icccm.so.4")), "not a library").isEmpty()) {
+        GTEST_SKIP() << "no temporary folder";
+    }
     if (x.display().isEmpty() || guarded.display().isEmpty() || oneSlotLeft.display().isEmpty()
         || noSlotLeft.display().isEmpty() || !wayland.running() || bus.address().isEmpty() || !noWayland.isValid()
         || !home.isValid() || !closed.isValid()) {
@@ -1185,7 +1224,8 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         QStringList arguments;
         QByteArray errors; // empty: the start screen is shown
         QList<std::pair<QString, QString>> more = {}; // other variables
-        bool qtFailed = false; // Qt and the X library may have said why before the program
+        // Where Qt failed after the program's check: what Qt says before the program's sentence.
+        QByteArray qtSaid = {};
     };
     using enum XServerState;
     const WaylandState noCompositor = WaylandState::Absent;
@@ -1260,7 +1300,11 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         { "an X server with no client slot left", full, Wayland::None, true, none,
             cannotStartMessage(full.toLatin1(), Refuses, noCompositor) },
         { "an XDM-AUTHORIZATION-1 the X server refuses, before the right cookie", answering, Wayland::None, true, none,
-            platformFailedMessage({ {}, answeringName }, { "xcb" }), { authority(ciphered) }, true },
+            platformFailedMessage({ {}, answeringName }, { "xcb" }, true), { authority(ciphered) },
+            "could not connect to display " + answeringName },
+        { "an X server that answers, and an X platform of Qt's that cannot be loaded", answering, Wayland::None, true,
+            none, platformFailedMessage({ {}, answeringName }, { "xcb" }, false),
+            { authority(rightCookie), brokenLibraries }, "Could not load the Qt platform plugin \"xcb\"" },
     };
     QList<ProgramStart> starts;
     for (const Case& c : cases) {
@@ -1303,8 +1347,10 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             }
         } else {
             EXPECT_EQ(run.status, EXIT_FAILURE) << run.errors.toStdString();
-            if (c.qtFailed) {
+            if (!c.qtSaid.isEmpty()) {
                 EXPECT_TRUE(run.errors.endsWith(c.errors)) << run.errors.toStdString();
+                const qsizetype said = run.errors.indexOf(c.qtSaid);
+                EXPECT_TRUE(said >= 0 && said < run.errors.size() - c.errors.size()) << run.errors.toStdString();
             } else {
                 EXPECT_EQ(run.errors, c.errors);
             }
