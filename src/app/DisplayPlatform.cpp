@@ -1,12 +1,16 @@
 #include "app/DisplayPlatform.h"
+#include "app/ServerSocket.h"
 
 #include <QString>
 #include <QtGlobal>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -245,28 +249,105 @@ bool sessionBusWithoutDisplay(const QByteArray& busAddress, const QByteArray& ru
         && S_ISSOCK(status.st_mode);
 }
 
-WaylandState waylandState(const QByteArray& path)
+namespace {
+
+quint32 little32(const QByteArray& bytes, qsizetype at)
 {
-    // The connection is made at once where a compositor listens, and is closed again unused.
-    switch (unixSocketConnection(path, xServerWait)) {
+    return quint32(uchar(bytes[at])) | quint32(uchar(bytes[at + 1])) << 8 | quint32(uchar(bytes[at + 2])) << 16
+        | quint32(uchar(bytes[at + 3])) << 24;
+}
+
+QByteArray little32(quint32 value)
+{
+    const char bytes[4]
+        = { char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff), char((value >> 24) & 0xff) };
+    return QByteArray(bytes, 4);
+}
+
+} // namespace
+
+WaylandState waylandState(const QByteArray& path, std::chrono::milliseconds wait)
+{
+    const SocketClock::time_point deadline = SocketClock::now() + wait;
+    const auto [opened, socket] = unixConnection(path, false, deadline);
+    switch (opened) {
     case SocketConnection::Made:
-    case SocketConnection::Unanswered:
-        return WaylandState::Listens;
+        break;
+    case SocketConnection::Unanswered: // a stopped compositor whose queue of connections is full
+        return WaylandState::Silent;
     case SocketConnection::Forbidden:
         return WaylandState::Forbidden;
     case SocketConnection::Refused:
+        return WaylandState::Absent;
+    }
+    // The wire protocol, in the machine's order of bytes (little-endian here): each message is the id of its
+    // object, then its size in bytes (header included) above its opcode, then its arguments. The display
+    // is object 1; its request sync (opcode 0) makes the callback of the new id 2, whose event done (opcode
+    // 0) the compositor sends once it has dealt with all before it, followed by the display's delete_id.
+    constexpr quint32 display = 1;
+    constexpr quint32 callback = 2;
+    constexpr qsizetype header = 8;
+    const QByteArray sync = little32(display) + little32(quint32(header + 4) << 16 | 0) + little32(callback);
+    switch (sentBy(socket.descriptor(), sync, deadline)) {
+    case Sending::Late:
+        return WaylandState::Silent;
+    case Sending::Closed:
+        return WaylandState::Closed;
+    case Sending::Sent:
         break;
     }
-    return WaylandState::Absent;
+    QByteArray received;
+    for (;;) {
+        while (received.size() >= header) {
+            const quint32 object = little32(received, 0);
+            const quint32 sizeAndOpcode = little32(received, 4);
+            const qsizetype size = qsizetype(sizeAndOpcode >> 16);
+            // A message shorter than its header is none a compositor sends: whatever serves the socket
+            // answered, and Qt is left to judge it.
+            if (size < header || (object == callback && (sizeAndOpcode & 0xffff) == 0)) {
+                // What the compositor sent with it (the delete_id) is read before the connection is closed,
+                // which the compositor then takes for a client that left.
+                char rest[256];
+                while (::recv(socket.descriptor(), rest, sizeof rest, MSG_DONTWAIT) > 0) { }
+                ::shutdown(socket.descriptor(), SHUT_RDWR);
+                return WaylandState::Listens;
+            }
+            if (received.size() < size) {
+                break;
+            }
+            received.remove(0, size);
+        }
+        if (!readyBy(socket.descriptor(), POLLIN, deadline)) {
+            return WaylandState::Silent;
+        }
+        char buffer[256];
+        const ssize_t count = ::recv(socket.descriptor(), buffer, sizeof buffer, 0);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (count <= 0) {
+            return WaylandState::Closed;
+        }
+        received.append(buffer, count);
+    }
 }
 
 namespace {
 
 QByteArray waylandCause(WaylandState wayland, const QByteArray& socket)
 {
-    return wayland == WaylandState::Forbidden
-        ? "la cartella " + folderOf(socket) + " del desktop Wayland non è accessibile a questo utente"
-        : QByteArrayLiteral("non c'è un desktop Wayland");
+    switch (wayland) {
+    case WaylandState::Forbidden:
+        return "la cartella " + folderOf(socket) + " del desktop Wayland non è accessibile a questo utente";
+    case WaylandState::Silent:
+        return QByteArrayLiteral("il desktop Wayland non risponde");
+    case WaylandState::Closed:
+        return QByteArrayLiteral("il desktop Wayland ha chiuso la connessione");
+    case WaylandState::Listens: // never a cause
+    case WaylandState::Absent:
+        break;
+    }
+    return QByteArrayLiteral("non c'è un desktop Wayland");
 }
 
 QByteArray noStart(const QByteArray& cause)
@@ -285,9 +366,9 @@ QByteArray cannotStartMessage(
     const QByteArray& display, XServerState x, WaylandState wayland, const QByteArray& waylandSocket)
 {
     if (display.isEmpty()) {
-        return noStart(wayland == WaylandState::Forbidden
-                ? "non c'è un server X e " + waylandCause(wayland, waylandSocket)
-                : QByteArrayLiteral("non c'è né un server X né un desktop Wayland"));
+        return noStart(wayland == WaylandState::Absent || wayland == WaylandState::Listens
+                ? QByteArrayLiteral("non c'è né un server X né un desktop Wayland")
+                : "non c'è un server X e " + waylandCause(wayland, waylandSocket));
     }
     const QByteArray server = xServerOf(display);
     QByteArray xCause;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <chrono>
 #include <functional>
 
 // What the environment and the command line say about the window systems at hand.
@@ -27,9 +28,11 @@ struct DisplayEnvironment {
 
 // Whether a Wayland compositor can be reached at a socket.
 enum class WaylandState {
-    Listens,
+    Listens, // it answers
     Absent, // nothing listens there: no socket, or one left behind by a compositor that is gone
     Forbidden, // the folder of the socket, or the socket, is closed to this user
+    Silent, // it took the connection and said nothing (a stopped or hung compositor)
+    Closed, // it took the connection and closed it before it answered
 };
 
 // What the X server a display names does when a client opens a connection to it.
@@ -89,9 +92,13 @@ QByteArrayList qtArguments(
 // (a name with no runtime folder).
 QByteArray waylandSocket(const DisplayEnvironment& environment);
 
-// Whether a compositor can be reached on the Unix socket at `path`: a file that is no socket, or a
-// socket left behind by a compositor that is gone, is no Wayland.
-WaylandState waylandState(const QByteArray& path);
+// Whether a compositor answers on the Unix socket at `path` within `wait`: a file that is no socket, or a
+// socket left behind by a compositor that is gone, is no Wayland; a compositor that takes the connection
+// and never answers (a stopped or hung one) would keep Qt waiting for ever, showing nothing, and one that
+// closes it would end Qt: it is asked a round trip, as a Wayland client's first (wl_display.sync, whose
+// callback's done event answers it), within the deadline an X server has, and the connection is closed
+// again once answered.
+WaylandState waylandState(const QByteArray& path, std::chrono::milliseconds wait = xServerWait);
 
 // Whether the session bus's library finds the session bus without starting one through the X display:
 // by the address `busAddress` (DBUS_SESSION_BUS_ADDRESS), or by the user's own bus socket "bus" in

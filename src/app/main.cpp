@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     const PlatformChoice choice = chosenPlatform(
         environment,
         [&asked, &xAuthority](const QByteArray& named) { return xServerState(named, xAuthority, xServerWait, &asked); },
-        waylandState);
+        [](const QByteArray& socket) { return waylandState(socket, xServerWait); });
     if (!choice.failure.isEmpty()) {
         std::fputs(choice.failure.constData(), stderr);
         return EXIT_FAILURE;

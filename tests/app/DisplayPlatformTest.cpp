@@ -207,6 +207,8 @@ public:
         m_running = m_compositor.state() == QProcess::Running && listens(socket);
     }
     bool running() const { return m_running; }
+    // Stops the compositor as a stopped or hung one is: it still takes connections, and answers none.
+    void stop() { m_compositor.signal(SIGSTOP); }
     QString runtimeFolder() const { return m_runtime.path(); }
     static QString socketName() { return QStringLiteral("wayland-0"); }
     QString socketPath() const { return m_runtime.filePath(socketName()); }
@@ -258,6 +260,124 @@ QString leftSocket(const QString& folder, const QString& name)
     ::close(descriptor);
     return QString::fromUtf8(path);
 }
+
+QByteArray little32(quint32 value)
+{
+    const char bytes[4]
+        = { char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff), char((value >> 24) & 0xff) };
+    return QByteArray(bytes, 4);
+}
+
+// A Wayland message on the wire: its object, its size above its opcode, its arguments.
+QByteArray waylandMessage(quint32 object, quint32 opcode, const QByteArray& arguments)
+{
+    return little32(object) + little32(quint32(8 + arguments.size()) << 16 | opcode) + arguments;
+}
+
+// The round trip a Wayland client asks first: the display's sync (object 1, opcode 0) for the callback 2.
+const QByteArray waylandSync = waylandMessage(1, 0, little32(2));
+// A compositor's answer to it: the callback's done, then the display's delete_id of the callback.
+const QByteArray waylandDone = waylandMessage(2, 0, little32(7)) + waylandMessage(1, 1, little32(2));
+
+// A Wayland compositor of the test's own, on the socket `wayland` in a folder of its own. It takes the
+// connections in turn as it is told: an empty answer closes it at once; any other is sent once a
+// request of 12 bytes (the round trip a client asks) has come, and the connection is then kept until
+// the client closes it, for at most half a minute. Once it has taken its last connection, it takes no
+// more; told nothing, it listens and takes none, as a stopped compositor does.
+class ScriptedCompositor {
+public:
+    explicit ScriptedCompositor(QByteArrayList answers)
+    {
+        const sockaddr_un address = unixAddress(QFile::encodeName(m_folder.filePath(QStringLiteral("wayland"))));
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_folder.isValid() && ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+            && ::listen(listening, 8) == 0) {
+            m_listening = listening;
+            m_thread = std::thread([this, answers] { serve(answers); });
+        } else {
+            ::close(listening);
+        }
+    }
+    ~ScriptedCompositor()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        if (m_listening >= 0) {
+            ::close(m_listening);
+        }
+    }
+    ScriptedCompositor(const ScriptedCompositor&) = delete;
+    ScriptedCompositor& operator=(const ScriptedCompositor&) = delete;
+
+    // Empty where the socket could not be made.
+    QString socketPath() const { return m_listening >= 0 ? m_folder.filePath(QStringLiteral("wayland")) : QString(); }
+    QString folder() const { return m_folder.path(); }
+    // What the answered clients sent, and whether each closed its connection after the answer, once the
+    // compositor has served all it was told to.
+    QByteArrayList requests()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        return m_requests;
+    }
+    QList<bool> closedByClients()
+    {
+        requests();
+        return m_closedByClients;
+    }
+
+private:
+    static bool ready(int descriptor)
+    {
+        pollfd waiting { descriptor, POLLIN, 0 };
+        return ::poll(&waiting, 1, 30000) > 0;
+    }
+
+    void serve(const QByteArrayList& answers)
+    {
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            if (!ready(m_listening)) {
+                return;
+            }
+            const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            if (i + 1 == answers.size()) {
+                ::close(std::exchange(m_listening, -1));
+            }
+            if (connection < 0) {
+                return;
+            }
+            if (answers[i].isEmpty()) {
+                ::close(connection);
+                continue;
+            }
+            QByteArray received;
+            char buffer[256];
+            while (received.size() < 12 && ready(connection)) {
+                const ssize_t count = ::recv(connection, buffer, size_t(12 - received.size()), 0);
+                if (count <= 0) {
+                    break;
+                }
+                received.append(buffer, count);
+            }
+            m_requests << received;
+            ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
+            bool closed = false;
+            while (!closed && ready(connection)) {
+                closed = ::recv(connection, buffer, sizeof buffer, 0) <= 0;
+            }
+            m_closedByClients << closed;
+            ::close(connection);
+        }
+    }
+
+    QTemporaryDir m_folder;
+    int m_listening = -1;
+    QByteArrayList m_requests;
+    QList<bool> m_closedByClients;
+    std::thread m_thread;
+};
 
 // What the program did: whether it ended and its exit status (-1 when it crashed or did not end), what
 // it printed on its standard output and on its standard error.
@@ -498,6 +618,17 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
         { cannotStartMessage({}, Absent, forbidden, socket),
             "Vernubo: non c'è un server X e la cartella /run/user/1000 del desktop Wayland non è accessibile a questo "
             "utente: il programma non può essere avviato.\n" },
+        { cannotStartMessage({}, Absent, WaylandState::Silent, socket),
+            "Vernubo: non c'è un server X e il desktop Wayland non risponde: il programma non può essere avviato.\n" },
+        { cannotStartMessage(":0", Silent, WaylandState::Silent, socket),
+            "Vernubo: il server X del display :0 non risponde e il desktop Wayland non risponde: il programma non può "
+            "essere avviato.\n" },
+        { cannotStartMessage(":1", Unauthorised, WaylandState::Closed, socket),
+            "Vernubo: il server X del display :1 rifiuta la connessione per mancanza di autorizzazione e il desktop "
+            "Wayland ha chiuso la connessione: il programma non può essere avviato.\n" },
+        { waylandChosenMessage(WaylandState::Closed, socket),
+            "Vernubo: è stato scelto Wayland ma il desktop Wayland ha chiuso la connessione: il programma non può "
+            "essere avviato.\n" },
         { waylandChosenMessage(none),
             "Vernubo: è stato scelto Wayland ma non c'è un desktop Wayland: il programma non può essere avviato.\n" },
         { waylandChosenMessage(forbidden, "/tmp/compositor/socket"),
@@ -520,6 +651,40 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.message, c.sentence);
+    }
+}
+
+// The Wayland check asks the compositor a round trip, as a Wayland client's first, within the X server's
+// deadline: one that answers it listens, and has its connection closed again; one that takes the
+// connection and says nothing (a stopped or hung one), or not all of its answer, is silent; one that
+// closes it closed it.
+TEST(DisplayPlatformTest, TheWaylandCompositorIsAskedARoundTripWithinTheDeadline)
+{
+    struct Case {
+        const char* what;
+        QByteArrayList answers;
+        WaylandState state;
+    };
+    const Case cases[] = {
+        { "the callback's done and the delete_id", { waylandDone }, WaylandState::Listens },
+        { "the callback's done alone", { waylandMessage(2, 0, little32(7)) }, WaylandState::Listens },
+        { "the delete_id before the done", { waylandMessage(1, 1, little32(2)) + waylandMessage(2, 0, little32(7)) },
+            WaylandState::Listens },
+        { "the done cut in two", { waylandDone.left(5) }, WaylandState::Silent },
+        { "a connection never taken", {}, WaylandState::Silent },
+        { "a connection closed at once", { QByteArray() }, WaylandState::Closed },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedCompositor compositor(c.answers);
+        ASSERT_FALSE(compositor.socketPath().isEmpty());
+        const QByteArray socket = QFile::encodeName(compositor.socketPath());
+        EXPECT_EQ(
+            waylandState(socket, std::chrono::milliseconds(c.state == WaylandState::Silent ? 300 : 30000)), c.state);
+        if (c.answers.size() == 1 && !c.answers[0].isEmpty()) {
+            EXPECT_EQ(compositor.requests(), QByteArrayList { waylandSync });
+            EXPECT_EQ(compositor.closedByClients(), QList<bool> { true });
+        }
     }
 }
 
@@ -1160,6 +1325,8 @@ TEST(DisplayPlatformTest, TheXServerAnswersIsSilentOrIsAbsentAndTheWaylandSocket
         GTEST_SKIP() << "no Wayland compositor (weston) or no Wayland platform of Qt here";
     }
     EXPECT_EQ(waylandState(QFile::encodeName(wayland.socketPath())), WaylandState::Listens);
+    wayland.stop();
+    EXPECT_EQ(waylandState(QFile::encodeName(wayland.socketPath())), WaylandState::Silent);
 }
 
 // The program itself, started beside a silent X server, one that refuses it, displays no X server can
@@ -1211,11 +1378,20 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             { XAuthorityLocal, hostName(), guarded.display().mid(1), "XDM-AUTHORIZATION-1",
                 QByteArray(16, '\x02') } }));
     ASSERT_FALSE(rightCookie.isEmpty() || wrongCookie.isEmpty() || ciphered.isEmpty());
+    // Compositors that take the connection and say nothing (a stopped one), or close it at once.
+    ScriptedCompositor silentAlone({});
+    ScriptedCompositor silentBesideX({});
+    ScriptedCompositor closing({ QByteArray() });
+    ScriptedCompositor closingChosen({ QByteArray() });
+    ASSERT_FALSE(silentAlone.socketPath().isEmpty() || silentBesideX.socketPath().isEmpty()
+        || closing.socketPath().isEmpty() || closingChosen.socketPath().isEmpty());
+    const auto socketOf
+        = [](const ScriptedCompositor& compositor) { return QFile::encodeName(compositor.socketPath()); };
     const TakenClientSlots allButOne(oneSlotLeft.display(), 1);
     const TakenClientSlots all(noSlotLeft.display(), 0);
     ASSERT_TRUE(allButOne.filled() && all.filled());
 
-    enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed };
+    enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed, Scripted };
     struct Case {
         const char* what;
         QString display;
@@ -1226,6 +1402,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         QList<std::pair<QString, QString>> more = {}; // other variables
         // Where Qt failed after the program's check: what Qt says before the program's sentence.
         QByteArray qtSaid = {};
+        ScriptedCompositor* compositor = nullptr; // Wayland::Scripted's, by its path
     };
     using enum XServerState;
     const WaylandState noCompositor = WaylandState::Absent;
@@ -1305,6 +1482,18 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         { "an X server that answers, and an X platform of Qt's that cannot be loaded", answering, Wayland::None, true,
             none, platformFailedMessage({ {}, answeringName }, { "xcb" }, false),
             { authority(rightCookie), brokenLibraries }, "Could not load the Qt platform plugin \"xcb\"" },
+        { "a Wayland compositor that does not answer, alone", {}, Wayland::Scripted, false, none,
+            cannotStartMessage({}, Absent, WaylandState::Silent, socketOf(silentAlone)), {}, {}, &silentAlone },
+        { "a Wayland compositor that does not answer, beside a silent X server", silent, Wayland::Scripted, false, none,
+            cannotStartMessage(silentName, Silent, WaylandState::Silent, socketOf(silentBesideX)), {}, {},
+            &silentBesideX },
+        { "a Wayland compositor that closes the connection, beside an X server that refuses the program", answering,
+            Wayland::Scripted, false, none,
+            cannotStartMessage(answeringName, Unauthorised, WaylandState::Closed, socketOf(closing)), {}, {},
+            &closing },
+        { "QT_QPA_PLATFORM's Wayland with a compositor that closes the connection", {}, Wayland::Scripted, false, none,
+            waylandChosenMessage(WaylandState::Closed, socketOf(closingChosen)), { platform("wayland") }, {},
+            &closingChosen },
     };
     QList<ProgramStart> starts;
     for (const Case& c : cases) {
@@ -1319,6 +1508,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             { Wayland::Missing, QStringLiteral("wayland-2") },
             { Wayland::Empty, QStringLiteral("") },
             { Wayland::Closed, {} },
+            { Wayland::Scripted, c.compositor ? c.compositor->socketPath() : QString() },
         }.at(c.wayland);
         const QString runtime = onWayland  ? wayland.runtimeFolder()
             : c.wayland == Wayland::Closed ? closed.path()
