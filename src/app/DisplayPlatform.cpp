@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -397,15 +398,23 @@ QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandS
 
 QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QString& message)
 {
-    // Qt 6.4's own words: its X platform's warning (qxcbconnection_basic.cpp), and the fatal message of
+    // Qt 6.4's own words: its X platform's warning (qxcbconnection_basic.cpp), the fatal message of
     // QGuiApplication where no platform of its list could be made, whatever the cause (a plugin that
-    // could not be loaded or created, or none found of that name).
+    // could not be loaded or created, or none found of that name), and its Wayland platform's warnings
+    // where its connection broke (qwaylanddisplay.cpp).
     if (type == QtFatalMsg) {
         return QtPlatformReport::PlatformFailed;
     }
     if (type == QtWarningMsg && qstrcmp(category, "qt.qpa.xcb") == 0
         && message.startsWith(QLatin1String("could not connect to display"))) {
         return QtPlatformReport::XConnectionRefused;
+    }
+    // QWaylandDisplay::checkError's warnings, before its _exit(1).
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection broke."))) {
+        return QtPlatformReport::WaylandClosed;
+    }
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"))) {
+        return QtPlatformReport::WaylandFailed;
     }
     return QtPlatformReport::Other;
 }
@@ -422,6 +431,13 @@ QByteArray platformFailedMessage(const DisplayEnvironment& environment, const Pl
                                       : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
 }
 
+QByteArray waylandBrokeMessage(QtPlatformReport report)
+{
+    return noStart(report == QtPlatformReport::WaylandClosed
+            ? waylandCause(WaylandState::Closed, {})
+            : QByteArrayLiteral("la connessione con il desktop Wayland si è interrotta per un errore"));
+}
+
 namespace {
 
 // The start the program catches Qt's failure for, set while a PlatformFailureCatch lives.
@@ -429,16 +445,31 @@ DisplayEnvironment caughtEnvironment;
 PlatformChoice caughtChoice;
 // Whether Qt's X platform has said that the X server turned its connection away.
 bool xRefusedQt = false;
+// Whether Qt's fatal message is still caught: until the application is made. The Wayland connection's
+// break may be found on Qt's Wayland thread.
+std::atomic<bool> fatalCaught = false;
 QtMessageHandler previousHandler = nullptr;
 
 void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    switch (qtPlatformReport(type, context.category, message)) {
+    const QtPlatformReport report = qtPlatformReport(type, context.category, message);
+    switch (report) {
     case QtPlatformReport::XConnectionRefused:
         xRefusedQt = true;
         break;
     case QtPlatformReport::PlatformFailed:
+        if (!fatalCaught) {
+            break;
+        }
         std::fputs(platformFailedMessage(caughtEnvironment, caughtChoice, xRefusedQt).constData(), stderr);
+        std::fflush(stderr);
+        ::_exit(EXIT_FAILURE);
+    case QtPlatformReport::WaylandClosed:
+    case QtPlatformReport::WaylandFailed:
+        // Qt's line first, then the program's, before Qt ends the program (on whichever thread read the
+        // connection).
+        previousHandler(type, context, message);
+        std::fputs(waylandBrokeMessage(report).constData(), stderr);
         std::fflush(stderr);
         ::_exit(EXIT_FAILURE);
     case QtPlatformReport::Other:
@@ -454,7 +485,13 @@ PlatformFailureCatch::PlatformFailureCatch(const DisplayEnvironment& environment
     caughtEnvironment = environment;
     caughtChoice = choice;
     xRefusedQt = false;
+    fatalCaught = true;
     previousHandler = qInstallMessageHandler(sayWhyQtCannotStart);
+}
+
+void PlatformFailureCatch::applicationMade()
+{
+    fatalCaught = false;
 }
 
 PlatformFailureCatch::~PlatformFailureCatch()

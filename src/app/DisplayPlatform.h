@@ -120,6 +120,12 @@ enum class QtPlatformReport {
     // No platform of Qt's list could be opened (its fatal message, whatever the cause: a plugin that
     // cannot be loaded, for a library it alone needs, or none found at all; its X platform's refusal).
     PlatformFailed,
+    // Qt's Wayland platform lost its connection: the compositor closed it ("The Wayland connection broke.
+    // Did the Wayland compositor die?", a warning), after which Qt ends the program at once with status 1,
+    // with no fatal message.
+    WaylandClosed,
+    // The same for another fault of the connection ("The Wayland connection experienced a fatal error").
+    WaylandFailed,
 };
 
 // What Qt 6.4's message of `type`, of the logging category `category`, with the text `message`, reports
@@ -134,15 +140,24 @@ QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QS
 // platform plugin that cannot be loaded, for a library it alone needs, or none found at all).
 QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice, bool xRefused);
 
+// The same where Qt's Wayland platform lost its connection as the application was made (`report`,
+// WaylandClosed or WaylandFailed): a compositor that closed it right after the program's check answered.
+QByteArray waylandBrokeMessage(QtPlatformReport report);
+
 // While it lives, Qt's fatal message, which Qt gives where it cannot open its platform as the application
 // is made, ends the program with status 1 and the program's sentence on its standard error
-// (platformFailedMessage, for `environment` and `choice`) in place of Qt's words and abort; Qt's other
-// messages go where they went. Made before the application, and ended once the application is made, so
-// that a later fatal message keeps its meaning.
+// (platformFailedMessage, for `environment` and `choice`) in place of Qt's words and abort; Qt's warning
+// that its Wayland connection broke, after which Qt ends the program itself, is followed by the program's
+// sentence (waylandBrokeMessage) before it ends; Qt's other messages go where they went. Made before the
+// application; its fatal messages are left alone once the application is made (applicationMade), so that
+// a later fatal message keeps its meaning, and the Wayland connection's break once the program has
+// started (the catch ended), since Qt's Wayland platform may find the break only after the application
+// is made.
 class PlatformFailureCatch {
 public:
     PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice);
     ~PlatformFailureCatch();
+    void applicationMade();
     PlatformFailureCatch(const PlatformFailureCatch&) = delete;
     PlatformFailureCatch& operator=(const PlatformFailureCatch&) = delete;
 };

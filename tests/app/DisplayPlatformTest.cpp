@@ -629,6 +629,11 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
         { waylandChosenMessage(WaylandState::Closed, socket),
             "Vernubo: è stato scelto Wayland ma il desktop Wayland ha chiuso la connessione: il programma non può "
             "essere avviato.\n" },
+        { waylandBrokeMessage(QtPlatformReport::WaylandClosed),
+            "Vernubo: il desktop Wayland ha chiuso la connessione: il programma non può essere avviato.\n" },
+        { waylandBrokeMessage(QtPlatformReport::WaylandFailed),
+            "Vernubo: la connessione con il desktop Wayland si è interrotta per un errore: il programma non può "
+            "essere avviato.\n" },
         { waylandChosenMessage(none),
             "Vernubo: è stato scelto Wayland ma non c'è un desktop Wayland: il programma non può essere avviato.\n" },
         { waylandChosenMessage(forbidden, "/tmp/compositor/socket"),
@@ -708,6 +713,10 @@ TEST(DisplayPlatformTest, QtsReportsOfItsPlatformAreToldApart)
             "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
             "application may fix this problem.",
             QtPlatformReport::PlatformFailed },
+        { QtWarningMsg, "default", "The Wayland connection broke. Did the Wayland compositor die?",
+            QtPlatformReport::WaylandClosed },
+        { QtWarningMsg, "default", "The Wayland connection experienced a fatal error: Protocol error",
+            QtPlatformReport::WaylandFailed },
         { QtWarningMsg, "default", "could not connect to display :1", QtPlatformReport::Other },
         { QtWarningMsg, "qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)", QtPlatformReport::Other },
     };
@@ -1383,8 +1392,11 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
     ScriptedCompositor silentBesideX({});
     ScriptedCompositor closing({ QByteArray() });
     ScriptedCompositor closingChosen({ QByteArray() });
+    // One that answers the program's check, then closes the connection Qt opens.
+    ScriptedCompositor closingOnQt({ waylandDone, QByteArray() });
     ASSERT_FALSE(silentAlone.socketPath().isEmpty() || silentBesideX.socketPath().isEmpty()
-        || closing.socketPath().isEmpty() || closingChosen.socketPath().isEmpty());
+        || closing.socketPath().isEmpty() || closingChosen.socketPath().isEmpty()
+        || closingOnQt.socketPath().isEmpty());
     const auto socketOf
         = [](const ScriptedCompositor& compositor) { return QFile::encodeName(compositor.socketPath()); };
     const TakenClientSlots allButOne(oneSlotLeft.display(), 1);
@@ -1494,6 +1506,8 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         { "QT_QPA_PLATFORM's Wayland with a compositor that closes the connection", {}, Wayland::Scripted, false, none,
             waylandChosenMessage(WaylandState::Closed, socketOf(closingChosen)), { platform("wayland") }, {},
             &closingChosen },
+        { "a Wayland compositor that answers the check and closes Qt's connection", {}, Wayland::Scripted, false, none,
+            waylandBrokeMessage(QtPlatformReport::WaylandClosed), {}, "The Wayland connection broke.", &closingOnQt },
     };
     QList<ProgramStart> starts;
     for (const Case& c : cases) {
