@@ -1,12 +1,17 @@
 #include "app/DisplayPlatform.h"
+#include "app/ServerSocket.h"
 
 #include <QString>
 #include <QtGlobal>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -245,28 +250,105 @@ bool sessionBusWithoutDisplay(const QByteArray& busAddress, const QByteArray& ru
         && S_ISSOCK(status.st_mode);
 }
 
-WaylandState waylandState(const QByteArray& path)
+namespace {
+
+quint32 little32(const QByteArray& bytes, qsizetype at)
 {
-    // The connection is made at once where a compositor listens, and is closed again unused.
-    switch (unixSocketConnection(path, xServerWait)) {
+    return quint32(uchar(bytes[at])) | quint32(uchar(bytes[at + 1])) << 8 | quint32(uchar(bytes[at + 2])) << 16
+        | quint32(uchar(bytes[at + 3])) << 24;
+}
+
+QByteArray little32(quint32 value)
+{
+    const char bytes[4]
+        = { char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff), char((value >> 24) & 0xff) };
+    return QByteArray(bytes, 4);
+}
+
+} // namespace
+
+WaylandState waylandState(const QByteArray& path, std::chrono::milliseconds wait)
+{
+    const SocketClock::time_point deadline = SocketClock::now() + wait;
+    const auto [opened, socket] = unixConnection(path, false, deadline);
+    switch (opened) {
     case SocketConnection::Made:
-    case SocketConnection::Unanswered:
-        return WaylandState::Listens;
+        break;
+    case SocketConnection::Unanswered: // a stopped compositor whose queue of connections is full
+        return WaylandState::Silent;
     case SocketConnection::Forbidden:
         return WaylandState::Forbidden;
     case SocketConnection::Refused:
+        return WaylandState::Absent;
+    }
+    // The wire protocol, in the machine's order of bytes (little-endian here): each message is the id of its
+    // object, then its size in bytes (header included) above its opcode, then its arguments. The display
+    // is object 1; its request sync (opcode 0) makes the callback of the new id 2, whose event done (opcode
+    // 0) the compositor sends once it has dealt with all before it, followed by the display's delete_id.
+    constexpr quint32 display = 1;
+    constexpr quint32 callback = 2;
+    constexpr qsizetype header = 8;
+    const QByteArray sync = little32(display) + little32(quint32(header + 4) << 16 | 0) + little32(callback);
+    switch (sentBy(socket.descriptor(), sync, deadline)) {
+    case Sending::Late:
+        return WaylandState::Silent;
+    case Sending::Closed:
+        return WaylandState::Closed;
+    case Sending::Sent:
         break;
     }
-    return WaylandState::Absent;
+    QByteArray received;
+    for (;;) {
+        while (received.size() >= header) {
+            const quint32 object = little32(received, 0);
+            const quint32 sizeAndOpcode = little32(received, 4);
+            const qsizetype size = qsizetype(sizeAndOpcode >> 16);
+            // A message shorter than its header is none a compositor sends: whatever serves the socket
+            // answered, and Qt is left to judge it.
+            if (size < header || (object == callback && (sizeAndOpcode & 0xffff) == 0)) {
+                // What the compositor sent with it (the delete_id) is read before the connection is closed,
+                // which the compositor then takes for a client that left.
+                char rest[256];
+                while (::recv(socket.descriptor(), rest, sizeof rest, MSG_DONTWAIT) > 0) { }
+                ::shutdown(socket.descriptor(), SHUT_RDWR);
+                return WaylandState::Listens;
+            }
+            if (received.size() < size) {
+                break;
+            }
+            received.remove(0, size);
+        }
+        if (!readyBy(socket.descriptor(), POLLIN, deadline)) {
+            return WaylandState::Silent;
+        }
+        char buffer[256];
+        const ssize_t count = ::recv(socket.descriptor(), buffer, sizeof buffer, 0);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (count <= 0) {
+            return WaylandState::Closed;
+        }
+        received.append(buffer, count);
+    }
 }
 
 namespace {
 
 QByteArray waylandCause(WaylandState wayland, const QByteArray& socket)
 {
-    return wayland == WaylandState::Forbidden
-        ? "la cartella " + folderOf(socket) + " del desktop Wayland non è accessibile a questo utente"
-        : QByteArrayLiteral("non c'è un desktop Wayland");
+    switch (wayland) {
+    case WaylandState::Forbidden:
+        return "la cartella " + folderOf(socket) + " del desktop Wayland non è accessibile a questo utente";
+    case WaylandState::Silent:
+        return QByteArrayLiteral("il desktop Wayland non risponde");
+    case WaylandState::Closed:
+        return QByteArrayLiteral("il desktop Wayland ha chiuso la connessione");
+    case WaylandState::Listens: // never a cause
+    case WaylandState::Absent:
+        break;
+    }
+    return QByteArrayLiteral("non c'è un desktop Wayland");
 }
 
 QByteArray noStart(const QByteArray& cause)
@@ -285,9 +367,9 @@ QByteArray cannotStartMessage(
     const QByteArray& display, XServerState x, WaylandState wayland, const QByteArray& waylandSocket)
 {
     if (display.isEmpty()) {
-        return noStart(wayland == WaylandState::Forbidden
-                ? "non c'è un server X e " + waylandCause(wayland, waylandSocket)
-                : QByteArrayLiteral("non c'è né un server X né un desktop Wayland"));
+        return noStart(wayland == WaylandState::Absent || wayland == WaylandState::Listens
+                ? QByteArrayLiteral("non c'è né un server X né un desktop Wayland")
+                : "non c'è un server X e " + waylandCause(wayland, waylandSocket));
     }
     const QByteArray server = xServerOf(display);
     QByteArray xCause;
@@ -314,7 +396,30 @@ QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandS
     return noStart("è stato scelto Wayland ma " + waylandCause(wayland, waylandSocket));
 }
 
-QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice)
+QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QString& message)
+{
+    // Qt 6.4's own words: its X platform's warning (qxcbconnection_basic.cpp), the fatal message of
+    // QGuiApplication where no platform of its list could be made, whatever the cause (a plugin that
+    // could not be loaded or created, or none found of that name), and its Wayland platform's warnings
+    // where its connection broke (qwaylanddisplay.cpp).
+    if (type == QtFatalMsg) {
+        return QtPlatformReport::PlatformFailed;
+    }
+    if (type == QtWarningMsg && qstrcmp(category, "qt.qpa.xcb") == 0
+        && message.startsWith(QLatin1String("could not connect to display"))) {
+        return QtPlatformReport::XConnectionRefused;
+    }
+    // QWaylandDisplay::checkError's warnings, before its _exit(1).
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection broke."))) {
+        return QtPlatformReport::WaylandClosed;
+    }
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"))) {
+        return QtPlatformReport::WaylandFailed;
+    }
+    return QtPlatformReport::Other;
+}
+
+QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice, bool xRefused)
 {
     // Qt tries the platforms it is given in turn, and fails only where every one of them failed: X among
     // them where Qt has a display, and either the platform chosen for it names X, or it takes Qt's own
@@ -322,37 +427,74 @@ QByteArray platformFailedMessage(const DisplayEnvironment& environment, const Pl
     const QByteArrayList tried = platformEntries(choice.platform.isEmpty() ? environment.qtPlatform : choice.platform);
     const bool xTried = !choice.xGivenUp && !environment.x11Display.isEmpty()
         && (tried.isEmpty() || std::any_of(tried.begin(), tried.end(), namesX));
-    return noStart(xTried ? xServerOf(environment.x11Display) + " non ha accettato la connessione"
-                          : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
+    return noStart(xTried && xRefused ? xServerOf(environment.x11Display) + " non ha accettato la connessione"
+                                      : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
+}
+
+QByteArray waylandBrokeMessage(QtPlatformReport report)
+{
+    return noStart(report == QtPlatformReport::WaylandClosed
+            ? waylandCause(WaylandState::Closed, {})
+            : QByteArrayLiteral("la connessione con il desktop Wayland si è interrotta per un errore"));
 }
 
 namespace {
 
-// The sentence the program ends with where Qt cannot open its platform; empty where none is caught.
-QByteArray caughtFailure;
+// The start the program catches Qt's failure for, set while a PlatformFailureCatch lives.
+DisplayEnvironment caughtEnvironment;
+PlatformChoice caughtChoice;
+// Whether Qt's X platform has said that the X server turned its connection away.
+bool xRefusedQt = false;
+// Whether Qt's fatal message is still caught: until the application is made. The Wayland connection's
+// break may be found on Qt's Wayland thread.
+std::atomic<bool> fatalCaught = false;
 QtMessageHandler previousHandler = nullptr;
 
 void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg) {
+    const QtPlatformReport report = qtPlatformReport(type, context.category, message);
+    switch (report) {
+    case QtPlatformReport::XConnectionRefused:
+        xRefusedQt = true;
+        break;
+    case QtPlatformReport::PlatformFailed:
+        if (!fatalCaught) {
+            break;
+        }
+        std::fputs(platformFailedMessage(caughtEnvironment, caughtChoice, xRefusedQt).constData(), stderr);
+        std::fflush(stderr);
+        ::_exit(EXIT_FAILURE);
+    case QtPlatformReport::WaylandClosed:
+    case QtPlatformReport::WaylandFailed:
+        // Qt's line first, then the program's, before Qt ends the program (on whichever thread read the
+        // connection).
         previousHandler(type, context, message);
-        return;
+        std::fputs(waylandBrokeMessage(report).constData(), stderr);
+        std::fflush(stderr);
+        ::_exit(EXIT_FAILURE);
+    case QtPlatformReport::Other:
+        break;
     }
-    std::fputs(caughtFailure.constData(), stderr);
-    std::fflush(stderr);
-    ::_exit(EXIT_FAILURE);
+    previousHandler(type, context, message);
 }
 
 } // namespace
 
-PlatformFailureCatch::PlatformFailureCatch(const QByteArray& failure)
+PlatformFailureCatch::PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice)
 {
-    caughtFailure = failure;
+    caughtEnvironment = environment;
+    caughtChoice = choice;
+    xRefusedQt = false;
+    fatalCaught = true;
     previousHandler = qInstallMessageHandler(sayWhyQtCannotStart);
+}
+
+void PlatformFailureCatch::applicationMade()
+{
+    fatalCaught = false;
 }
 
 PlatformFailureCatch::~PlatformFailureCatch()
 {
     qInstallMessageHandler(previousHandler);
-    caughtFailure.clear();
 }

@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
+#include <QtGlobal>
 
+#include <chrono>
 #include <functional>
 
 // What the environment and the command line say about the window systems at hand.
@@ -25,9 +28,11 @@ struct DisplayEnvironment {
 
 // Whether a Wayland compositor can be reached at a socket.
 enum class WaylandState {
-    Listens,
+    Listens, // it answers
     Absent, // nothing listens there: no socket, or one left behind by a compositor that is gone
     Forbidden, // the folder of the socket, or the socket, is closed to this user
+    Silent, // it took the connection and said nothing (a stopped or hung compositor)
+    Closed, // it took the connection and closed it before it answered
 };
 
 // What the X server a display names does when a client opens a connection to it.
@@ -87,9 +92,13 @@ QByteArrayList qtArguments(
 // (a name with no runtime folder).
 QByteArray waylandSocket(const DisplayEnvironment& environment);
 
-// Whether a compositor can be reached on the Unix socket at `path`: a file that is no socket, or a
-// socket left behind by a compositor that is gone, is no Wayland.
-WaylandState waylandState(const QByteArray& path);
+// Whether a compositor answers on the Unix socket at `path` within `wait`: a file that is no socket, or a
+// socket left behind by a compositor that is gone, is no Wayland; a compositor that takes the connection
+// and never answers (a stopped or hung one) would keep Qt waiting for ever, showing nothing, and one that
+// closes it would end Qt: it is asked a round trip, as a Wayland client's first (wl_display.sync, whose
+// callback's done event answers it), within the deadline an X server has, and the connection is closed
+// again once answered.
+WaylandState waylandState(const QByteArray& path, std::chrono::milliseconds wait = xServerWait);
 
 // Whether the session bus's library finds the session bus without starting one through the X display:
 // by the address `busAddress` (DBUS_SESSION_BUS_ADDRESS), or by the user's own bus socket "bus" in
@@ -102,20 +111,53 @@ QByteArray cannotStartMessage(
     const QByteArray& display, XServerState x, WaylandState wayland, const QByteArray& waylandSocket = {});
 // The same where the user chose Wayland alone.
 QByteArray waylandChosenMessage(WaylandState wayland, const QByteArray& waylandSocket = {});
+// What Qt 6.4 reports among its messages as it fails to open its platform (qtPlatformReport).
+enum class QtPlatformReport {
+    Other, // any other message, which goes where it went
+    // Qt's X platform could not open its display: libxcb had no answer but a refusal from the X server
+    // ("could not connect to display :N", a warning), given before the fatal message.
+    XConnectionRefused,
+    // No platform of Qt's list could be opened (its fatal message, whatever the cause: a plugin that
+    // cannot be loaded, for a library it alone needs, or none found at all; its X platform's refusal).
+    PlatformFailed,
+    // Qt's Wayland platform lost its connection: the compositor closed it ("The Wayland connection broke.
+    // Did the Wayland compositor die?", a warning), after which Qt ends the program at once with status 1,
+    // with no fatal message.
+    WaylandClosed,
+    // The same for another fault of the connection ("The Wayland connection experienced a fatal error").
+    WaylandFailed,
+};
+
+// What Qt 6.4's message of `type`, of the logging category `category`, with the text `message`, reports
+// of its platform. The one place that knows Qt's words, to be read again on a Qt upgrade.
+QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QString& message);
+
 // The same where Qt could not open the platform `choice` gives it in `environment`, for a cause the
-// program could not foresee (an X server that turns away the XDM-AUTHORIZATION-1 the X client library
-// sends, which only the library can cipher; a server whose last client slot another client took since):
-// the X server's display is named where Qt tried X.
-QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice);
+// program could not foresee: the X server's display is named only where Qt tried X and its X platform
+// reported that the server turned the connection away (`xRefused`: an X server that turns away the
+// XDM-AUTHORIZATION-1 the X client library sends, which only the library can cipher; a server whose
+// last client slot another client took since). Otherwise the graphical system could not be opened (a
+// platform plugin that cannot be loaded, for a library it alone needs, or none found at all).
+QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice, bool xRefused);
+
+// The same where Qt's Wayland platform lost its connection as the application was made (`report`,
+// WaylandClosed or WaylandFailed): a compositor that closed it right after the program's check answered.
+QByteArray waylandBrokeMessage(QtPlatformReport report);
 
 // While it lives, Qt's fatal message, which Qt gives where it cannot open its platform as the application
-// is made, ends the program with status 1 and `failure` on its standard error (platformFailedMessage) in
-// place of Qt's words and abort; Qt's other messages go where they went. Made before the application,
-// and ended once the application is made, so that a later fatal message keeps its meaning.
+// is made, ends the program with status 1 and the program's sentence on its standard error
+// (platformFailedMessage, for `environment` and `choice`) in place of Qt's words and abort; Qt's warning
+// that its Wayland connection broke, after which Qt ends the program itself, is followed by the program's
+// sentence (waylandBrokeMessage) before it ends; Qt's other messages go where they went. Made before the
+// application; its fatal messages are left alone once the application is made (applicationMade), so that
+// a later fatal message keeps its meaning, and the Wayland connection's break once the program has
+// started (the catch ended), since Qt's Wayland platform may find the break only after the application
+// is made.
 class PlatformFailureCatch {
 public:
-    explicit PlatformFailureCatch(const QByteArray& failure);
+    PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice);
     ~PlatformFailureCatch();
+    void applicationMade();
     PlatformFailureCatch(const PlatformFailureCatch&) = delete;
     PlatformFailureCatch& operator=(const PlatformFailureCatch&) = delete;
 };

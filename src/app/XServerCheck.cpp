@@ -1,4 +1,5 @@
 #include "app/XServerCheck.h"
+#include "app/ServerSocket.h"
 
 #include <QFile>
 
@@ -117,102 +118,7 @@ std::optional<XDisplayName> xDisplayName(const QByteArray& display)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A socket, closed when it goes unless it was handed on.
-class Socket {
-public:
-    explicit Socket(int descriptor = -1)
-        : m_descriptor(descriptor)
-    {
-    }
-    ~Socket()
-    {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    Socket(Socket&& other) noexcept
-        : m_descriptor(other.release())
-    {
-    }
-    Socket& operator=(Socket&& other) noexcept
-    {
-        std::swap(m_descriptor, other.m_descriptor);
-        return *this;
-    }
-
-    int descriptor() const { return m_descriptor; }
-    int release() { return std::exchange(m_descriptor, -1); }
-
-private:
-    int m_descriptor;
-};
-
-// Waits until the socket is ready for `events`, or has been closed by the other end, or the deadline
-// passes.
-bool readyBy(int descriptor, short events, Clock::time_point deadline)
-{
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd waiting { descriptor, events, 0 };
-        const int ready = ::poll(&waiting, 1, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        return ready > 0;
-    }
-}
-
-SocketConnection failedWith(int error)
-{
-    return error == EACCES || error == EPERM ? SocketConnection::Forbidden : SocketConnection::Refused;
-}
-
-// Connects a non-blocking socket by the deadline.
-SocketConnection connectBy(int descriptor, const sockaddr* address, socklen_t length, Clock::time_point deadline)
-{
-    if (::connect(descriptor, address, length) == 0) {
-        return SocketConnection::Made;
-    }
-    // A local server that takes no more connections until it accepts some (a stopped one whose
-    // queue is full) is there all the same.
-    if (errno == EAGAIN) {
-        return SocketConnection::Unanswered;
-    }
-    if (errno != EINPROGRESS && errno != EINTR) {
-        return failedWith(errno);
-    }
-    if (!readyBy(descriptor, POLLOUT, deadline)) {
-        return SocketConnection::Unanswered;
-    }
-    int error = 0;
-    socklen_t size = sizeof error;
-    if (::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
-        return SocketConnection::Refused;
-    }
-    return error == 0 ? SocketConnection::Made : failedWith(error);
-}
-
-// A connection on the Unix socket at `path`, in the abstract name space or as a file.
-std::pair<SocketConnection, Socket> unixConnection(const QByteArray& path, bool abstract, Clock::time_point deadline)
-{
-    sockaddr_un address {};
-    const size_t offset = abstract ? 1 : 0;
-    if (offset + size_t(path.size()) >= sizeof address.sun_path) {
-        return { SocketConnection::Refused, Socket() };
-    }
-    Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (socket.descriptor() < 0) {
-        return { SocketConnection::Refused, Socket() };
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
-    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()));
-    const SocketConnection connection
-        = connectBy(socket.descriptor(), reinterpret_cast<const sockaddr*>(&address), length, deadline);
-    return { connection, std::move(socket) };
-}
+using Clock = SocketClock;
 
 // A TCP connection to `host` at `port`, at the first of its addresses that takes it, for the protocols
 // the X client library knows for TCP ("tcp", "inet", "inet6", or none); "" is this machine, and an
@@ -358,20 +264,13 @@ bool aboutAuthorisation(const QByteArray& reason)
 // its first eight bytes, and a success's number of screens is its 29th byte.
 std::pair<Answer, int> setupAnswer(int descriptor, const QByteArray& request, Clock::time_point deadline)
 {
-    qsizetype sent = 0;
-    while (sent < request.size()) {
-        if (!readyBy(descriptor, POLLOUT, deadline)) {
-            return { Answer::None, 0 };
-        }
-        const ssize_t written
-            = ::send(descriptor, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
-        if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
-            continue;
-        }
-        if (written < 0) {
-            return { Answer::Closed, 0 };
-        }
-        sent += written;
+    switch (sentBy(descriptor, request, deadline)) {
+    case Sending::Late:
+        return { Answer::None, 0 };
+    case Sending::Closed:
+        return { Answer::Closed, 0 };
+    case Sending::Sent:
+        break;
     }
     constexpr qsizetype header = 8;
     constexpr qsizetype screensAt = 28;
@@ -497,9 +396,4 @@ XServerState xServerState(
         ::close(held);
     }
     return state;
-}
-
-SocketConnection unixSocketConnection(const QByteArray& path, std::chrono::milliseconds wait)
-{
-    return unixConnection(path, false, Clock::now() + wait).first;
 }

@@ -83,14 +83,3 @@ constexpr std::chrono::milliseconds xServerWait { 1000 };
 // was answered; without `connection` the answered connection is closed.
 XServerState xServerState(const QByteArray& display, const QByteArray& xAuthority = {},
     std::chrono::milliseconds wait = xServerWait, int* connection = nullptr);
-
-// How the opening of a connection to a server's socket ended.
-enum class SocketConnection {
-    Made,
-    Refused, // nothing takes connections there
-    Forbidden, // the socket, or a folder on its way, is closed to this user
-    Unanswered, // the other end neither took nor refused it by the deadline, or has no room for it
-};
-
-// Opens a connection to the Unix socket at `path` (a file) within `wait`, and closes it again unused.
-SocketConnection unixSocketConnection(const QByteArray& path, std::chrono::milliseconds wait);

@@ -20,38 +20,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// For the start-up benchmark: once the start screen (or any part of it: its panel may cover it
-// whole) has been painted, say so and quit.
-class ReportFirstPaint : public QObject {
+// Calls `painted` once the window (or any part of it: its panel may cover it whole) has first been
+// painted.
+class OnFirstPaint : public QObject {
 public:
-    explicit ReportFirstPaint(QWidget* window)
+    OnFirstPaint(QWidget* window, std::function<void()> painted)
         : QObject(window)
         , m_window(window)
+        , m_painted(std::move(painted))
     {
+        qApp->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_reported && watched->isWidgetType()
+        if (event->type() == QEvent::Paint && m_painted && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == m_window) {
-            m_reported = true;
-            QTimer::singleShot(0, [] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+            QTimer::singleShot(0, std::exchange(m_painted, nullptr));
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget* m_window;
-    bool m_reported = false;
+    std::function<void()> m_painted;
 };
 
 // An environment variable's value, where it is set.
@@ -85,7 +84,7 @@ int main(int argc, char** argv)
     const PlatformChoice choice = chosenPlatform(
         environment,
         [&asked, &xAuthority](const QByteArray& named) { return xServerState(named, xAuthority, xServerWait, &asked); },
-        waylandState);
+        [](const QByteArray& socket) { return waylandState(socket, xServerWait); });
     if (!choice.failure.isEmpty()) {
         std::fputs(choice.failure.constData(), stderr);
         return EXIT_FAILURE;
@@ -109,9 +108,9 @@ int main(int argc, char** argv)
     int argumentCount = static_cast<int>(pointers.size()) - 1;
     keepWindowsExposedWhileFramesAreLate();
     // Where Qt cannot open the platform after all, the program says so as it does where it foresaw it.
-    std::optional<PlatformFailureCatch> catching(std::in_place, platformFailedMessage(environment, choice));
+    std::optional<PlatformFailureCatch> catching(std::in_place, environment, choice);
     QApplication app(argumentCount, pointers.data());
-    catching.reset();
+    catching->applicationMade();
     if (asked >= 0) {
         ::close(asked);
     }
@@ -139,10 +138,22 @@ int main(int argc, char** argv)
     Windows windows(services);
     registerAllWindows(windows);
     windows.show(QStringLiteral("frmVernubo3"));
-    if (qEnvironmentVariableIsSet("VERNUBO_EXIT_WHEN_SHOWN")) {
-        if (QWidget* start = windows.find(QStringLiteral("frmVernubo3"))) {
-            qApp->installEventFilter(new ReportFirstPaint(start));
-        }
+    QWidget* start = windows.find(QStringLiteral("frmVernubo3"));
+    // The program has started once its start screen is painted; till then, a Wayland connection that
+    // Qt finds broken (a compositor that closed it after the check answered; Qt's Wayland platform may
+    // find it only once the application is made) is said in the program's words.
+    if (start) {
+        new OnFirstPaint(start, [&catching] { catching.reset(); });
+    } else {
+        catching.reset();
+    }
+    // For the start-up benchmark: once the start screen has been painted, say so and quit.
+    if (start && qEnvironmentVariableIsSet("VERNUBO_EXIT_WHEN_SHOWN")) {
+        new OnFirstPaint(start, [] {
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
     }
     return endBeforeWaylandTeardown(app.exec());
 }

@@ -1,6 +1,6 @@
 #include "app/DisplayPlatform.h"
+#include "DisplayServers.h"
 #include "app/XServerCheck.h"
-#include "support/OwnSessionProcess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -38,128 +38,6 @@
 #include <vector>
 
 namespace {
-
-// A server of the test's own (an X server, a compositor, a session bus), in a session of its own, ended
-// with the test.
-class ServerProcess : public OwnSessionProcess {
-public:
-    ~ServerProcess() override
-    {
-        kill();
-        waitForFinished();
-    }
-};
-
-// Starts `program` as `process`, where the program writes one line (its display number, its address)
-// once it takes clients, and gives that line; empty when the program is not installed or wrote
-// nothing within half a minute.
-QByteArray firstLineOf(QProcess& process, const QString& program, const QStringList& arguments)
-{
-    if (program.isEmpty()) {
-        return {};
-    }
-    process.start(program, arguments);
-    while (!process.canReadLine() && process.waitForReadyRead(30000)) { }
-    return process.readLine().trimmed();
-}
-
-// This machine's name, by which an X client looks up the authorisation for a server on it.
-QByteArray hostName()
-{
-    char name[256] {};
-    ::gethostname(name, sizeof name - 1);
-    return name;
-}
-
-// An Xauthority file's contents, as xauth writes them.
-QByteArray xAuthorityContents(const QList<XAuthorityEntry>& entries)
-{
-    const auto number = [](qsizetype value) {
-        const char bytes[2] = { char((value >> 8) & 0xff), char(value & 0xff) };
-        return QByteArray(bytes, 2);
-    };
-    QByteArray contents;
-    for (const XAuthorityEntry& entry : entries) {
-        contents += number(entry.family);
-        for (const QByteArray* field : { &entry.address, &entry.number, &entry.name, &entry.data }) {
-            contents += number(field->size()) + *field;
-        }
-    }
-    return contents;
-}
-
-QString writtenFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        return {};
-    }
-    return path;
-}
-
-const QByteArray mitCookie = QByteArrayLiteral("MIT-MAGIC-COOKIE-1");
-
-// A private X server (Xvfb) on a display number of its own, for as long as the test needs it; with
-// `authorisation`, one that takes only clients that send it; with `clients`, one that takes no more
-// clients than that at once (a power of two, 64 the fewest), itself among them. It listens in the
-// abstract name space alone, where X clients look first: the socket file it would make in
-// /tmp/.X11-unix stays there once the server is killed.
-class PrivateXServer {
-public:
-    explicit PrivateXServer(const QByteArray& authorisation = {}, int clients = 0)
-    {
-        QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("640x480x24") };
-        if (clients > 0) {
-            arguments << QStringLiteral("-maxclients") << QString::number(clients);
-        }
-        if (!authorisation.isEmpty()) {
-            // The server takes every cookie of its file, whatever display the entry names; it does not reset
-            // itself when its last client leaves, so that programs started side by side meet no reset.
-            const QString file = writtenFile(m_folder.filePath(QStringLiteral("server")),
-                xAuthorityContents({ { XAuthorityWild, {}, {}, mitCookie, authorisation } }));
-            if (file.isEmpty()) {
-                return;
-            }
-            arguments << QStringLiteral("-auth") << file << QStringLiteral("-noreset");
-        }
-        const QByteArray number
-            = firstLineOf(m_server, QStandardPaths::findExecutable(QStringLiteral("Xvfb")), arguments);
-        if (!number.isEmpty()) {
-            m_display = ':' + number;
-        }
-    }
-
-    // Empty when the server could not be started.
-    const QByteArray& display() const { return m_display; }
-    // Stops the server as a stopped or hung one is: it still takes connections, and answers none.
-    void stop() { m_server.signal(SIGSTOP); }
-
-private:
-    QTemporaryDir m_folder;
-    ServerProcess m_server;
-    QByteArray m_display;
-};
-
-// The address of the Unix socket file at `path`.
-sockaddr_un unixAddress(const QByteArray& path)
-{
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::min(sizeof address.sun_path - 1, size_t(path.size())));
-    return address;
-}
-
-// Whether a server listens on the Unix socket file at `path`: a connection is taken.
-bool listens(const QString& path)
-{
-    const sockaddr_un address = unixAddress(QFile::encodeName(path));
-    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool taken = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(descriptor);
-    return taken;
-}
 
 // A private Wayland compositor (weston, with no screen), where one is installed, and Qt can reach it.
 // Its socket is the one a Wayland client looks for by default, "wayland-0", in a runtime folder of
@@ -207,6 +85,8 @@ public:
         m_running = m_compositor.state() == QProcess::Running && listens(socket);
     }
     bool running() const { return m_running; }
+    // Stops the compositor as a stopped or hung one is: it still takes connections, and answers none.
+    void stop() { m_compositor.signal(SIGSTOP); }
     QString runtimeFolder() const { return m_runtime.path(); }
     static QString socketName() { return QStringLiteral("wayland-0"); }
     QString socketPath() const { return m_runtime.filePath(socketName()); }
@@ -258,6 +138,124 @@ QString leftSocket(const QString& folder, const QString& name)
     ::close(descriptor);
     return QString::fromUtf8(path);
 }
+
+QByteArray little32(quint32 value)
+{
+    const char bytes[4]
+        = { char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff), char((value >> 24) & 0xff) };
+    return QByteArray(bytes, 4);
+}
+
+// A Wayland message on the wire: its object, its size above its opcode, its arguments.
+QByteArray waylandMessage(quint32 object, quint32 opcode, const QByteArray& arguments)
+{
+    return little32(object) + little32(quint32(8 + arguments.size()) << 16 | opcode) + arguments;
+}
+
+// The round trip a Wayland client asks first: the display's sync (object 1, opcode 0) for the callback 2.
+const QByteArray waylandSync = waylandMessage(1, 0, little32(2));
+// A compositor's answer to it: the callback's done, then the display's delete_id of the callback.
+const QByteArray waylandDone = waylandMessage(2, 0, little32(7)) + waylandMessage(1, 1, little32(2));
+
+// A Wayland compositor of the test's own, on the socket `wayland` in a folder of its own. It takes the
+// connections in turn as it is told: an empty answer closes it at once; any other is sent once a
+// request of 12 bytes (the round trip a client asks) has come, and the connection is then kept until
+// the client closes it, for at most half a minute. Once it has taken its last connection, it takes no
+// more; told nothing, it listens and takes none, as a stopped compositor does.
+class ScriptedCompositor {
+public:
+    explicit ScriptedCompositor(QByteArrayList answers)
+    {
+        const sockaddr_un address = unixAddress(QFile::encodeName(m_folder.filePath(QStringLiteral("wayland"))));
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_folder.isValid() && ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+            && ::listen(listening, 8) == 0) {
+            m_listening = listening;
+            m_thread = std::thread([this, answers] { serve(answers); });
+        } else {
+            ::close(listening);
+        }
+    }
+    ~ScriptedCompositor()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        if (m_listening >= 0) {
+            ::close(m_listening);
+        }
+    }
+    ScriptedCompositor(const ScriptedCompositor&) = delete;
+    ScriptedCompositor& operator=(const ScriptedCompositor&) = delete;
+
+    // Empty where the socket could not be made.
+    QString socketPath() const { return m_listening >= 0 ? m_folder.filePath(QStringLiteral("wayland")) : QString(); }
+    QString folder() const { return m_folder.path(); }
+    // What the answered clients sent, and whether each closed its connection after the answer, once the
+    // compositor has served all it was told to.
+    QByteArrayList requests()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        return m_requests;
+    }
+    QList<bool> closedByClients()
+    {
+        requests();
+        return m_closedByClients;
+    }
+
+private:
+    static bool ready(int descriptor)
+    {
+        pollfd waiting { descriptor, POLLIN, 0 };
+        return ::poll(&waiting, 1, 30000) > 0;
+    }
+
+    void serve(const QByteArrayList& answers)
+    {
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            if (!ready(m_listening)) {
+                return;
+            }
+            const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            if (i + 1 == answers.size()) {
+                ::close(std::exchange(m_listening, -1));
+            }
+            if (connection < 0) {
+                return;
+            }
+            if (answers[i].isEmpty()) {
+                ::close(connection);
+                continue;
+            }
+            QByteArray received;
+            char buffer[256];
+            while (received.size() < 12 && ready(connection)) {
+                const ssize_t count = ::recv(connection, buffer, size_t(12 - received.size()), 0);
+                if (count <= 0) {
+                    break;
+                }
+                received.append(buffer, count);
+            }
+            m_requests << received;
+            ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
+            bool closed = false;
+            while (!closed && ready(connection)) {
+                closed = ::recv(connection, buffer, sizeof buffer, 0) <= 0;
+            }
+            m_closedByClients << closed;
+            ::close(connection);
+        }
+    }
+
+    QTemporaryDir m_folder;
+    int m_listening = -1;
+    QByteArrayList m_requests;
+    QList<bool> m_closedByClients;
+    std::thread m_thread;
+};
 
 // What the program did: whether it ended and its exit status (-1 when it crashed or did not end), what
 // it printed on its standard output and on its standard error.
@@ -498,25 +496,111 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
         { cannotStartMessage({}, Absent, forbidden, socket),
             "Vernubo: non c'è un server X e la cartella /run/user/1000 del desktop Wayland non è accessibile a questo "
             "utente: il programma non può essere avviato.\n" },
+        { cannotStartMessage({}, Absent, WaylandState::Silent, socket),
+            "Vernubo: non c'è un server X e il desktop Wayland non risponde: il programma non può essere avviato.\n" },
+        { cannotStartMessage(":0", Silent, WaylandState::Silent, socket),
+            "Vernubo: il server X del display :0 non risponde e il desktop Wayland non risponde: il programma non può "
+            "essere avviato.\n" },
+        { cannotStartMessage(":1", Unauthorised, WaylandState::Closed, socket),
+            "Vernubo: il server X del display :1 rifiuta la connessione per mancanza di autorizzazione e il desktop "
+            "Wayland ha chiuso la connessione: il programma non può essere avviato.\n" },
+        { waylandChosenMessage(WaylandState::Closed, socket),
+            "Vernubo: è stato scelto Wayland ma il desktop Wayland ha chiuso la connessione: il programma non può "
+            "essere avviato.\n" },
+        { waylandBrokeMessage(QtPlatformReport::WaylandClosed),
+            "Vernubo: il desktop Wayland ha chiuso la connessione: il programma non può essere avviato.\n" },
+        { waylandBrokeMessage(QtPlatformReport::WaylandFailed),
+            "Vernubo: la connessione con il desktop Wayland si è interrotta per un errore: il programma non può "
+            "essere avviato.\n" },
         { waylandChosenMessage(none),
             "Vernubo: è stato scelto Wayland ma non c'è un desktop Wayland: il programma non può essere avviato.\n" },
         { waylandChosenMessage(forbidden, "/tmp/compositor/socket"),
             "Vernubo: è stato scelto Wayland ma la cartella /tmp/compositor del desktop Wayland non è accessibile a "
             "questo utente: il programma non può essere avviato.\n" },
-        // Qt could not open the platform it was given, X among it or not.
-        { platformFailedMessage({ "", ":1", "wayland-0" }, { "xcb;wayland" }),
+        // Qt could not open the platform it was given, X among it or not: the X server is named only where
+        // Qt's X platform said it turned the connection away.
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "xcb;wayland" }, true),
             "Vernubo: il server X del display :1 non ha accettato la connessione: il programma non può essere "
             "avviato.\n" },
-        { platformFailedMessage({ "wayland;XCB:nograb", ":1" }, {}),
+        { platformFailedMessage({ "wayland;XCB:nograb", ":1" }, {}, true),
             "Vernubo: il server X del display :1 non ha accettato la connessione: il programma non può essere "
             "avviato.\n" },
-        { platformFailedMessage({ "", ":1", "wayland-0" }, { "wayland", true }),
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "xcb;wayland" }, false),
             "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
-        { platformFailedMessage({ "eglfs", ":1" }, {}),
+        { platformFailedMessage({ "", ":1", "wayland-0" }, { "wayland", true }, true),
+            "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
+        { platformFailedMessage({ "eglfs", ":1" }, {}, true),
             "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.message, c.sentence);
+    }
+}
+
+// The Wayland check asks the compositor a round trip, as a Wayland client's first, within the X server's
+// deadline: one that answers it listens, and has its connection closed again; one that takes the
+// connection and says nothing (a stopped or hung one), or not all of its answer, is silent; one that
+// closes it closed it.
+TEST(DisplayPlatformTest, TheWaylandCompositorIsAskedARoundTripWithinTheDeadline)
+{
+    struct Case {
+        const char* what;
+        QByteArrayList answers;
+        WaylandState state;
+    };
+    const Case cases[] = {
+        { "the callback's done and the delete_id", { waylandDone }, WaylandState::Listens },
+        { "the callback's done alone", { waylandMessage(2, 0, little32(7)) }, WaylandState::Listens },
+        { "the delete_id before the done", { waylandMessage(1, 1, little32(2)) + waylandMessage(2, 0, little32(7)) },
+            WaylandState::Listens },
+        { "the done cut in two", { waylandDone.left(5) }, WaylandState::Silent },
+        { "a connection never taken", {}, WaylandState::Silent },
+        { "a connection closed at once", { QByteArray() }, WaylandState::Closed },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedCompositor compositor(c.answers);
+        ASSERT_FALSE(compositor.socketPath().isEmpty());
+        const QByteArray socket = QFile::encodeName(compositor.socketPath());
+        EXPECT_EQ(
+            waylandState(socket, std::chrono::milliseconds(c.state == WaylandState::Silent ? 300 : 30000)), c.state);
+        if (c.answers.size() == 1 && !c.answers[0].isEmpty()) {
+            EXPECT_EQ(compositor.requests(), QByteArrayList { waylandSync });
+            EXPECT_EQ(compositor.closedByClients(), QList<bool> { true });
+        }
+    }
+}
+
+// Qt 6.4's messages as it fails to open its platform are told apart by their words: its X platform's
+// refusal from the fatal message that follows it, and both from what else it says meanwhile.
+TEST(DisplayPlatformTest, QtsReportsOfItsPlatformAreToldApart)
+{
+    struct Case {
+        QtMsgType type;
+        const char* category;
+        const char* message;
+        QtPlatformReport report;
+    };
+    const Case cases[] = {
+        { QtWarningMsg, "qt.qpa.xcb", "could not connect to display :1", QtPlatformReport::XConnectionRefused },
+        { QtInfoMsg, "qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
+            QtPlatformReport::Other },
+        { QtWarningMsg, "qt.qpa.plugin", "Could not find the Qt platform plugin \"xcb\" in \"\"",
+            QtPlatformReport::Other },
+        { QtFatalMsg, "default",
+            "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+            "application may fix this problem.",
+            QtPlatformReport::PlatformFailed },
+        { QtWarningMsg, "default", "The Wayland connection broke. Did the Wayland compositor die?",
+            QtPlatformReport::WaylandClosed },
+        { QtWarningMsg, "default", "The Wayland connection experienced a fatal error: Protocol error",
+            QtPlatformReport::WaylandFailed },
+        { QtWarningMsg, "default", "could not connect to display :1", QtPlatformReport::Other },
+        { QtWarningMsg, "qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)", QtPlatformReport::Other },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(qtPlatformReport(c.type, c.category, QString::fromUtf8(c.message)), c.report);
     }
 }
 
@@ -627,497 +711,10 @@ TEST(DisplayPlatformTest, TheSessionBusIsFoundWithoutTheDisplayWhereItsLibraryFi
     EXPECT_FALSE(sessionBusWithoutDisplay({}, {}));
 }
 
-TEST(DisplayPlatformTest, TheXAuthorisationIsReadAndChosenAsTheXClientLibraryDoes)
+// A Wayland socket counts only where a compositor answers on it: not one left behind, not one that is
+// not there, and not a real compositor once it is stopped.
+TEST(DisplayPlatformTest, TheWaylandSocketListensOrNot)
 {
-    // Where the file is.
-    EXPECT_EQ(xAuthorityFile(QByteArray("/tmp/cookies"), QByteArray("/home/anna")), "/tmp/cookies");
-    EXPECT_EQ(xAuthorityFile(QByteArray(""), QByteArray("/home/anna")), "");
-    EXPECT_EQ(xAuthorityFile(std::nullopt, QByteArray("/home/anna")), "/home/anna/.Xauthority");
-    EXPECT_EQ(xAuthorityFile(std::nullopt, QByteArray("/")), "/.Xauthority");
-    EXPECT_EQ(xAuthorityFile(std::nullopt, std::nullopt), "");
-
-    // What it holds, up to an entry cut short.
-    const QList<XAuthorityEntry> written { { XAuthorityLocal, "desk", "0", mitCookie, "0123456789abcdef" },
-        { XAuthorityWild, {}, {}, mitCookie, QByteArray(16, '\xff') },
-        { XAuthorityInternet, QByteArray("\x0a\0\0\x01", 4), "12", "XDM-AUTHORIZATION-1", "ciphered" } };
-    const QByteArray contents = xAuthorityContents(written);
-    const QList<XAuthorityEntry> read = xAuthorityEntries(contents + contents.left(7));
-    ASSERT_EQ(read.size(), written.size());
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(read[i].family, written[i].family);
-        EXPECT_EQ(read[i].address, written[i].address);
-        EXPECT_EQ(read[i].number, written[i].number);
-        EXPECT_EQ(read[i].name, written[i].name);
-        EXPECT_EQ(read[i].data, written[i].data);
-    }
-
-    // Which entry a client sends to display 1 on this machine ("desk").
-    const XAuthorityEntry otherHost { XAuthorityLocal, "server", "1", mitCookie, "other host" };
-    const XAuthorityEntry otherDisplay { XAuthorityLocal, "desk", "2", mitCookie, "other display" };
-    const XAuthorityEntry thisDisplay { XAuthorityLocal, "desk", "1", mitCookie, "this display" };
-    const XAuthorityEntry everyDisplay { XAuthorityLocal, "desk", "", mitCookie, "every display" };
-    const XAuthorityEntry anyAddress { XAuthorityWild, "", "1", mitCookie, "any address" };
-    const XAuthorityEntry ciphered { XAuthorityLocal, "desk", "1", "XDM-AUTHORIZATION-1", "ciphered" };
-    const XAuthorityEntry unknownKind { XAuthorityLocal, "desk", "1", "SUN-DES-1", "unknown" };
-    struct Case {
-        const char* what;
-        QList<XAuthorityEntry> entries;
-        std::optional<QByteArray> sent;
-    };
-    const Case cases[] = {
-        { "none", {}, std::nullopt },
-        { "the display's own", { otherHost, otherDisplay, thisDisplay, everyDisplay }, "this display" },
-        { "the first that fits", { everyDisplay, thisDisplay }, "every display" },
-        { "any address", { otherHost, anyAddress }, "any address" },
-        { "none that fits", { otherHost, otherDisplay, unknownKind }, std::nullopt },
-        { "the ciphered kind first", { thisDisplay, ciphered }, "ciphered" },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::optional<XAuthorityEntry> chosen = xAuthorityFor(c.entries, XAuthorityLocal, "desk", "1");
-        EXPECT_EQ(chosen ? std::optional(chosen->data) : std::nullopt, c.sent);
-    }
-}
-
-namespace {
-
-// The address of `name` in the abstract name space.
-std::pair<sockaddr_un, socklen_t> abstractAddress(const QByteArray& name)
-{
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
-    return { address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size())) };
-}
-
-// The socket of the X server of display `number` in the abstract name space, where an X client looks first.
-std::pair<sockaddr_un, socklen_t> xServerSocket(const QByteArray& number)
-{
-    return abstractAddress("/tmp/.X11-unix/X" + number);
-}
-
-// A name of the abstract name space, held for as long as the returned socket is open, or -1 where
-// another process holds it. Nothing of it is left on the disk.
-int heldAbstractName(const QByteArray& name)
-{
-    const auto [address, length] = abstractAddress(name);
-    const int held = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (::bind(held, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
-        ::close(held);
-        return -1;
-    }
-    return held;
-}
-
-// An X server of the test's own on a display number nobody uses, in the abstract name space where an X
-// client looks first, and on TCP on this machine's loopback address. It answers the connections in turn
-// as it is told: an empty answer closes the connection at once; any other is sent once the connection
-// setup has come, and the connection is kept as long as the server. Once it has taken its last
-// connection, it takes no more. Its display number stays its own until it is destroyed, so that no
-// other test program running beside this one (the other build's suite) puts a server of its own where
-// this one has gone.
-class ScriptedXServer {
-public:
-    explicit ScriptedXServer(QByteArrayList answers)
-    {
-        for (int number = 6100; number < 6200 && m_listening < 0; ++number) {
-            const int reserved = heldAbstractName("vernubo-test-x-display-" + QByteArray::number(number));
-            if (reserved < 0) {
-                continue;
-            }
-            const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const auto [address, length] = xServerSocket(QByteArray::number(number));
-            const int overTcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in tcpAddress {};
-            tcpAddress.sin_family = AF_INET;
-            tcpAddress.sin_port = htons(quint16(6000 + number));
-            tcpAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), length) == 0
-                && ::listen(listening, 8) == 0
-                && ::bind(overTcp, reinterpret_cast<const sockaddr*>(&tcpAddress), sizeof tcpAddress) == 0
-                && ::listen(overTcp, 8) == 0) {
-                m_listening = listening;
-                m_overTcp = overTcp;
-                m_reserved = reserved;
-                m_number = QByteArray::number(number);
-            } else {
-                ::close(listening);
-                ::close(overTcp);
-                ::close(reserved);
-            }
-        }
-        if (m_listening >= 0) {
-            m_thread = std::thread([this, answers] { serve(answers); });
-        }
-    }
-    ~ScriptedXServer()
-    {
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-        for (const int listening : { m_listening, m_overTcp }) {
-            if (listening >= 0) {
-                ::close(listening);
-            }
-        }
-        for (const int connection : m_answered) {
-            ::close(connection);
-        }
-        if (m_reserved >= 0) {
-            ::close(m_reserved);
-        }
-    }
-    ScriptedXServer(const ScriptedXServer&) = delete;
-    ScriptedXServer& operator=(const ScriptedXServer&) = delete;
-
-    // Empty where no display number was free.
-    const QByteArray& number() const { return m_number; }
-    // The connection setups it was sent, once the server has served all it was told to.
-    QByteArrayList requests()
-    {
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-        return m_requests;
-    }
-
-private:
-    // Waits for the socket to be ready for `events`, no longer than half a minute.
-    static bool ready(int descriptor, short events)
-    {
-        pollfd waiting { descriptor, events, 0 };
-        return ::poll(&waiting, 1, 30000) > 0;
-    }
-
-    // The setup an X client sends: twelve bytes, then the authorisation's kind and data, each padded to
-    // four bytes.
-    static QByteArray request(int connection)
-    {
-        QByteArray received;
-        const auto size = [&received] {
-            if (received.size() < 12) {
-                return qsizetype(12);
-            }
-            const auto padded = [](qsizetype length) { return (length + 3) / 4 * 4; };
-            return 12 + padded(uchar(received[6]) | uchar(received[7]) << 8)
-                + padded(uchar(received[8]) | uchar(received[9]) << 8);
-        };
-        while (received.size() < size() && ready(connection, POLLIN)) {
-            char buffer[256];
-            const ssize_t count
-                = ::recv(connection, buffer, std::min(sizeof buffer, size_t(size() - received.size())), 0);
-            if (count <= 0) {
-                break;
-            }
-            received.append(buffer, count);
-        }
-        return received;
-    }
-
-    void serve(const QByteArrayList& answers)
-    {
-        for (qsizetype i = 0; i < answers.size(); ++i) {
-            pollfd waiting[] = { { m_listening, POLLIN, 0 }, { m_overTcp, POLLIN, 0 } };
-            if (::poll(waiting, 2, 30000) <= 0) {
-                return;
-            }
-            const int connection
-                = ::accept4(waiting[0].revents != 0 ? m_listening : m_overTcp, nullptr, nullptr, SOCK_CLOEXEC);
-            if (i + 1 == answers.size()) {
-                // Gone: whoever connects now finds nothing.
-                ::close(std::exchange(m_listening, -1));
-                ::close(std::exchange(m_overTcp, -1));
-            }
-            if (connection < 0) {
-                return;
-            }
-            if (answers[i].isEmpty()) {
-                ::close(connection);
-                continue;
-            }
-            m_requests << request(connection);
-            ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
-            m_answered.push_back(connection);
-        }
-    }
-
-    int m_listening = -1;
-    int m_overTcp = -1;
-    int m_reserved = -1;
-    std::vector<int> m_answered;
-    QByteArray m_number;
-    QByteArrayList m_requests;
-    std::thread m_thread;
-};
-
-QByteArray little16(qsizetype value)
-{
-    const char bytes[2] = { char(value & 0xff), char((value >> 8) & 0xff) };
-    return QByteArray(bytes, 2);
-}
-
-QByteArray padded(const QByteArray& bytes)
-{
-    return bytes + QByteArray((4 - bytes.size() % 4) % 4, '\0');
-}
-
-// An X server's answers to the connection setup: its success, with the number of its screens (the
-// rest of what it says left empty), its failure with a reason, and its demand for more authorisation.
-QByteArray success(int screens)
-{
-    QByteArray details(24, '\0');
-    details[20] = char(screens);
-    return QByteArray("\1\0", 2) + little16(11) + little16(0) + little16(details.size() / 4) + details;
-}
-
-QByteArray failure(const QByteArray& reason)
-{
-    const char header[2] = { '\0', char(reason.size()) };
-    return QByteArray(header, 2) + little16(11) + little16(0) + little16(padded(reason).size() / 4) + padded(reason);
-}
-
-QByteArray moreAuthorisation(const QByteArray& reason)
-{
-    return QByteArray("\2\0\0\0\0\0", 6) + little16(padded(reason).size() / 4) + padded(reason);
-}
-
-// The setup an X client sends, with the authorisation given.
-QByteArray setupWith(const QByteArray& name, const QByteArray& data)
-{
-    return QByteArray("l\0", 2) + little16(11) + little16(0) + little16(name.size()) + little16(data.size())
-        + QByteArray(2, '\0') + padded(name) + padded(data);
-}
-
-// Client slots of the X server of `display` (":N", one that asks for no authorisation) taken by the test,
-// as many as the server lets it take but `left`, for as long as it lives.
-class TakenClientSlots {
-public:
-    TakenClientSlots(const QByteArray& display, int left)
-    {
-        const auto [address, length] = xServerSocket(display.mid(1));
-        const QByteArray setup = setupWith({}, {});
-        for (;;) {
-            const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            pollfd answered { connection, POLLIN, 0 };
-            char answer = 0;
-            if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), length) != 0
-                || ::send(connection, setup.constData(), size_t(setup.size()), MSG_NOSIGNAL) != setup.size()
-                || ::poll(&answered, 1, 30000) <= 0 || ::recv(connection, &answer, 1, 0) != 1 || answer != 1) {
-                // Turned away at the server's limit of clients: all its slots are taken.
-                m_full = answer == 0 && !m_taken.empty();
-                ::close(connection);
-                break;
-            }
-            m_taken.push_back(connection);
-        }
-        for (; left > 0 && !m_taken.empty(); --left) {
-            ::close(m_taken.back());
-            m_taken.pop_back();
-        }
-    }
-    ~TakenClientSlots()
-    {
-        for (const int connection : m_taken) {
-            ::close(connection);
-        }
-    }
-    TakenClientSlots(const TakenClientSlots&) = delete;
-    TakenClientSlots& operator=(const TakenClientSlots&) = delete;
-
-    // Whether the server's slots were all taken before `left` of them were let go again.
-    bool filled() const { return m_full; }
-
-private:
-    std::vector<int> m_taken;
-    bool m_full = false;
-};
-
-} // namespace
-
-// What an X server says to the connection setup is read as an X client reads it: its screens, its
-// refusals, a connection closed before an answer (asked once more), and the authorisation it is sent.
-TEST(DisplayPlatformTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QByteArray cookie("0123456789abcdef");
-    const QByteArray otherCookie("fedcba9876543210");
-    const auto authority = [&folder](const QString& name, const QList<XAuthorityEntry>& entries) {
-        return QFile::encodeName(writtenFile(folder.filePath(name), xAuthorityContents(entries)));
-    };
-    using enum XServerState;
-    struct Case {
-        const char* what;
-        QByteArrayList answers;
-        QByteArray screen; // after the display number
-        bool fromUnix; // the display written "unix:N", which has no TCP beside it
-        XServerState state;
-    };
-    const Case cases[] = {
-        { "an answer", { success(1) }, "", false, Answers },
-        { "an answer on its second screen", { success(2) }, ".1", false, Answers },
-        { "a screen it does not have", { success(1) }, ".5", false, Absent },
-        { "a screen before its first", { success(1) }, ".-1", false, Absent },
-        { "a refusal for a wrong key", { failure("Invalid MIT-MAGIC-COOKIE-1 key") }, "", false, Unauthorised },
-        { "a refusal for no authorisation",
-            { failure("Authorization required, but no authorization protocol specified\n") }, "", false, Unauthorised },
-        { "a demand for more authorisation", { moreAuthorisation("more") }, "", false, Unauthorised },
-        { "a refusal at its limit of clients", { failure("Maximum number of clients reached") }, "", false, Refuses },
-        { "a closed connection, then an answer", { {}, success(1) }, "", false, Answers },
-        { "a closed connection, then nothing: the server is gone", { {} }, "", true, Absent },
-        { "a closed connection twice", { {}, {} }, "", false, Silent },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedXServer server(c.answers);
-        ASSERT_FALSE(server.number().isEmpty());
-        const QByteArray display = (c.fromUnix ? "unix:" : ":") + server.number() + c.screen;
-        const QByteArray xAuthority = authority(QStringLiteral("cookies"),
-            { { XAuthorityLocal, hostName(), server.number() + "0", mitCookie, otherCookie },
-                { XAuthorityLocal, hostName(), server.number(), mitCookie, cookie },
-                { XAuthorityWild, {}, {}, mitCookie, otherCookie } });
-        int held = -2;
-        EXPECT_EQ(xServerState(display, xAuthority, xServerWait, &held), c.state);
-        // The connection that was answered is handed on, and only that one.
-        EXPECT_EQ(held >= 0, c.state == Answers);
-        if (held >= 0) {
-            ::close(held);
-        }
-        for (const QByteArray& request : server.requests()) {
-            EXPECT_EQ(request, setupWith(mitCookie, cookie));
-        }
-    }
-
-    // The connection answered is let go where the server turns a second one away at its limit of clients:
-    // the program then takes one client slot, as any X client does.
-    struct Holding {
-        const char* what;
-        QByteArray second;
-        bool held;
-    };
-    const Holding holdings[] = {
-        { "room for another client", success(1), true },
-        { "no room for another client", failure("Maximum number of clients reached"), false },
-        { "a second connection refused for its authorisation", failure("Invalid MIT-MAGIC-COOKIE-1 key"), true },
-    };
-    for (const Holding& h : holdings) {
-        SCOPED_TRACE(h.what);
-        ScriptedXServer server({ success(1), h.second });
-        ASSERT_FALSE(server.number().isEmpty());
-        int held = -2;
-        EXPECT_EQ(xServerState(":" + server.number(), {}, xServerWait, &held), Answers);
-        EXPECT_EQ(held >= 0, h.held);
-        if (held >= 0) {
-            ::close(held);
-        }
-        EXPECT_EQ(server.requests(), QByteArrayList(2, setupWith({}, {})));
-    }
-
-    // XDM-AUTHORIZATION-1 is ciphered, which only the X client library does: where it is the one to send,
-    // a refusal tells nothing, and the choice is left to Qt.
-    ScriptedXServer refusing({ failure("Invalid XDM-AUTHORIZATION-1 key") });
-    ASSERT_FALSE(refusing.number().isEmpty());
-    EXPECT_EQ(xServerState(":" + refusing.number(),
-                  authority(QStringLiteral("ciphered"),
-                      { { XAuthorityLocal, hostName(), refusing.number(), "XDM-AUTHORIZATION-1", cookie } })),
-        Answers);
-    EXPECT_EQ(refusing.requests(), QByteArrayList { setupWith({}, {}) });
-}
-
-// A display name is read as the X client library reads it, and each form reaches the server an X client
-// reaches with it: its Unix socket, or TCP on this machine; a name for another road, or one no X client
-// can read, reaches no server.
-TEST(DisplayPlatformTest, EveryFormOfADisplayNameReachesTheServerAnXClientReaches)
-{
-    using enum XServerState;
-    struct Case {
-        const char* display; // "N": the server's display number
-        std::optional<XDisplayName> name; // as it is read, its number the server's
-        XServerState state;
-    };
-    const std::optional<QByteArray> none;
-    const std::optional<QByteArray> unix = QByteArray("unix");
-    const std::optional<XDisplayName> unread;
-    const Case cases[] = {
-        { ":N", XDisplayName { none, "", 0, 0 }, Answers },
-        { ":N.0", XDisplayName { none, "", 0, 0 }, Answers },
-        { "unix:N", XDisplayName { none, "unix", 0, 0 }, Answers },
-        { "unix:N.0", XDisplayName { none, "unix", 0, 0 }, Answers },
-        { "unix/:N", XDisplayName { unix, "", 0, 0 }, Answers },
-        { "unix/localhost:N", XDisplayName { unix, "localhost", 0, 0 }, Answers },
-        { "localhost:N", XDisplayName { none, "localhost", 0, 0 }, Answers },
-        { "localhost:N.0", XDisplayName { none, "localhost", 0, 0 }, Answers },
-        { "127.0.0.1:N", XDisplayName { none, "127.0.0.1", 0, 0 }, Answers },
-        { "tcp/localhost:N", XDisplayName { QByteArray("tcp"), "localhost", 0, 0 }, Answers },
-        { "inet/127.0.0.1:N", XDisplayName { QByteArray("inet"), "127.0.0.1", 0, 0 }, Answers },
-        // TCP is asked for by a host: with none, the Unix socket, which TCP does not open.
-        { "tcp/:N", XDisplayName { QByteArray("tcp"), "", 0, 0 }, Absent },
-        { "other/:N", XDisplayName { QByteArray("other"), "", 0, 0 }, Absent },
-        { "other/localhost:N", XDisplayName { QByteArray("other"), "localhost", 0, 0 }, Absent },
-        // DECnet, which libxcb reads as a host whose name ends in a colon.
-        { "localhost::N", XDisplayName { none, "localhost:", 0, 0 }, Absent },
-        { ":Nx", unread, Absent },
-        { ":N.", unread, Absent },
-        { ":N.x", unread, Absent },
-        { ":", unread, Absent },
-        { "N", unread, Absent },
-        { "/tmp/.X11-unix/XN", unread, Absent },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.display);
-        ScriptedXServer server({ success(1) });
-        ASSERT_FALSE(server.number().isEmpty());
-        const QByteArray display = QByteArray(c.display).replace('N', server.number());
-        const std::optional<XDisplayName> name = xDisplayName(display);
-        ASSERT_EQ(name.has_value(), c.name.has_value());
-        if (name) {
-            EXPECT_EQ(name->protocol, c.name->protocol);
-            EXPECT_EQ(name->host, c.name->host);
-            EXPECT_EQ(name->number, server.number().toInt());
-            EXPECT_EQ(name->screen, c.name->screen);
-        }
-        EXPECT_EQ(xServerState(display), c.state);
-        if (c.state != Answers) {
-            // The server was there all the while, for its own name.
-            EXPECT_EQ(xServerState(":" + server.number()), Answers);
-        }
-    }
-}
-
-// An X server that takes the connection and never answers (a stopped one, as a hung one is) is told
-// apart from one that answers and from a display where nothing takes the connection; a Wayland
-// socket counts only where a compositor listens on it.
-TEST(DisplayPlatformTest, TheXServerAnswersIsSilentOrIsAbsentAndTheWaylandSocketListensOrNot)
-{
-    PrivateXServer x;
-    if (x.display().isEmpty()) {
-        GTEST_SKIP() << "no X server (Xvfb) to stop here";
-    }
-    // The connection it was answered on is handed on, to be kept until the program has its own: a
-    // server whose last client leaves resets itself, and turns away whoever connects meanwhile.
-    int held = -1;
-    EXPECT_EQ(xServerState(x.display(), {}, xServerWait, &held), XServerState::Answers);
-    EXPECT_GE(held, 0);
-    EXPECT_EQ(xServerState("unix" + x.display() + ".0"), XServerState::Answers);
-    ::close(held);
-    EXPECT_EQ(xServerState(x.display()), XServerState::Answers);
-    // No X server at all at a display number nobody uses, nor at names no X client can open.
-    const QByteArray absent = ":" + QByteArray::number(x.display().mid(1).toInt() + 1000);
-    for (const QByteArray& display : { absent, QByteArray(":99999999"), QByteArray(":abc"), x.display() + "x",
-             x.display() + ".", QByteArray("/tmp/.X11-unix/X0"), QByteArray("other/") + x.display() }) {
-        SCOPED_TRACE(display.constData());
-        held = 0;
-        EXPECT_EQ(xServerState(display, {}, xServerWait, &held), XServerState::Absent);
-        EXPECT_EQ(held, -1);
-    }
-
-    x.stop();
-    held = 0;
-    EXPECT_EQ(xServerState(x.display(), {}, xServerWait, &held), XServerState::Silent);
-    EXPECT_EQ(held, -1);
-    EXPECT_EQ(xServerState("unix" + x.display() + ".0"), XServerState::Silent);
-
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     EXPECT_EQ(
@@ -1128,6 +725,8 @@ TEST(DisplayPlatformTest, TheXServerAnswersIsSilentOrIsAbsentAndTheWaylandSocket
         GTEST_SKIP() << "no Wayland compositor (weston) or no Wayland platform of Qt here";
     }
     EXPECT_EQ(waylandState(QFile::encodeName(wayland.socketPath())), WaylandState::Listens);
+    wayland.stop();
+    EXPECT_EQ(waylandState(QFile::encodeName(wayland.socketPath())), WaylandState::Silent);
 }
 
 // The program itself, started beside a silent X server, one that refuses it, displays no X server can
@@ -1148,6 +747,13 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
     QTemporaryDir noWayland; // a runtime folder with a socket left by a compositor that is gone
     QTemporaryDir home; // the programs' home, and the X authorisations
     QTemporaryDir closed; // a runtime folder closed to the user
+    // A library that Qt's X platform alone needs, broken: the platform's plugin cannot be loaded.
+    QTemporaryDir broken;
+    const std::pair brokenLibraries(QStringLiteral("LD_LIBRARY_PATH"), broken.path());
+    if (!broken.isValid()
+        || writtenFile(broken.filePath(QStringLiteral("libxcb-icccm.so.4")), "not a library").isEmpty()) {
+        GTEST_SKIP() << "no temporary folder";
+    }
     if (x.display().isEmpty() || guarded.display().isEmpty() || oneSlotLeft.display().isEmpty()
         || noSlotLeft.display().isEmpty() || !wayland.running() || bus.address().isEmpty() || !noWayland.isValid()
         || !home.isValid() || !closed.isValid()) {
@@ -1172,11 +778,23 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             { XAuthorityLocal, hostName(), guarded.display().mid(1), "XDM-AUTHORIZATION-1",
                 QByteArray(16, '\x02') } }));
     ASSERT_FALSE(rightCookie.isEmpty() || wrongCookie.isEmpty() || ciphered.isEmpty());
+    // Compositors that take the connection and say nothing (a stopped one), or close it at once.
+    ScriptedCompositor silentAlone({});
+    ScriptedCompositor silentBesideX({});
+    ScriptedCompositor closing({ QByteArray() });
+    ScriptedCompositor closingChosen({ QByteArray() });
+    // One that answers the program's check, then closes the connection Qt opens.
+    ScriptedCompositor closingOnQt({ waylandDone, QByteArray() });
+    ASSERT_FALSE(silentAlone.socketPath().isEmpty() || silentBesideX.socketPath().isEmpty()
+        || closing.socketPath().isEmpty() || closingChosen.socketPath().isEmpty()
+        || closingOnQt.socketPath().isEmpty());
+    const auto socketOf
+        = [](const ScriptedCompositor& compositor) { return QFile::encodeName(compositor.socketPath()); };
     const TakenClientSlots allButOne(oneSlotLeft.display(), 1);
     const TakenClientSlots all(noSlotLeft.display(), 0);
     ASSERT_TRUE(allButOne.filled() && all.filled());
 
-    enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed };
+    enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed, Scripted };
     struct Case {
         const char* what;
         QString display;
@@ -1185,7 +803,9 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         QStringList arguments;
         QByteArray errors; // empty: the start screen is shown
         QList<std::pair<QString, QString>> more = {}; // other variables
-        bool qtFailed = false; // Qt and the X library may have said why before the program
+        // Where Qt failed after the program's check: what Qt says before the program's sentence.
+        QByteArray qtSaid = {};
+        ScriptedCompositor* compositor = nullptr; // Wayland::Scripted's, by its path
     };
     using enum XServerState;
     const WaylandState noCompositor = WaylandState::Absent;
@@ -1260,7 +880,25 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         { "an X server with no client slot left", full, Wayland::None, true, none,
             cannotStartMessage(full.toLatin1(), Refuses, noCompositor) },
         { "an XDM-AUTHORIZATION-1 the X server refuses, before the right cookie", answering, Wayland::None, true, none,
-            platformFailedMessage({ {}, answeringName }, { "xcb" }), { authority(ciphered) }, true },
+            platformFailedMessage({ {}, answeringName }, { "xcb" }, true), { authority(ciphered) },
+            "could not connect to display " + answeringName },
+        { "an X server that answers, and an X platform of Qt's that cannot be loaded", answering, Wayland::None, true,
+            none, platformFailedMessage({ {}, answeringName }, { "xcb" }, false),
+            { authority(rightCookie), brokenLibraries }, "Could not load the Qt platform plugin \"xcb\"" },
+        { "a Wayland compositor that does not answer, alone", {}, Wayland::Scripted, false, none,
+            cannotStartMessage({}, Absent, WaylandState::Silent, socketOf(silentAlone)), {}, {}, &silentAlone },
+        { "a Wayland compositor that does not answer, beside a silent X server", silent, Wayland::Scripted, false, none,
+            cannotStartMessage(silentName, Silent, WaylandState::Silent, socketOf(silentBesideX)), {}, {},
+            &silentBesideX },
+        { "a Wayland compositor that closes the connection, beside an X server that refuses the program", answering,
+            Wayland::Scripted, false, none,
+            cannotStartMessage(answeringName, Unauthorised, WaylandState::Closed, socketOf(closing)), {}, {},
+            &closing },
+        { "QT_QPA_PLATFORM's Wayland with a compositor that closes the connection", {}, Wayland::Scripted, false, none,
+            waylandChosenMessage(WaylandState::Closed, socketOf(closingChosen)), { platform("wayland") }, {},
+            &closingChosen },
+        { "a Wayland compositor that answers the check and closes Qt's connection", {}, Wayland::Scripted, false, none,
+            waylandBrokeMessage(QtPlatformReport::WaylandClosed), {}, "The Wayland connection broke.", &closingOnQt },
     };
     QList<ProgramStart> starts;
     for (const Case& c : cases) {
@@ -1275,6 +913,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             { Wayland::Missing, QStringLiteral("wayland-2") },
             { Wayland::Empty, QStringLiteral("") },
             { Wayland::Closed, {} },
+            { Wayland::Scripted, c.compositor ? c.compositor->socketPath() : QString() },
         }.at(c.wayland);
         const QString runtime = onWayland  ? wayland.runtimeFolder()
             : c.wayland == Wayland::Closed ? closed.path()
@@ -1303,8 +942,10 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             }
         } else {
             EXPECT_EQ(run.status, EXIT_FAILURE) << run.errors.toStdString();
-            if (c.qtFailed) {
+            if (!c.qtSaid.isEmpty()) {
                 EXPECT_TRUE(run.errors.endsWith(c.errors)) << run.errors.toStdString();
+                const qsizetype said = run.errors.indexOf(c.qtSaid);
+                EXPECT_TRUE(said >= 0 && said < run.errors.size() - c.errors.size()) << run.errors.toStdString();
             } else {
                 EXPECT_EQ(run.errors, c.errors);
             }
