@@ -63,6 +63,12 @@ path=
 # The pointer rests in the bottom right corner of weston's screen, where weston draws the little of it
 # that is not past the edge; a window's frame is found without that corner.
 REST = (WIDTH - 1, HEIGHT - 1)
+# A place on the X screen (Xvfb's, 1280x1024) beside weston's window. weston's X11 back end moves its
+# pointer by the differences between the X server's motion events, from where the X pointer last
+# entered its window, and so can hold its pointer elsewhere than the X server's (seen at the window's
+# top left corner, where a click began a resize): a click leaves weston's window through here first and
+# enters it at its place, which weston then takes from the X server as it is.
+OUTSIDE = (WIDTH + 64, HEIGHT + 64)
 POINTER = 32
 # Qt 6.4's own title bar on Wayland: 30 pixels high, a border of 3 on the other sides, and its close
 # button, 18 pixels wide, 8 from the right border.
@@ -194,8 +200,9 @@ class Desktop(PrivateDesktop):
             return found if found and (found[2] - found[0] + 1, found[3] - found[1] + 1) == size else None
 
         left, top, right, bottom = wait_for('"%s" shown by weston' % window.name, drawn, WAIT)
-        self.seat(["mousemove", str(right - CLOSE_FROM_RIGHT + 1), str(top + CLOSE_FROM_TOP), "click", "1",
-                   "mousemove"] + [str(c) for c in REST])
+        self.seat(["mousemove"] + [str(c) for c in OUTSIDE]
+                  + ["mousemove", str(right - CLOSE_FROM_RIGHT + 1), str(top + CLOSE_FROM_TOP), "click", "1",
+                     "mousemove"] + [str(c) for c in REST])
 
 
 def starve_event_threads(process):
