@@ -1,30 +1,36 @@
 #!/usr/bin/python3
-"""Holds the scripts that run a program on a desktop of their own, and the test programs, to leaving
-nothing behind, however they end.
+"""Holds the scripts that run a program on a desktop of their own, the test programs and the shell
+checks to leaving nothing behind, however they end, and to writing nothing in the user's home.
 
 Runs check-window-states.py on X (a private Xvfb and session bus) with a stand-in for the program that
-reaches the session bus as Qt does (libdbus, through dbus-send), says it is up and waits; and PROBE, a
-test program that holds a temporary folder and a server, says it is up and waits. Each is let end,
-or sent SIGTERM to its process group as a timeout or a cancelled job does, once it is up; the script
-is also killed outright (SIGKILL), which it cannot see coming. Every
-process of a run carries a mark in its environment, and its temporary folders go to a folder of this
-test's own (TMPDIR); once the run has ended, no process with the mark may still run (a session bus
-libdbus would start itself through the display, dbus-launch --autolaunch, would), the temporary folder
-must be empty, and no socket file its processes listened on may be left (a server killed with its
-socket in /tmp leaves it there).
+reaches the session bus as Qt does (libdbus, through dbus-send), says it is up and waits; PROBE, a
+test program that holds a temporary folder and a server, says it is up and waits, and then opens the
+real save dialog and cancels it (which writes Qt's file dialog state in the user's configuration);
+and left-behind-probe.sh, a shell check with a watched folder of its own (watched_folder), which says
+it is up and waits. Each is let end, or sent SIGTERM to its process group as a timeout or a cancelled
+job does, once it is up; and each is killed outright (SIGKILL to its process group, which it cannot see
+coming) at once after its start, the moment the first folder appears in its temporary folder (while its
+own folder is being made and its watcher started), and once it is up. Every process of a run carries a mark
+in its environment, its temporary folders go to a folder of this test's own (TMPDIR), and its home is an
+empty folder (HOME, with no XDG_* folders given); once the run has ended, no process with the mark may
+still run (a session bus libdbus would start itself through the display, dbus-launch --autolaunch,
+would), the temporary folder and the home must be empty, and no socket file its processes listened on
+may be left (a server killed with its socket in /tmp leaves it there).
 Usage: check-nothing-left.py XVFB WESTON PROBE. Every wait is bounded; what it finds left it ends and
 removes.
 """
 
+import ctypes
 import os
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import time
 
-from private_desktop import Failure, PrivateDesktop
+from private_desktop import FOLDERS, LIBC, Failure, PrivateDesktop
 
 WAIT = 60.0  # seconds for the script to be up, to end, and for its processes to be gone
 MARK = "VERNUBO_TEST_LEFT_BEHIND"
@@ -42,16 +48,79 @@ def test_program(xvfb, weston, probe, up, go):
     return [probe], {"VERNUBO_PROBE_UP": up, "VERNUBO_PROBE_GO": go}
 
 
-# What runs, how it ends (None: by itself), and the status it ends with: a script ended by a signal
-# ends with 128 + the signal once it has ended its desktop; a test program is ended by the signal.
-CASES = (
-    ("a desktop script run to its end", desktop_script, None, 0),
-    ("a desktop script cut short by SIGTERM to its process group", desktop_script, signal.SIGTERM,
-     128 + signal.SIGTERM),
-    ("a desktop script killed by SIGKILL to its process group", desktop_script, signal.SIGKILL, -signal.SIGKILL),
-    ("a test program run to its end", test_program, None, 0),
-    ("a test program cut short by SIGTERM to its process group", test_program, signal.SIGTERM, -signal.SIGTERM),
+def shell_check(xvfb, weston, probe, up, go):
+    """The shell check with a watched folder of its own, told its pipes."""
+    return ["bash", os.path.join(HERE, "left-behind-probe.sh")], {"VERNUBO_PROBE_UP": up, "VERNUBO_PROBE_GO": go}
+
+
+# When a signal comes: at once after the start, the moment the first folder appears in the run's
+# temporary folder (while the run's own folder is made and its watcher started), or once the run said
+# it is up.
+AT_ONCE, AS_THE_FOLDER_APPEARS, ONCE_UP = "at once after its start", "as its folder appears", "once up"
+# What runs, and the status with which SIGTERM to its process group ends it: a desktop script ends with
+# 128 + the signal once it has ended its desktop, a test program and a shell check are ended by it.
+KINDS = (
+    ("a desktop script", desktop_script, 128 + signal.SIGTERM),
+    ("a test program", test_program, -signal.SIGTERM),
+    ("a shell check", shell_check, -signal.SIGTERM),
 )
+# How each runs: the signal (None: to its end), when it comes, and whether it is the status SIGTERM
+# gives.
+ENDINGS = (
+    (None, ONCE_UP, False),
+    (signal.SIGTERM, ONCE_UP, True),
+    (signal.SIGKILL, AT_ONCE, False),
+    (signal.SIGKILL, AS_THE_FOLDER_APPEARS, False),
+    (signal.SIGKILL, ONCE_UP, False),
+)
+
+
+def cases():
+    """What runs, how it ends, when, and the status it ends with."""
+    for kind, command, ended_by_sigterm in KINDS:
+        for ending, moment, by_sigterm in ENDINGS:
+            what = "%s run to its end" % kind if ending is None else "%s sent %s %s" % (
+                kind, signal.Signals(ending).name, moment)
+            status = 0 if ending is None else ended_by_sigterm if by_sigterm else -ending
+            yield what, command, ending, moment, status
+
+
+IN_CREATE = 0x100
+IN_ISDIR = 0x40000000
+EVENT = struct.Struct("iIII")
+
+
+def watching(folder):
+    """An inotify descriptor that tells what is made in the folder."""
+    watch = LIBC.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+    if watch < 0 or LIBC.inotify_add_watch(watch, os.fsencode(folder), IN_CREATE) < 0:
+        raise OSError(ctypes.get_errno(), "inotify")
+    return watch
+
+
+def folder_appears(watch, check):
+    """Whether a folder is made in the watched folder before the check ends and within WAIT. A file
+    made there (libffi's, which ctypes opens and unlinks at once) does not count."""
+    ended = os.pidfd_open(check.pid)
+    try:
+        deadline = time.monotonic() + WAIT
+        while True:
+            if watch not in select.select([watch, ended], [], [], max(0.0, deadline - time.monotonic()))[0]:
+                return False
+            events = os.read(watch, 4096)
+            while events:
+                _, mask, _, length = EVENT.unpack_from(events)
+                if mask & IN_ISDIR:
+                    return True
+                events = events[EVENT.size + length:]
+    finally:
+        os.close(ended)
+
+
+def files_in(folder):
+    """The paths of everything the folder holds, within it."""
+    return sorted(os.path.relpath(os.path.join(place, name), folder)
+                  for place, folders, files in os.walk(folder) for name in folders + files)
 
 
 def stand_in(up, go):
@@ -154,11 +223,13 @@ def read_up(told, check):
         os.close(ended)
 
 
-def run(desktop, servers, number, command, ending, status):
+def run(desktop, servers, number, command, ending, moment, status):
     """Runs the command of case number as it says; what the run left behind."""
     case = os.path.join(desktop.folder, "case-%d" % number)
     temporary = os.path.join(case, "tmp")
+    home = os.path.join(case, "home")
     os.makedirs(temporary)
+    os.makedirs(home)
     up, go = os.path.join(case, "up"), os.path.join(case, "go")
     os.mkfifo(up)
     os.mkfifo(go)
@@ -166,13 +237,22 @@ def run(desktop, servers, number, command, ending, status):
     # The stand-in waits for the end of what is written here: until this end is closed.
     holding = os.open(go, os.O_RDWR)
     mark = os.path.basename(desktop.folder) + "-" + os.path.basename(case)
+    watch = watching(temporary)
     left = []
     try:
         arguments, variables = command(*servers, up, go)
-        check = desktop.start(arguments, env=dict(desktop.environment, TMPDIR=temporary, **variables, **{MARK: mark}))
-        if not read_up(told, check):
-            return ["it never came up (it ended with %s)" % check.poll()]
-        sockets = {path for path in socket_files(marked(mark)) if not path.startswith(case + "/")}
+        # A home of the run's own, empty, with none of the user's folders named, as for a user who runs
+        # the tests from a terminal: whatever the run writes for the user is found there.
+        environment = {name: value for name, value in desktop.environment.items() if name not in FOLDERS}
+        environment.update(TMPDIR=temporary, HOME=home, **variables, **{MARK: mark})
+        check = desktop.start(arguments, env=environment)
+        sockets = set()
+        if moment == AS_THE_FOLDER_APPEARS and not folder_appears(watch, check):
+            return ["it made no folder in its temporary folder (it ended with %s)" % check.poll()]
+        if moment == ONCE_UP:
+            if not read_up(told, check):
+                return ["it never came up (it ended with %s)" % check.poll()]
+            sockets = {path for path in socket_files(marked(mark)) if not path.startswith(case + "/")}
         if ending is None:
             os.close(holding)
             holding = None
@@ -199,8 +279,11 @@ def run(desktop, servers, number, command, ending, status):
                 os.unlink(path)
         for name in emptied(temporary, WAIT):
             left.append("left in the temporary folder: " + name)
+        for name in files_in(home):
+            left.append("written in the home: " + name)
         return left
     finally:
+        os.close(watch)
         os.close(told)
         if holding is not None:
             os.close(holding)
@@ -210,9 +293,10 @@ def run(desktop, servers, number, command, ending, status):
 def main(servers):
     failures = []
     with PrivateDesktop("vernubo-left-", dict(os.environ), WAIT) as desktop:
-        for number, (what, command, ending, status) in enumerate(CASES):
+        for number, (what, command, ending, moment, status) in enumerate(cases()):
             try:
-                failures += ["%s: %s" % (what, left) for left in run(desktop, servers, number, command, ending, status)]
+                failures += ["%s: %s" % (what, left)
+                             for left in run(desktop, servers, number, command, ending, moment, status)]
             except Failure as failure:
                 failures.append("%s: %s" % (what, failure))
     for failure in failures:

@@ -1,10 +1,10 @@
 """The servers of a desktop of a test's own, for the scripts that run a program on one.
 
-A PrivateDesktop makes a private folder with the runtime, configuration, cache and data folders its
-programs get (XDG_RUNTIME_DIR, XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME), and starts in it what
-a script asks for: an X server (Xvfb, which names its display through -displayfd), weston with its
-headless or its X11 back end (waited for until its socket is there), a session bus (with the
-accessibility bus where asked). Every process it starts runs in a session of its own
+A PrivateDesktop makes a private folder with the runtime, configuration, cache, data and state folders
+its programs get (XDG_RUNTIME_DIR, XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME, XDG_STATE_HOME), and
+starts in it what a script asks for: an X server (Xvfb, which names its display through -displayfd),
+weston with its headless or its X11 back end (waited for until its socket is there), a session bus
+(with the accessibility bus where asked). Every process it starts runs in a session of its own
 (start_new_session=True), so that nothing that happens to the script's own process group (a shell that
 ends and wakes it, a stop) reaches it, and is ended with everything it started by a kill of that
 session when the desktop ends. Every wait is bounded by a deadline; a server that does not start in
@@ -15,7 +15,9 @@ Nothing of the desktop outlives the script, however it ends. Each process it sta
 kernel when the script ends (PR_SET_PDEATHSIG; the signal comes when the thread that started the
 process ends, so the scripts start every process from their main thread). SIGTERM (a timeout, a
 cancelled job), SIGINT and SIGHUP end the desktop, folder and all, before they end the script; where
-the script is killed outright (SIGKILL), a watcher in a session of its own removes the folder. Nothing
+the script is killed outright (SIGKILL), a watcher in a session of its own removes the folder
+(tests/support/watched-folder.py), which it made itself once out of the script's process group, so
+that a signal to the group while the desktop is being made leaves no folder either. Nothing
 is left in /tmp by a server that is killed: the X server listens in the abstract name space alone
 (no socket file in /tmp/.X11-unix) and the session bus in the private folder. The programs of the
 desktop never reach a session bus other than the one it starts, not the user's and not one libdbus
@@ -31,11 +33,10 @@ import signal
 import string
 import subprocess
 import sys
-import tempfile
 import time
 
 # The folders of the desktop's own that its programs get, in place of the user's.
-FOLDERS = ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME")
+FOLDERS = ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME")
 # How often a wait for something that tells nobody (a file that appears) looks again.
 POLL_S = 0.05
 # The signals that end a script from outside: a timeout or a cancelled job (SIGTERM), Ctrl+C (SIGINT),
@@ -43,25 +44,10 @@ POLL_S = 0.05
 ENDING_SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 PR_SET_PDEATHSIG = 1
 LIBC = ctypes.CDLL(None, use_errno=True)
-# Removes the private folder (its argument) once the script has ended, however it ends: it waits for
-# the end of a pipe that only the script holds. It leaves the process that starts it at once and
-# runs in a session of its own, no child of the script's, which a test runner at its limit would
-# kill with the script. A server killed with the script may still write in the folder for a moment:
-# the removal is tried again until the folder is gone, for at most a minute.
-FOLDER_WATCHER = """
-import os, shutil, sys, time
-if os.fork():
-    os._exit(0)
-os.setsid()
-while os.read(0, 4096):
-    pass
-deadline = time.monotonic() + 60
-while True:
-    shutil.rmtree(sys.argv[1], ignore_errors=True)
-    if not os.path.lexists(sys.argv[1]) or time.monotonic() > deadline:
-        break
-    time.sleep(0.02)
-"""
+# Makes the private folder and removes it once the script has ended, however it ends: a watcher in a
+# session of its own, no child of the script's (which a test runner at its limit would kill with the
+# script), that waits for the script's end.
+FOLDER_WATCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "watched-folder.py")
 
 
 class Failure(Exception):
@@ -118,16 +104,14 @@ class PrivateDesktop:
         self.logs = []
         self.closed = False
         self.folder = None
-        self.holding = None
         self.handlers = {number: signal.signal(number, self.end_on_signal) for number in ENDING_SIGNALS}
         try:
-            self.folder = tempfile.mkdtemp(prefix=prefix)
-            watched, self.holding = os.pipe()
-            try:
-                subprocess.run([sys.executable, "-c", FOLDER_WATCHER, self.folder], stdin=watched,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=wait)
-            finally:
-                os.close(watched)
+            made = subprocess.run([sys.executable, FOLDER_WATCHER, str(os.getpid()), prefix], stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, check=True, timeout=wait)
+            folder = made.stdout.decode().strip()
+            if not os.path.isdir(folder):
+                raise Failure("no private folder was made")
+            self.folder = folder
             for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
                 environment.pop(variable, None)
             for variable in FOLDERS:
@@ -161,9 +145,6 @@ class PrivateDesktop:
         self.logs = []
         if self.folder is not None:
             shutil.rmtree(self.folder, ignore_errors=True)
-        if self.holding is not None:
-            os.close(self.holding)
-            self.holding = None
         for number, handler in self.handlers.items():
             signal.signal(number, handler)
 

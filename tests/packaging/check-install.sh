@@ -5,6 +5,9 @@
 set -euo pipefail
 cmake="$1" build="$2" root="$3" expected="$4" source="$5"
 source "$(dirname "$0")/listing.sh"
+source "$(dirname "$0")/../support/watched-folder.sh"
+# The check's own folder, which holds the program's home and is the temporary folder of all it starts.
+watched_folder home
 
 rm -rf "$root"
 DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
@@ -34,8 +37,6 @@ done
 
 # The installed program starts and paints its start screen, with a home and a runtime folder of its
 # own, which go with the test (without one Qt would make /tmp/runtime-root and leave it).
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/runtime"
 shown="$(HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
     VERNUBO_EXIT_WHEN_SHOWN=1 timeout 60 "$root/usr/bin/vernubo")"

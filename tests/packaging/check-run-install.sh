@@ -2,11 +2,16 @@
 # Takes the install path the README gives a user: the run command builds the program in a Release
 # folder of its own and starts it; then `cpack -G DEB` in that folder, and `cmake --install` from it
 # under a prefix. The run command is told the folder (VERNUBO_BUILD_RELEASE) and configures and builds
-# it itself, so this check builds exactly what it builds.
-# Usage: check-run-install.sh SOURCE_DIR CMAKE CPACK FOLDER ROOT EXPECTED_LIST VERSION
+# it itself, so this check builds exactly what it builds. COMPILER_CACHE, where the build found ccache,
+# is the folder of the compiler cache the first build filled.
+# Usage: check-run-install.sh SOURCE_DIR CMAKE CPACK FOLDER ROOT EXPECTED_LIST VERSION [COMPILER_CACHE]
 set -euo pipefail
-source="$1" cmake="$2" cpack="$3" folder="$4" root="$5" expected="$6" version="$7"
+source="$1" cmake="$2" cpack="$3" folder="$4" root="$5" expected="$6" version="$7" cache="${8:-}"
 source "$(dirname "$0")/listing.sh"
+source "$(dirname "$0")/../support/watched-folder.sh"
+# The check's own folder, which holds the run command's home and is the temporary folder of all it
+# starts.
+watched_folder home
 
 # Configured afresh each time, as a first run configures; the compiled program (src/) and ninja's
 # record of it stay, so that a later check compiles only what changed.
@@ -15,17 +20,21 @@ if [ -d "$folder" ]; then
 fi
 rm -rf "$root"
 
-# The run command starts in a home of its own: it keeps the compiler cache of the user who runs the
-# check, which the first build filled (scripts/compiler-cache).
-if command -v ccache >/dev/null; then
-    CCACHE_DIR="$(ccache --get-config cache_dir)"
-    export CCACHE_DIR
+# The run command starts in a home of its own. Its build takes its objects from the compiler cache the
+# first build filled (scripts/compiler-cache) and writes nothing in it: read only, with no statistics,
+# its temporary files in the check's folder and its own statistics in a log there, shown below.
+if [ -n "$cache" ]; then
+    export CCACHE_DIR="$cache" CCACHE_READONLY=1 CCACHE_NOSTATS=1 CCACHE_TEMPDIR="$home/ccache" \
+        CCACHE_STATSLOG="$home/ccache-statistics"
 fi
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/runtime"
 VERNUBO_BUILD_RELEASE="$folder" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-    XDG_RUNTIME_DIR="$home/runtime" VERNUBO_EXIT_WHEN_SHOWN=1 "$source/scripts/run" | tee "$home/run.log"
+    XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$home/runtime" \
+    VERNUBO_EXIT_WHEN_SHOWN=1 "$source/scripts/run" | tee "$home/run.log"
+if [ -f "$home/ccache-statistics" ]; then
+    echo "The compiler cache in the run command's build:"
+    ccache --show-log-stats
+fi
 if [ "$(tail -n 1 "$home/run.log")" != "shown" ]; then
     echo "The run command did not show the start screen" >&2
     exit 1

@@ -7,9 +7,10 @@
 # Usage: check-install-deps.sh INSTALL_DEPS
 set -euo pipefail
 script="$1"
+source "$(dirname "$0")/../support/watched-folder.sh"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The check's folder, open to the ordinary user who runs the script.
+watched_folder work
 chmod 755 "$work"
 mkdir "$work/bin"
 install -m 755 "$script" "$work/install-deps"

@@ -8,9 +8,9 @@
 # Usage: check-interrupted-install.sh SCRIPTS_FOLDER
 set -euo pipefail
 scripts="$1"
+source "$(dirname "$0")/../support/watched-folder.sh"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+watched_folder work
 mkdir -p "$work/repository/scripts" "$work/bin"
 cp "$scripts/install-deps" "$scripts/compiler-cache" "$scripts/run" "$scripts/test" "$work/repository/scripts/"
 

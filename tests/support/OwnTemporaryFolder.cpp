@@ -4,10 +4,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <ftw.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -42,52 +46,124 @@ void waitForClose(int end)
     }
 }
 
+// Sends the standard input, output and error to /dev/null: the watcher must not hold the program's
+// output, which CTest reads until every writer has closed it.
+void leaveTheStandardStreams()
+{
+    const int nothing = ::open("/dev/null", O_RDWR);
+    for (int stream = 0; stream < 3; ++stream) {
+        ::dup2(nothing, stream);
+    }
+    if (nothing > 2) {
+        ::close(nothing);
+    }
+}
+
+// Reads all that is written on the pipe until its other end is closed.
+QByteArray readAll(int end)
+{
+    QByteArray read;
+    char chunk[256];
+    for (;;) {
+        const ssize_t got = ::read(end, chunk, sizeof chunk);
+        if (got > 0) {
+            read.append(chunk, got);
+        } else if (got == 0 || errno != EINTR) {
+            return read;
+        }
+    }
+}
+
+// The runtime folder the environment gives, kept where the program is to run on Wayland: the
+// compositor's socket is in it.
+bool keepsGivenRuntimeFolder()
+{
+    return qgetenv("QT_QPA_PLATFORM").startsWith("wayland") && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
+// Gives the program the folders of the user's own in the folder, each open to the user alone, as the
+// runtime folder must be.
+void giveUserFolders(const QByteArray& folder)
+{
+    const std::pair<const char*, const char*> folders[]
+        = { { "XDG_CONFIG_HOME", "/config" }, { "XDG_DATA_HOME", "/data" }, { "XDG_CACHE_HOME", "/cache" },
+              { "XDG_STATE_HOME", "/state" }, { "XDG_RUNTIME_DIR", "/runtime" } };
+    const bool keepRuntime = keepsGivenRuntimeFolder();
+    for (const auto& [variable, name] : folders) {
+        if (keepRuntime && std::strcmp(variable, "XDG_RUNTIME_DIR") == 0) {
+            continue;
+        }
+        const QByteArray path = folder + name;
+        ::mkdir(path.constData(), 0700);
+        qputenv(variable, path);
+    }
+}
+
 } // namespace
 
 OwnTemporaryFolder::OwnTemporaryFolder()
 {
     const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
-    QByteArray folder = temporary + "/vernubo-test-XXXXXX";
+    QByteArray pattern = temporary + "/vernubo-test-XXXXXX";
     int held[2];
     int removed[2];
-    if (::mkdtemp(folder.data()) == nullptr) {
-        return;
-    }
+    int named[2];
     if (::pipe2(held, O_CLOEXEC) != 0) {
-        ::rmdir(folder.constData());
         return;
     }
     if (::pipe2(removed, O_CLOEXEC) != 0) {
         ::close(held[0]);
         ::close(held[1]);
-        ::rmdir(folder.constData());
+        return;
+    }
+    if (::pipe2(named, O_CLOEXEC) != 0) {
+        for (const int end : { held[0], held[1], removed[0], removed[1] }) {
+            ::close(end);
+        }
         return;
     }
     // The watcher is started by a child that ends at once: CTest, at its limit, kills the test program's
-    // children, and would kill the watcher with them.
+    // children, and would kill the watcher with them. It makes the folder only once it is in a session of
+    // its own, and says its name on the pipe `named`; it removes it once `held` is closed, which the
+    // kernel does when the program ends, however it ends.
     const pid_t starter = ::fork();
     if (starter == 0) {
         if (::fork() == 0) {
             ::setsid();
             ::close(held[1]);
             ::close(removed[0]);
-            waitForClose(held[0]);
-            removeTree(folder.constData());
+            ::close(named[0]);
+            leaveTheStandardStreams();
+            const bool made = ::mkdtemp(pattern.data()) != nullptr;
+            const bool told = made && ::write(named[1], pattern.constData(), pattern.size()) == pattern.size();
+            ::close(named[1]);
+            // A folder whose name the program was not told is removed at once.
+            if (told) {
+                waitForClose(held[0]);
+            }
+            if (made) {
+                removeTree(pattern.constData());
+            }
         }
         ::_exit(0);
     }
     ::close(held[0]);
     ::close(removed[1]);
-    if (starter < 0) {
+    ::close(named[1]);
+    const QByteArray folder = starter < 0 ? QByteArray() : readAll(named[0]);
+    ::close(named[0]);
+    if (starter > 0) {
+        ::waitpid(starter, nullptr, 0);
+    }
+    if (folder.isEmpty()) {
         ::close(held[1]);
         ::close(removed[0]);
-        ::rmdir(folder.constData());
         return;
     }
-    ::waitpid(starter, nullptr, 0);
     m_held = held[1];
     m_removed = removed[0];
     qputenv("TMPDIR", folder);
+    giveUserFolders(folder);
 }
 
 OwnTemporaryFolder::~OwnTemporaryFolder()
