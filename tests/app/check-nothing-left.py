@@ -127,9 +127,11 @@ def stand_in(up, go):
     """The program under test: reaches the session bus, says it is up, and waits until told to go."""
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
                     "org.freedesktop.DBus.GetId"], stdout=subprocess.DEVNULL, timeout=WAIT)
-    with open(up, "w") as told:
-        told.write("up\n")
+    # The pipe to wait on is opened before the stand-in says it is up: once told, the check closes its
+    # end, and an opening after that would wait for a writer for ever.
     with open(go, "rb") as waiting:
+        with open(up, "w") as told:
+            told.write("up\n")
         waiting.read()
 
 
