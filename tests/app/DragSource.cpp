@@ -2,10 +2,14 @@
 // box of Qt's own holding a text, all of it selected, that Qt drags itself when the pointer is pressed
 // on the selection and moved, offering to copy or to move it (Qt 6.4's line box offers only a copy,
 // which never loses the source its text). It tells on its standard output, a line each:
-// "ready X Y" once its window is shown, X Y the place on the screen to press; "ended ACTION TEXT" once
+// "ready X Y" once its window is shown, X Y the place on the screen to press; "dragging" once a drag it
+// began is first over its own window, where the window system runs the drag; "ended ACTION TEXT" once
 // a drag is over, ACTION what it was told of the drop (Qt::DropAction: 0 ignored, 1 copied, 2 moved),
 // TEXT what its box then holds (percent-encoded UTF-8). Usage: drag_source TEXT X Y, X Y the place of
-// its window's top left corner on the screen.
+// its window's top left corner on the screen (on Wayland the compositor places the window: 0 0 gives
+// the place to press in the window). The box fills the window, in a colour of its own (DragSource.h).
+
+#include "DragSource.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -30,13 +34,14 @@ void say(const QByteArray& line)
 // The action the drag in progress was last told, and whether a drag began: Qt makes a QDrag, a child
 // of the box, as it begins one, and is told of it while the QDrag is still being made, so the child
 // is looked at again at the next event, which comes once the drag runs. Says "ready" once the window
-// is shown.
+// is shown, and "dragging" as a drag it began first enters its window.
 struct DragWatch : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (auto* drag = qobject_cast<QDrag*>(added.data())) {
             added.clear();
             began = true;
+            entered = false;
             told = Qt::IgnoreAction;
             connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) { told = action; });
         }
@@ -46,6 +51,9 @@ struct DragWatch : QObject {
                 say(ready);
                 ready.clear();
             }
+        } else if (event->type() == QEvent::DragEnter && began && !entered) {
+            entered = true;
+            say("dragging");
         } else if (event->type() == QEvent::ChildAdded) {
             added = static_cast<QChildEvent*>(event)->child();
         }
@@ -54,6 +62,7 @@ struct DragWatch : QObject {
     QByteArray ready; // what to say once the window is shown
     QPointer<QObject> added; // the last child made
     bool began = false;
+    bool entered = false; // said "dragging" for the drag in progress
     Qt::DropAction told = Qt::IgnoreAction;
 };
 
@@ -94,6 +103,10 @@ int main(int argc, char** argv)
     app.installEventFilter(&watch);
 
     SourceBox box;
+    box.setFrameShape(QFrame::NoFrame);
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Base, DragSourceColour);
+    box.setPalette(colours);
     box.setPlainText(text);
     box.selectAll();
     box.setWindowTitle(QStringLiteral("drag source"));

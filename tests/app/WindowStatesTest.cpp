@@ -8,6 +8,7 @@
 
 #include "FixedSizeWindows.h"
 
+#include "support/CompositorOnX.h"
 #include "support/TestServices.h"
 
 #include "app/AllWindows.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
@@ -88,17 +88,6 @@ private:
     QList<QSize> m_sizes;
 };
 
-// xdotool on the X server weston runs on, which sends what it types as the X server's own input.
-bool onTheSeat(const QStringList& arguments)
-{
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("VERNUBO_TEST_SEAT_DISPLAY"));
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    return xdotool.waitForFinished(Answer) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-
 // What weston has taken from the program, read from its protocol log, where it writes each message as
 // it takes or sends it (check-window-states.py names the log in VERNUBO_TEST_COMPOSITOR_LOG): the
 // configures it has sent each window's surface, and the window's answers. A window has shown weston
@@ -149,20 +138,9 @@ private:
 
     void readOn()
     {
-        if (!m_file.isOpen()) {
-            m_file.setFileName(qEnvironmentVariable("VERNUBO_TEST_COMPOSITOR_LOG"));
-            if (!m_file.open(QIODevice::ReadOnly)) {
-                return;
-            }
+        for (const QString& line : m_lines.readOn()) {
+            take(line);
         }
-        m_unread += m_file.readAll();
-        // weston writes whole lines; the last one may still be on its way.
-        qsizetype start = 0;
-        for (qsizetype end = m_unread.indexOf('\n'); end >= 0; end = m_unread.indexOf('\n', start)) {
-            take(QString::fromUtf8(m_unread.sliced(start, end - start)));
-            start = end + 1;
-        }
-        m_unread.remove(0, start);
     }
 
     // One message: [time][proto] client ADDRESS rq|ev INTERFACE@ID.NAME(ARGUMENTS)
@@ -211,8 +189,7 @@ private:
         }
     }
 
-    QFile m_file;
-    QByteArray m_unread;
+    CompositorLogLines m_lines;
     QHash<QString, Surface> m_surfaces; // by xdg_surface
     QHash<QString, QString> m_toplevels; // the xdg_surface of each xdg_toplevel
     int m_made = 0;
@@ -253,7 +230,8 @@ bool ask(QWidget& window, QChar request)
         return true;
     }
     return onTheSeat(
-        { QStringLiteral("key"), request == u'F' ? QStringLiteral("super+shift+f") : QStringLiteral("super+shift+m") });
+        { QStringLiteral("key"), request == u'F' ? QStringLiteral("super+shift+f") : QStringLiteral("super+shift+m") },
+        Answer);
 }
 
 // A window of fixed size, or a box, in the normal state at its own size; any other window in one
