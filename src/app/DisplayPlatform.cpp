@@ -1,17 +1,20 @@
 #include "app/DisplayPlatform.h"
 #include "app/ServerSocket.h"
 
+#include <QDir>
 #include <QString>
 #include <QtGlobal>
 
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -431,6 +434,32 @@ QByteArray platformFailedMessage(const DisplayEnvironment& environment, const Pl
                                       : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
 }
 
+bool waylandConnectionClosed(const QByteArray& socket)
+{
+    if (socket.isEmpty()) {
+        return false;
+    }
+    QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& entry : descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int fd = entry.toInt(&number);
+        sockaddr_un peer {};
+        socklen_t length = sizeof peer;
+        struct stat status { };
+        if (!number || ::fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)
+            || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sun_family != AF_UNIX
+            || length <= offsetof(sockaddr_un, sun_path) || peer.sun_path[0] == '\0'
+            || socket != QByteArray(peer.sun_path, qstrnlen(peer.sun_path, sizeof peer.sun_path))) {
+            continue;
+        }
+        pollfd connection { fd, POLLRDHUP, 0 };
+        if (::poll(&connection, 1, 0) == 1 && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QByteArray waylandBrokeMessage(QtPlatformReport report)
 {
     return noStart(report == QtPlatformReport::WaylandClosed
@@ -449,6 +478,18 @@ bool xRefusedQt = false;
 // break may be found on Qt's Wayland thread.
 std::atomic<bool> fatalCaught = false;
 QtMessageHandler previousHandler = nullptr;
+
+// Says once, whichever thread finds the Wayland connection broken first, the program's sentence, and
+// ends the program.
+[[noreturn]] void endOnBrokenWayland(QtPlatformReport report)
+{
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (!said.test_and_set()) {
+        std::fputs(waylandBrokeMessage(report).constData(), stderr);
+        std::fflush(stderr);
+    }
+    ::_exit(EXIT_FAILURE);
+}
 
 void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -469,9 +510,7 @@ void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, cons
         // Qt's line first, then the program's, before Qt ends the program (on whichever thread read the
         // connection).
         previousHandler(type, context, message);
-        std::fputs(waylandBrokeMessage(report).constData(), stderr);
-        std::fflush(stderr);
-        ::_exit(EXIT_FAILURE);
+        endOnBrokenWayland(report);
     case QtPlatformReport::Other:
         break;
     }
@@ -489,9 +528,13 @@ PlatformFailureCatch::PlatformFailureCatch(const DisplayEnvironment& environment
     previousHandler = qInstallMessageHandler(sayWhyQtCannotStart);
 }
 
-void PlatformFailureCatch::applicationMade()
+void PlatformFailureCatch::applicationMade(const QString& platform)
 {
     fatalCaught = false;
+    if (platform == QLatin1String("wayland") && !caughtEnvironment.waylandHandedOver
+        && waylandConnectionClosed(waylandSocket(caughtEnvironment))) {
+        endOnBrokenWayland(QtPlatformReport::WaylandClosed);
+    }
 }
 
 PlatformFailureCatch::~PlatformFailureCatch()

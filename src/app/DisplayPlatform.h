@@ -140,6 +140,10 @@ QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QS
 // platform plugin that cannot be loaded, for a library it alone needs, or none found at all).
 QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice, bool xRefused);
 
+// Whether a connection this process holds to the Wayland compositor listening at the path `socket` has
+// been closed by the compositor.
+bool waylandConnectionClosed(const QByteArray& socket);
+
 // The same where Qt's Wayland platform lost its connection as the application was made (`report`,
 // WaylandClosed or WaylandFailed): a compositor that closed it right after the program's check answered.
 QByteArray waylandBrokeMessage(QtPlatformReport report);
@@ -153,11 +157,17 @@ QByteArray waylandBrokeMessage(QtPlatformReport report);
 // a later fatal message keeps its meaning, and the Wayland connection's break once the program has
 // started (the catch ended), since Qt's Wayland platform may find the break only after the application
 // is made.
+//
+// Qt 6.4's Wayland platform does not stop where the compositor closed the connection before it told
+// Qt what it offers (Qt's first round trip fails unnoticed): it goes on with no compositor and crashes
+// at the first window it makes, unless its event thread finds the break first. So once the application
+// is made on Wayland (applicationMade, told the platform Qt took), the connection is looked at
+// (waylandConnectionClosed), and a closed one ends the program with the same sentence.
 class PlatformFailureCatch {
 public:
     PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice);
     ~PlatformFailureCatch();
-    void applicationMade();
+    void applicationMade(const QString& platform);
     PlatformFailureCatch(const PlatformFailureCatch&) = delete;
     PlatformFailureCatch& operator=(const PlatformFailureCatch&) = delete;
 };

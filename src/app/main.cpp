@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     // Where Qt cannot open the platform after all, the program says so as it does where it foresaw it.
     std::optional<PlatformFailureCatch> catching(std::in_place, environment, choice);
     QApplication app(argumentCount, pointers.data());
-    catching->applicationMade();
+    catching->applicationMade(QGuiApplication::platformName());
     if (asked >= 0) {
         ::close(asked);
     }

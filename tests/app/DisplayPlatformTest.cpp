@@ -571,6 +571,39 @@ TEST(DisplayPlatformTest, TheWaylandCompositorIsAskedARoundTripWithinTheDeadline
     }
 }
 
+// A connection the program holds to the compositor is found among its own by the compositor's socket,
+// closed where the compositor closed it (Qt 6.4 would go on with it and crash at the first window), open
+// while the compositor keeps it; where the program holds none, none is closed.
+TEST(DisplayPlatformTest, AConnectionTheCompositorClosedIsFoundByItsSocket)
+{
+    struct Case {
+        const char* what;
+        QByteArrayList answers;
+        bool closed;
+    };
+    const Case cases[] = {
+        { "a compositor that answered and keeps the connection", { waylandDone }, false },
+        { "a compositor that closed the connection at once", { QByteArray() }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedCompositor compositor(c.answers);
+        ASSERT_FALSE(compositor.socketPath().isEmpty());
+        const QByteArray socket = QFile::encodeName(compositor.socketPath());
+        EXPECT_FALSE(waylandConnectionClosed(socket)) << "no connection held yet";
+        const sockaddr_un address = unixAddress(socket);
+        const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_EQ(::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        // The compositor has acted once its answer, or its end of the connection, has come.
+        ASSERT_EQ(
+            ::send(connection, waylandSync.constData(), size_t(waylandSync.size()), MSG_NOSIGNAL), waylandSync.size());
+        pollfd acted { connection, short(POLLIN | POLLRDHUP), 0 };
+        ASSERT_EQ(::poll(&acted, 1, 30000), 1);
+        EXPECT_EQ(waylandConnectionClosed(socket), c.closed);
+        ::close(connection);
+    }
+}
+
 // Qt 6.4's messages as it fails to open its platform are told apart by their words: its X platform's
 // refusal from the fatal message that follows it, and both from what else it says meanwhile.
 TEST(DisplayPlatformTest, QtsReportsOfItsPlatformAreToldApart)
@@ -806,6 +839,9 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         // Where Qt failed after the program's check: what Qt says before the program's sentence.
         QByteArray qtSaid = {};
         ScriptedCompositor* compositor = nullptr; // Wayland::Scripted's, by its path
+        // Whether the program may find the failure before Qt says it: then Qt's words, where they come,
+        // come before the program's sentence.
+        bool foundFirstMaybe = false;
     };
     using enum XServerState;
     const WaylandState noCompositor = WaylandState::Absent;
@@ -898,7 +934,8 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             waylandChosenMessage(WaylandState::Closed, socketOf(closingChosen)), { platform("wayland") }, {},
             &closingChosen },
         { "a Wayland compositor that answers the check and closes Qt's connection", {}, Wayland::Scripted, false, none,
-            waylandBrokeMessage(QtPlatformReport::WaylandClosed), {}, "The Wayland connection broke.", &closingOnQt },
+            waylandBrokeMessage(QtPlatformReport::WaylandClosed), {}, "The Wayland connection broke.", &closingOnQt,
+            true },
     };
     QList<ProgramStart> starts;
     for (const Case& c : cases) {
@@ -944,8 +981,11 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             EXPECT_EQ(run.status, EXIT_FAILURE) << run.errors.toStdString();
             if (!c.qtSaid.isEmpty()) {
                 EXPECT_TRUE(run.errors.endsWith(c.errors)) << run.errors.toStdString();
+                EXPECT_EQ(run.errors.count(c.errors), 1) << run.errors.toStdString();
                 const qsizetype said = run.errors.indexOf(c.qtSaid);
-                EXPECT_TRUE(said >= 0 && said < run.errors.size() - c.errors.size()) << run.errors.toStdString();
+                EXPECT_TRUE(
+                    (said < 0 && c.foundFirstMaybe) || (said >= 0 && said < run.errors.size() - c.errors.size()))
+                    << run.errors.toStdString();
             } else {
                 EXPECT_EQ(run.errors, c.errors);
             }
