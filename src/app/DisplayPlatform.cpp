@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -479,15 +480,23 @@ bool xRefusedQt = false;
 std::atomic<bool> fatalCaught = false;
 QtMessageHandler previousHandler = nullptr;
 
-// Says once, whichever thread finds the Wayland connection broken first, the program's sentence, and
-// ends the program.
-[[noreturn]] void endOnBrokenWayland(QtPlatformReport report)
+// Ends the program with the program's sentence, after what `before` says (Qt's own line), where the
+// Wayland connection was found broken. Only the thread that finds it first says anything: another one
+// (Qt's Wayland thread, or the main thread's look at the connection) waits for that thread's end of the
+// program, so that nothing is said after the sentence.
+[[noreturn]] void endOnBrokenWayland(QtPlatformReport report, const std::function<void()>& before = {})
 {
     static std::atomic_flag said = ATOMIC_FLAG_INIT;
-    if (!said.test_and_set()) {
-        std::fputs(waylandBrokeMessage(report).constData(), stderr);
-        std::fflush(stderr);
+    if (said.test_and_set()) {
+        for (;;) {
+            ::pause();
+        }
     }
+    if (before) {
+        before();
+    }
+    std::fputs(waylandBrokeMessage(report).constData(), stderr);
+    std::fflush(stderr);
     ::_exit(EXIT_FAILURE);
 }
 
@@ -509,8 +518,7 @@ void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, cons
     case QtPlatformReport::WaylandFailed:
         // Qt's line first, then the program's, before Qt ends the program (on whichever thread read the
         // connection).
-        previousHandler(type, context, message);
-        endOnBrokenWayland(report);
+        endOnBrokenWayland(report, [&] { previousHandler(type, context, message); });
     case QtPlatformReport::Other:
         break;
     }

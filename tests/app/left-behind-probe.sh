@@ -6,7 +6,11 @@ set -euo pipefail
 source "$(dirname "$0")/../support/watched-folder.sh"
 watched_folder work
 echo kept >"$work/kept"
-# The pipe to wait on is opened before the check is told: it may close its end as soon as it is told.
+# The pipe to wait on is opened, and the program that waits on it started, before the check is told: it
+# may close its end, or signal the check's process group, as soon as it is told, and a program started
+# after that signal would not have had it.
 exec {go}<"$VERNUBO_PROBE_GO"
+cat <&"$go" >/dev/null &
+waiting=$!
 echo up >"$VERNUBO_PROBE_UP"
-cat <&"$go" >/dev/null
+wait "$waiting"
