@@ -168,9 +168,8 @@ public:
                 return false; // the drop dropHere hands the box
             }
             auto* drop = static_cast<QDropEvent*>(event);
-            const bool moved = fromThisBox(*drop) && drop->dropAction() == Qt::MoveAction;
             const QString entered = enteredText(box(), drop->mimeData()->text());
-            if (!admits(entered, moved ? selectedLength() : 0)) {
+            if (!admits(entered, movedHere(*drop) ? selectedLength() : 0)) {
                 refuse(*drop);
                 return true;
             }
@@ -185,14 +184,17 @@ public:
     bool isReadOnly() const { return onlyRead(box()); }
 
     // Whether a text may go in in place of replaced of the box's characters: the limit, then the box's
-    // key rules as if its characters were typed (typedByKeyRules), then the rule a window adds.
-    bool admits(const QString& entered, qsizetype replaced) const
+    // key rules as if its characters were typed (typedByKeyRules), then the rule a window adds. Entering,
+    // a refusal beeps or says why; only Judging, it says nothing.
+    bool admits(const QString& entered, qsizetype replaced, RuleUse use = RuleUse::Entering) const
     {
         if (!fits(entered.size(), replaced)) {
-            m_tooLong();
+            if (use == RuleUse::Entering) {
+                m_tooLong();
+            }
             return false;
         }
-        return typedByKeyRules(box(), entered) && (!rule || rule(entered, RuleUse::Entering));
+        return typedByKeyRules(box(), entered, use) && (!rule || rule(entered, use));
     }
 
 private:
@@ -205,15 +207,18 @@ private:
         return source && (source == box() || box()->isAncestorOf(source));
     }
 
+    // Whether the box's own text is moved within it: it then gives up its selection for what is dropped.
+    bool movedHere(const QDropEvent& drop) const { return fromThisBox(drop) && drop.dropAction() == Qt::MoveAction; }
+
     // Whether a text dragged over the box would go in where it is dropped there, judged as its drop
     // would be, the box's own rule on the text it would then hold included, and silently: nothing is
     // said however often the pointer moves.
     bool takesDragged(const QDropEvent& drag) const
     {
-        const bool moved = fromThisBox(drag) && drag.dropAction() == Qt::MoveAction;
+        const bool moved = movedHere(drag);
         const QString entered = enteredText(box(), drag.mimeData()->text());
-        return fits(entered.size(), moved ? selectedLength() : 0) && typedByKeyRules(box(), entered, RuleUse::Judging)
-            && (!rule || rule(entered, RuleUse::Judging)) && guardAccepts(m_input, textAfterDrop(drag, entered, moved));
+        return admits(entered, moved ? selectedLength() : 0, RuleUse::Judging)
+            && guardAccepts(m_input, textAfterDrop(drag, entered, moved));
     }
 
     // The box's text once the dragged text went in where the pointer is, as the box's own drop puts

@@ -160,7 +160,7 @@ inline std::pair<sockaddr_un, socklen_t> xServerSocket(const QByteArray& number)
     return abstractAddress("/tmp/.X11-unix/X" + number);
 }
 
-QByteArray little16(qsizetype value)
+inline QByteArray little16(qsizetype value)
 {
     const char bytes[2] = { char(value & 0xff), char((value >> 8) & 0xff) };
     return QByteArray(bytes, 2);
