@@ -1,24 +1,21 @@
 #include "app/DisplayPlatform.h"
 #include "app/ServerSocket.h"
 
-#include <QDir>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstddef>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -65,6 +62,17 @@ QByteArray folderOf(const QByteArray& socket)
     return slash > 0 ? socket.left(slash) : QByteArrayLiteral("/");
 }
 
+// Whether Qt's Wayland platform finds a compositor in `environment`: one that handed its connection over
+// does, and where there is no socket to look for there is none; otherwise the compositor is asked.
+WaylandState waylandAtHand(const DisplayEnvironment& environment, const WaylandCheck& wayland)
+{
+    if (environment.waylandHandedOver) {
+        return WaylandState::Listens;
+    }
+    const QByteArray socket = waylandSocket(environment);
+    return socket.isEmpty() ? WaylandState::Absent : wayland(socket);
+}
+
 } // namespace
 
 PlatformChoice chosenPlatform(
@@ -72,12 +80,6 @@ PlatformChoice chosenPlatform(
 {
     const QByteArray& display = environment.x11Display;
     const QByteArray socket = waylandSocket(environment);
-    const auto waylandAtHand = [&environment, &wayland, &socket] {
-        if (environment.waylandHandedOver) {
-            return WaylandState::Listens;
-        }
-        return socket.isEmpty() ? WaylandState::Absent : wayland(socket);
-    };
     const QByteArrayList platforms = platformEntries(environment.qtPlatform);
     if (!platforms.isEmpty()) {
         QByteArrayList others;
@@ -99,7 +101,7 @@ PlatformChoice chosenPlatform(
             // browser), only where the session bus is found without it.
             const bool xGivenUp = !display.isEmpty() && !environment.sessionBus;
             if (onlyWayland) {
-                if (const WaylandState state = waylandAtHand(); state != WaylandState::Listens) {
+                if (const WaylandState state = waylandAtHand(environment, wayland); state != WaylandState::Listens) {
                     return { {}, xGivenUp, waylandChosenMessage(state, socket) };
                 }
             }
@@ -108,27 +110,46 @@ PlatformChoice chosenPlatform(
         // X beside other platforms: where it does not answer, Qt takes the rest of the list.
         const XServerState x = display.isEmpty() ? XServerState::Absent : xServer(display);
         if (x == XServerState::Answers) {
-            return {};
+            const auto firstOf = [&platforms](bool (*names)(const QByteArray&)) {
+                return std::find_if(platforms.begin(), platforms.end(), names);
+            };
+            if (firstOf(namesX) < firstOf(namesWayland)) {
+                // Qt tries Wayland only where its X platform fails: the compositor is asked then.
+                return { {}, false, {}, onlyWayland };
+            }
+            // Qt would try Wayland first, and wait for ever on a compositor that does not answer: one that
+            // cannot be reached is left out.
+            if (waylandAtHand(environment, wayland) == WaylandState::Listens) {
+                return {};
+            }
+            QByteArrayList reachable;
+            std::copy_if(platforms.begin(), platforms.end(), std::back_inserter(reachable),
+                [](const QByteArray& platform) { return !namesWayland(platform); });
+            return { reachable.join(';') };
         }
         if (onlyWayland) {
-            if (const WaylandState state = waylandAtHand(); state != WaylandState::Listens) {
+            if (const WaylandState state = waylandAtHand(environment, wayland); state != WaylandState::Listens) {
                 return { {}, !display.isEmpty(), cannotStartMessage(display, x, state, socket) };
             }
         }
         return { others.join(';'), !display.isEmpty(), {} };
     }
     if (display.isEmpty()) {
-        const WaylandState state = waylandAtHand();
+        const WaylandState state = waylandAtHand(environment, wayland);
         return state == WaylandState::Listens
             ? PlatformChoice { "wayland" }
             : PlatformChoice { {}, false, cannotStartMessage({}, XServerState::Absent, state, socket) };
     }
     const XServerState x = xServer(display);
     if (x == XServerState::Answers) {
-        // Qt tries the platforms of the list in turn.
-        return { waylandAtHand() == WaylandState::Listens ? "xcb;wayland" : "xcb" };
+        // Qt tries the platforms of the list in turn: Wayland, where there may be one, only where its X
+        // platform fails after all, and the compositor is asked then.
+        if (environment.waylandHandedOver || !socket.isEmpty()) {
+            return { "xcb;wayland", false, {}, true };
+        }
+        return { "xcb" };
     }
-    const WaylandState state = waylandAtHand();
+    const WaylandState state = waylandAtHand(environment, wayland);
     if (state == WaylandState::Listens) {
         return { "wayland", true, {} };
     }
@@ -256,88 +277,12 @@ bool sessionBusWithoutDisplay(const QByteArray& busAddress, const QByteArray& ru
 
 namespace {
 
-quint32 little32(const QByteArray& bytes, qsizetype at)
+// What a server that said nothing did: it was given a few seconds (serverWait).
+QByteArray unansweredWithinTheWait()
 {
-    return quint32(uchar(bytes[at])) | quint32(uchar(bytes[at + 1])) << 8 | quint32(uchar(bytes[at + 2])) << 16
-        | quint32(uchar(bytes[at + 3])) << 24;
+    return "non ha risposto entro " + QByteArray::number(std::chrono::ceil<std::chrono::seconds>(serverWait).count())
+        + " secondi";
 }
-
-QByteArray little32(quint32 value)
-{
-    const char bytes[4]
-        = { char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff), char((value >> 24) & 0xff) };
-    return QByteArray(bytes, 4);
-}
-
-} // namespace
-
-WaylandState waylandState(const QByteArray& path, std::chrono::milliseconds wait)
-{
-    const SocketClock::time_point deadline = SocketClock::now() + wait;
-    const auto [opened, socket] = unixConnection(path, false, deadline);
-    switch (opened) {
-    case SocketConnection::Made:
-        break;
-    case SocketConnection::Unanswered: // a stopped compositor whose queue of connections is full
-        return WaylandState::Silent;
-    case SocketConnection::Forbidden:
-        return WaylandState::Forbidden;
-    case SocketConnection::Refused:
-        return WaylandState::Absent;
-    }
-    // The wire protocol, in the machine's order of bytes (little-endian here): each message is the id of its
-    // object, then its size in bytes (header included) above its opcode, then its arguments. The display
-    // is object 1; its request sync (opcode 0) makes the callback of the new id 2, whose event done (opcode
-    // 0) the compositor sends once it has dealt with all before it, followed by the display's delete_id.
-    constexpr quint32 display = 1;
-    constexpr quint32 callback = 2;
-    constexpr qsizetype header = 8;
-    const QByteArray sync = little32(display) + little32(quint32(header + 4) << 16 | 0) + little32(callback);
-    switch (sentBy(socket.descriptor(), sync, deadline)) {
-    case Sending::Late:
-        return WaylandState::Silent;
-    case Sending::Closed:
-        return WaylandState::Closed;
-    case Sending::Sent:
-        break;
-    }
-    QByteArray received;
-    for (;;) {
-        while (received.size() >= header) {
-            const quint32 object = little32(received, 0);
-            const quint32 sizeAndOpcode = little32(received, 4);
-            const qsizetype size = qsizetype(sizeAndOpcode >> 16);
-            // A message shorter than its header is none a compositor sends: whatever serves the socket
-            // answered, and Qt is left to judge it.
-            if (size < header || (object == callback && (sizeAndOpcode & 0xffff) == 0)) {
-                // What the compositor sent with it (the delete_id) is read before the connection is closed,
-                // which the compositor then takes for a client that left.
-                char rest[256];
-                while (::recv(socket.descriptor(), rest, sizeof rest, MSG_DONTWAIT) > 0) { }
-                ::shutdown(socket.descriptor(), SHUT_RDWR);
-                return WaylandState::Listens;
-            }
-            if (received.size() < size) {
-                break;
-            }
-            received.remove(0, size);
-        }
-        if (!readyBy(socket.descriptor(), POLLIN, deadline)) {
-            return WaylandState::Silent;
-        }
-        char buffer[256];
-        const ssize_t count = ::recv(socket.descriptor(), buffer, sizeof buffer, 0);
-        if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
-            continue;
-        }
-        if (count <= 0) {
-            return WaylandState::Closed;
-        }
-        received.append(buffer, count);
-    }
-}
-
-namespace {
 
 QByteArray waylandCause(WaylandState wayland, const QByteArray& socket)
 {
@@ -345,7 +290,7 @@ QByteArray waylandCause(WaylandState wayland, const QByteArray& socket)
     case WaylandState::Forbidden:
         return "la cartella " + folderOf(socket) + " del desktop Wayland non è accessibile a questo utente";
     case WaylandState::Silent:
-        return QByteArrayLiteral("il desktop Wayland non risponde");
+        return "il desktop Wayland " + unansweredWithinTheWait();
     case WaylandState::Closed:
         return QByteArrayLiteral("il desktop Wayland ha chiuso la connessione");
     case WaylandState::Listens: // never a cause
@@ -365,6 +310,12 @@ QByteArray xServerOf(const QByteArray& display)
     return "il server X del display " + display;
 }
 
+// What Qt's X platform said of the X server of `display`, which answered the program's check.
+QByteArray xTurnedAway(const QByteArray& display)
+{
+    return xServerOf(display) + " non ha accettato la connessione";
+}
+
 } // namespace
 
 QByteArray cannotStartMessage(
@@ -380,7 +331,7 @@ QByteArray cannotStartMessage(
     switch (x) {
     case XServerState::Answers: // never given up
     case XServerState::Silent:
-        xCause = server + " non risponde";
+        xCause = server + ' ' + unansweredWithinTheWait();
         break;
     case XServerState::Absent:
         xCause = "il display " + display + " non esiste";
@@ -404,14 +355,21 @@ QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QS
 {
     // Qt 6.4's own words: its X platform's warning (qxcbconnection_basic.cpp), the fatal message of
     // QGuiApplication where no platform of its list could be made, whatever the cause (a plugin that
-    // could not be loaded or created, or none found of that name), and its Wayland platform's warnings
-    // where its connection broke (qwaylanddisplay.cpp).
+    // could not be loaded or created, or none found of that name), its word on each platform of the list it
+    // could not make, and its Wayland platform's warnings where its connection broke (qwaylanddisplay.cpp).
     if (type == QtFatalMsg) {
         return QtPlatformReport::PlatformFailed;
     }
     if (type == QtWarningMsg && qstrcmp(category, "qt.qpa.xcb") == 0
         && message.startsWith(QLatin1String("could not connect to display"))) {
         return QtPlatformReport::XConnectionRefused;
+    }
+    // QGuiApplicationPrivate's init_platform, for a platform of its list it could not make: an info where
+    // the plugin is there (it could not be loaded, or its display could not be opened), else a warning.
+    if ((type == QtInfoMsg || type == QtWarningMsg) && qstrcmp(category, "qt.qpa.plugin") == 0
+        && (message.startsWith(QLatin1String("Could not load the Qt platform plugin \"xcb\""))
+            || message.startsWith(QLatin1String("Could not find the Qt platform plugin \"xcb\"")))) {
+        return QtPlatformReport::XPlatformFailed;
     }
     // QWaylandDisplay::checkError's warnings, before its _exit(1).
     if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection broke."))) {
@@ -431,34 +389,16 @@ QByteArray platformFailedMessage(const DisplayEnvironment& environment, const Pl
     const QByteArrayList tried = platformEntries(choice.platform.isEmpty() ? environment.qtPlatform : choice.platform);
     const bool xTried = !choice.xGivenUp && !environment.x11Display.isEmpty()
         && (tried.isEmpty() || std::any_of(tried.begin(), tried.end(), namesX));
-    return noStart(xTried && xRefused ? xServerOf(environment.x11Display) + " non ha accettato la connessione"
+    return noStart(xTried && xRefused ? xTurnedAway(environment.x11Display)
                                       : QByteArrayLiteral("non è stato possibile aprire il sistema grafico"));
 }
 
-bool waylandConnectionClosed(const QByteArray& socket)
+QByteArray xPlatformFailedMessage(
+    const QByteArray& display, bool xRefused, WaylandState wayland, const QByteArray& waylandSocket)
 {
-    if (socket.isEmpty()) {
-        return false;
-    }
-    QDir descriptors(QStringLiteral("/proc/self/fd"));
-    for (const QString& entry : descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const int fd = entry.toInt(&number);
-        sockaddr_un peer {};
-        socklen_t length = sizeof peer;
-        struct stat status { };
-        if (!number || ::fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)
-            || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sun_family != AF_UNIX
-            || length <= offsetof(sockaddr_un, sun_path) || peer.sun_path[0] == '\0'
-            || socket != QByteArray(peer.sun_path, qstrnlen(peer.sun_path, sizeof peer.sun_path))) {
-            continue;
-        }
-        pollfd connection { fd, POLLRDHUP, 0 };
-        if (::poll(&connection, 1, 0) == 1 && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
-            return true;
-        }
-    }
-    return false;
+    return noStart(
+        (xRefused ? xTurnedAway(display) : QByteArrayLiteral("non è stato possibile aprire il sistema grafico X"))
+        + " e " + waylandCause(wayland, waylandSocket));
 }
 
 QByteArray waylandBrokeMessage(QtPlatformReport report)
@@ -473,12 +413,68 @@ namespace {
 // The start the program catches Qt's failure for, set while a PlatformFailureCatch lives.
 DisplayEnvironment caughtEnvironment;
 PlatformChoice caughtChoice;
+WaylandCheck caughtWaylandCheck;
 // Whether Qt's X platform has said that the X server turned its connection away.
 bool xRefusedQt = false;
 // Whether Qt's fatal message is still caught: until the application is made. The Wayland connection's
 // break may be found on Qt's Wayland thread.
 std::atomic<bool> fatalCaught = false;
 QtMessageHandler previousHandler = nullptr;
+
+// Qt's word that it could not make its X platform, which has the compositor asked before Qt tries it, is
+// of this category; the user's logging rules may hide it (QT_LOGGING_RULES="qt.qpa.*=false" is a common
+// way to quiet Qt's X platform), so it is kept on while the catch lives, and shown where the rules show it.
+constexpr char platformPluginCategory[] = "qt.qpa.plugin";
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+std::atomic<bool> pluginInfoShown = true;
+std::atomic<bool> pluginWarningShown = true;
+
+void keepPlatformPluginWordsOn(QLoggingCategory* category)
+{
+    // As the filter is installed, before the filter it replaces is known, the categories hold what that
+    // one gave them.
+    if (previousFilter) {
+        previousFilter(category);
+    }
+    if (qstrcmp(category->categoryName(), platformPluginCategory) == 0) {
+        pluginInfoShown = category->isInfoEnabled();
+        pluginWarningShown = category->isWarningEnabled();
+        category->setEnabled(QtInfoMsg, true);
+        category->setEnabled(QtWarningMsg, true);
+    }
+}
+
+// Whether the user's logging rules show a message: only those of the category kept on may be hidden.
+bool shownByTheUsersRules(QtMsgType type, const char* category)
+{
+    if (qstrcmp(category, platformPluginCategory) != 0) {
+        return true;
+    }
+    return type == QtInfoMsg ? pluginInfoShown.load() : type != QtWarningMsg || pluginWarningShown.load();
+}
+
+// Where Qt could not make its X platform and would try a Wayland compositor the program has not asked:
+// one that does not answer ends the program with its sentence, after Qt's word where the user's rules
+// show it, before Qt waits on it. Asked once, for the first such word.
+void askWaylandAfterX(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static bool asked = false;
+    if (!fatalCaught || !caughtChoice.waylandAskedIfXFails || std::exchange(asked, true)) {
+        return;
+    }
+    const WaylandState state = waylandAtHand(caughtEnvironment, caughtWaylandCheck);
+    if (state == WaylandState::Listens) {
+        return;
+    }
+    if (shownByTheUsersRules(type, context.category)) {
+        previousHandler(type, context, message);
+    }
+    std::fputs(xPlatformFailedMessage(caughtEnvironment.x11Display, xRefusedQt, state, waylandSocket(caughtEnvironment))
+                   .constData(),
+        stderr);
+    std::fflush(stderr);
+    ::_exit(EXIT_FAILURE);
+}
 
 // Ends the program with the program's sentence, after what `before` says (Qt's own line), where the
 // Wayland connection was found broken. Only the thread that finds it first says anything: another one
@@ -507,6 +503,9 @@ void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, cons
     case QtPlatformReport::XConnectionRefused:
         xRefusedQt = true;
         break;
+    case QtPlatformReport::XPlatformFailed:
+        askWaylandAfterX(type, context, message);
+        break;
     case QtPlatformReport::PlatformFailed:
         if (!fatalCaught) {
             break;
@@ -522,18 +521,23 @@ void sayWhyQtCannotStart(QtMsgType type, const QMessageLogContext& context, cons
     case QtPlatformReport::Other:
         break;
     }
-    previousHandler(type, context, message);
+    if (shownByTheUsersRules(type, context.category)) {
+        previousHandler(type, context, message);
+    }
 }
 
 } // namespace
 
-PlatformFailureCatch::PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice)
+PlatformFailureCatch::PlatformFailureCatch(
+    const DisplayEnvironment& environment, const PlatformChoice& choice, WaylandCheck wayland)
 {
     caughtEnvironment = environment;
     caughtChoice = choice;
+    caughtWaylandCheck = std::move(wayland);
     xRefusedQt = false;
     fatalCaught = true;
     previousHandler = qInstallMessageHandler(sayWhyQtCannotStart);
+    previousFilter = QLoggingCategory::installFilter(keepPlatformPluginWordsOn);
 }
 
 void PlatformFailureCatch::applicationMade(const QString& platform)
@@ -547,5 +551,6 @@ void PlatformFailureCatch::applicationMade(const QString& platform)
 
 PlatformFailureCatch::~PlatformFailureCatch()
 {
+    QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previousHandler);
 }

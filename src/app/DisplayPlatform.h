@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WaylandCheck.h"
 #include "app/XServerCheck.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <chrono>
 #include <functional>
 
 // What the environment and the command line say about the window systems at hand.
@@ -24,15 +24,6 @@ struct DisplayEnvironment {
     bool waylandHandedOver = false; // WAYLAND_SOCKET: a connection the compositor that started us made
     // Whether the session bus is found without the display (sessionBusWithoutDisplay).
     bool sessionBus = false;
-};
-
-// Whether a Wayland compositor can be reached at a socket.
-enum class WaylandState {
-    Listens, // it answers
-    Absent, // nothing listens there: no socket, or one left behind by a compositor that is gone
-    Forbidden, // the folder of the socket, or the socket, is closed to this user
-    Silent, // it took the connection and said nothing (a stopped or hung compositor)
-    Closed, // it took the connection and closed it before it answered
 };
 
 // What the X server a display names does when a client opens a connection to it.
@@ -52,6 +43,10 @@ struct PlatformChoice {
     // Not empty when the program cannot start: what it says on its standard error before it ends
     // with status 1.
     QByteArray failure;
+    // Qt is to try Wayland alone after X, and the compositor has not been asked: it is asked only where
+    // Qt's X platform fails after all (PlatformFailureCatch), so that a start where X answers waits on no
+    // compositor.
+    bool waylandAskedIfXFails = false;
 };
 
 // The Qt platform the program asks for. The windows are placed and sized by the program only where
@@ -62,14 +57,16 @@ struct PlatformChoice {
 // program, or a display no X server can serve, ends Qt at once: the X server is asked first
 // (`xServer`), and where it does not answer the program gives it up and runs on Wayland, or, with no
 // Wayland either, cannot start and says why. Wayland counts where a compositor listens on the socket a
-// Wayland client would connect to (`wayland`).
+// Wayland client would connect to (`wayland`), and is asked only where Qt would try it before X or
+// without it: where X answers, Qt is given Wayland after X, asked only where Qt's X platform fails.
 //
 // A list of platforms the user chose is Qt's to try in turn, but no start may hang or end in Qt's
 // abort: only where every platform of the list is X is the choice left to Qt as it is. A list that
 // names X beside other platforms has X asked, and where it does not answer, Qt takes the rest of
 // the list; a list that does not name X leaves the X server unasked, and gives it up where the
 // session bus would be started through it. Where what Qt is left to try is Wayland alone and no
-// compositor can be reached, the program says so and does not start.
+// compositor can be reached, the program says so and does not start; where X answers and the list
+// puts Wayland first, a compositor that cannot be reached is left out of it.
 PlatformChoice chosenPlatform(
     const DisplayEnvironment& environment, const XServerCheck& xServer, const WaylandCheck& wayland);
 
@@ -92,14 +89,6 @@ QByteArrayList qtArguments(
 // (a name with no runtime folder).
 QByteArray waylandSocket(const DisplayEnvironment& environment);
 
-// Whether a compositor answers on the Unix socket at `path` within `wait`: a file that is no socket, or a
-// socket left behind by a compositor that is gone, is no Wayland; a compositor that takes the connection
-// and never answers (a stopped or hung one) would keep Qt waiting for ever, showing nothing, and one that
-// closes it would end Qt: it is asked a round trip, as a Wayland client's first (wl_display.sync, whose
-// callback's done event answers it), within the deadline an X server has, and the connection is closed
-// again once answered.
-WaylandState waylandState(const QByteArray& path, std::chrono::milliseconds wait = xServerWait);
-
 // Whether the session bus's library finds the session bus without starting one through the X display:
 // by the address `busAddress` (DBUS_SESSION_BUS_ADDRESS), or by the user's own bus socket "bus" in
 // `runtimeFolder` (XDG_RUNTIME_DIR).
@@ -117,6 +106,10 @@ enum class QtPlatformReport {
     // Qt's X platform could not open its display: libxcb had no answer but a refusal from the X server
     // ("could not connect to display :N", a warning), given before the fatal message.
     XConnectionRefused,
+    // Qt could not make its X platform, whatever the cause (its plugin could not be loaded, or found, or
+    // its display opened), and goes on to the next platform of its list ("Could not load the Qt platform
+    // plugin "xcb"", an info, or "Could not find ...", a warning, of the category qt.qpa.plugin).
+    XPlatformFailed,
     // No platform of Qt's list could be opened (its fatal message, whatever the cause: a plugin that
     // cannot be loaded, for a library it alone needs, or none found at all; its X platform's refusal).
     PlatformFailed,
@@ -140,9 +133,12 @@ QtPlatformReport qtPlatformReport(QtMsgType type, const char* category, const QS
 // platform plugin that cannot be loaded, for a library it alone needs, or none found at all).
 QByteArray platformFailedMessage(const DisplayEnvironment& environment, const PlatformChoice& choice, bool xRefused);
 
-// Whether a connection this process holds to the Wayland compositor listening at the path `socket` has
-// been closed by the compositor.
-bool waylandConnectionClosed(const QByteArray& socket);
+// The same where Qt's X platform failed for the X server of `display` that had answered the program's
+// check, and the Wayland compositor Qt would try next, asked then, was `wayland` at `waylandSocket`
+// (anything but Listens): the X server is named where Qt's X platform said it turned the connection away
+// (`xRefused`).
+QByteArray xPlatformFailedMessage(
+    const QByteArray& display, bool xRefused, WaylandState wayland, const QByteArray& waylandSocket = {});
 
 // The same where Qt's Wayland platform lost its connection as the application was made (`report`,
 // WaylandClosed or WaylandFailed): a compositor that closed it right after the program's check answered.
@@ -150,7 +146,11 @@ QByteArray waylandBrokeMessage(QtPlatformReport report);
 
 // While it lives, Qt's fatal message, which Qt gives where it cannot open its platform as the application
 // is made, ends the program with status 1 and the program's sentence on its standard error
-// (platformFailedMessage, for `environment` and `choice`) in place of Qt's words and abort; Qt's warning
+// (platformFailedMessage, for `environment` and `choice`) in place of Qt's words and abort. Where `choice`
+// left Wayland unasked after X (waylandAskedIfXFails), Qt's word that its X platform failed has the
+// compositor asked (`wayland`) before Qt tries it: where it does not answer, the program ends with its
+// sentence (xPlatformFailedMessage) instead of leaving Qt to wait on it; Qt's messages that say so are
+// kept on while it lives, whatever the user's logging rules, and shown only where those show them. Qt's warning
 // that its Wayland connection broke, after which Qt ends the program itself, is followed by the program's
 // sentence (waylandBrokeMessage) before it ends; Qt's other messages go where they went. Made before the
 // application; its fatal messages are left alone once the application is made (applicationMade), so that
@@ -165,7 +165,7 @@ QByteArray waylandBrokeMessage(QtPlatformReport report);
 // (waylandConnectionClosed), and a closed one ends the program with the same sentence.
 class PlatformFailureCatch {
 public:
-    PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice);
+    PlatformFailureCatch(const DisplayEnvironment& environment, const PlatformChoice& choice, WaylandCheck wayland);
     ~PlatformFailureCatch();
     void applicationMade(const QString& platform);
     PlatformFailureCatch(const PlatformFailureCatch&) = delete;

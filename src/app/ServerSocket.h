@@ -7,11 +7,17 @@
 #include <chrono>
 #include <utility>
 
-// The sockets the program's own checks of the window systems open before Qt does (XServerCheck.h, and
-// the Wayland check of DisplayPlatform.h): each step within a deadline, since a stopped or hung server
-// takes a connection and never answers.
+// The sockets the program's own checks of the window systems open before Qt does (XServerCheck.h,
+// WaylandCheck.h): each step within a deadline, since a stopped or hung server takes a connection and
+// never answers.
 
 using SocketClock = std::chrono::steady_clock;
+
+// How long a server has to answer a check before it is taken for silent. A server on this machine
+// answers within milliseconds, but one that is busy (a desktop as it starts at login, a loaded machine)
+// may take a second or more, and X clients, Wayland clients and Qt wait for it without limit: a few
+// seconds, so that only a stopped or hung server is given up.
+constexpr std::chrono::milliseconds serverWait { 5000 };
 
 // A socket, closed when it goes unless it was handed on.
 class Socket {

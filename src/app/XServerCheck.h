@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ServerSocket.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -14,7 +16,7 @@
 // What an X server did when a client opened a connection to it.
 enum class XServerState {
     Answers,
-    Silent, // it took the connection and said nothing (a stopped or hung server)
+    Silent, // it said nothing within the wait it was given (a stopped or hung server)
     // There is no such display: nothing takes connections there, its name is none an X client can
     // open, or its server has no screen of that number.
     Absent,
@@ -62,10 +64,6 @@ struct XDisplayName {
 // The display name `display` read as the X client library reads it; none where it cannot read it.
 std::optional<XDisplayName> xDisplayName(const QByteArray& display);
 
-// How long an X server has to answer before it is taken for silent: an X server on this machine
-// answers within milliseconds.
-constexpr std::chrono::milliseconds xServerWait { 1000 };
-
 // What the X server `display` names (":0", ":1.0", "unix:0", "host:0") does when a client opens a
 // connection within `wait`, sending the authorisation the Xauthority file `xAuthority` holds for it.
 // A display where nothing takes the connection, a name an X client cannot open, and a screen the
@@ -82,4 +80,4 @@ constexpr std::chrono::milliseconds xServerWait { 1000 };
 // its other slots taken, neither resets nor ends meanwhile. `connection` is -1 too where no connection
 // was answered; without `connection` the answered connection is closed.
 XServerState xServerState(const QByteArray& display, const QByteArray& xAuthority = {},
-    std::chrono::milliseconds wait = xServerWait, int* connection = nullptr);
+    std::chrono::milliseconds wait = serverWait, int* connection = nullptr);

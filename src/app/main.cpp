@@ -81,10 +81,11 @@ int main(int argc, char** argv)
         qgetenv("WAYLAND_DISPLAY"), runtimeFolder, qEnvironmentVariableIsSet("WAYLAND_SOCKET"),
         sessionBusWithoutDisplay(qgetenv("DBUS_SESSION_BUS_ADDRESS"), runtimeFolder) };
     int asked = -1; // the connection the X server answered, kept until Qt has its own (xServerState)
+    const WaylandCheck wayland = [](const QByteArray& socket) { return waylandState(socket, serverWait); };
     const PlatformChoice choice = chosenPlatform(
         environment,
-        [&asked, &xAuthority](const QByteArray& named) { return xServerState(named, xAuthority, xServerWait, &asked); },
-        [](const QByteArray& socket) { return waylandState(socket, xServerWait); });
+        [&asked, &xAuthority](const QByteArray& named) { return xServerState(named, xAuthority, serverWait, &asked); },
+        wayland);
     if (!choice.failure.isEmpty()) {
         std::fputs(choice.failure.constData(), stderr);
         return EXIT_FAILURE;
@@ -107,8 +108,9 @@ int main(int argc, char** argv)
     pointers.push_back(nullptr);
     int argumentCount = static_cast<int>(pointers.size()) - 1;
     keepWindowsExposedWhileFramesAreLate();
-    // Where Qt cannot open the platform after all, the program says so as it does where it foresaw it.
-    std::optional<PlatformFailureCatch> catching(std::in_place, environment, choice);
+    // Where Qt cannot open the platform after all, the program says so as it does where it foresaw it, and
+    // asks the Wayland compositor it left unasked before Qt tries it.
+    std::optional<PlatformFailureCatch> catching(std::in_place, environment, choice, wayland);
     QApplication app(argumentCount, pointers.data());
     catching->applicationMade(QGuiApplication::platformName());
     if (asked >= 0) {

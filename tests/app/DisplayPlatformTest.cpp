@@ -39,64 +39,6 @@
 
 namespace {
 
-// A private Wayland compositor (weston, with no screen), where one is installed, and Qt can reach it.
-// Its socket is the one a Wayland client looks for by default, "wayland-0", in a runtime folder of
-// its own.
-class PrivateWayland {
-public:
-    PrivateWayland()
-    {
-        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
-        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-        if (weston.isEmpty() || plugins.entryList({ QStringLiteral("*wayland*") }).isEmpty() || !m_runtime.isValid()) {
-            return;
-        }
-        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        m_compositor.setProcessEnvironment(environment);
-        m_compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The socket is there once the compositor takes clients.
-        const QString socket = socketPath();
-        QFileSystemWatcher watcher({ m_runtime.path() });
-        QEventLoop waiting;
-        QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &waiting, [&waiting, &socket] {
-            if (QFileInfo::exists(socket)) {
-                waiting.quit();
-            }
-        });
-        QObject::connect(&m_compositor, &QProcess::finished, &waiting, &QEventLoop::quit);
-        QTimer::singleShot(30000, &waiting, &QEventLoop::quit);
-        m_compositor.start(weston,
-            { QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socketName(),
-                QStringLiteral("--idle-time=0") });
-        if (!QFileInfo::exists(socket)) {
-            waiting.exec();
-        }
-        // The socket is there once the compositor has bound it; it takes clients a moment later, once it
-        // listens, which nothing but a connection tells.
-        const QDeadlineTimer deadline(30000);
-        while (QFileInfo::exists(socket) && m_compositor.state() == QProcess::Running && !listens(socket)
-            && !deadline.hasExpired()) {
-            m_compositor.waitForFinished(10);
-        }
-        m_running = m_compositor.state() == QProcess::Running && listens(socket);
-    }
-    bool running() const { return m_running; }
-    // Stops the compositor as a stopped or hung one is: it still takes connections, and answers none.
-    void stop() { m_compositor.signal(SIGSTOP); }
-    QString runtimeFolder() const { return m_runtime.path(); }
-    static QString socketName() { return QStringLiteral("wayland-0"); }
-    QString socketPath() const { return m_runtime.filePath(socketName()); }
-
-private:
-    QTemporaryDir m_runtime;
-    ServerProcess m_compositor;
-    bool m_running = false;
-};
-
 // A session bus of the test's own (dbus-daemon), whose address a program is given in
 // DBUS_SESSION_BUS_ADDRESS. It knows no display. Its socket is in a folder of its own, not in /tmp
 // where the session bus's configuration puts it and where it would stay once the bus is killed.
@@ -127,134 +69,35 @@ private:
     QString m_address;
 };
 
-// A Unix socket left behind in `folder` by a server that is gone: the file is there and nobody
-// listens on it.
-QString leftSocket(const QString& folder, const QString& name)
-{
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
-    const sockaddr_un address = unixAddress(path);
-    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    ::close(descriptor);
-    return QString::fromUtf8(path);
-}
-
-QByteArray little32(quint32 value)
-{
-    const char bytes[4]
-        = { char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff), char((value >> 24) & 0xff) };
-    return QByteArray(bytes, 4);
-}
-
-// A Wayland message on the wire: its object, its size above its opcode, its arguments.
-QByteArray waylandMessage(quint32 object, quint32 opcode, const QByteArray& arguments)
-{
-    return little32(object) + little32(quint32(8 + arguments.size()) << 16 | opcode) + arguments;
-}
-
-// The round trip a Wayland client asks first: the display's sync (object 1, opcode 0) for the callback 2.
-const QByteArray waylandSync = waylandMessage(1, 0, little32(2));
-// A compositor's answer to it: the callback's done, then the display's delete_id of the callback.
-const QByteArray waylandDone = waylandMessage(2, 0, little32(7)) + waylandMessage(1, 1, little32(2));
-
-// A Wayland compositor of the test's own, on the socket `wayland` in a folder of its own. It takes the
-// connections in turn as it is told: an empty answer closes it at once; any other is sent once a
-// request of 12 bytes (the round trip a client asks) has come, and the connection is then kept until
-// the client closes it, for at most half a minute. Once it has taken its last connection, it takes no
-// more; told nothing, it listens and takes none, as a stopped compositor does.
-class ScriptedCompositor {
+// A compositor busy as a client comes, as a desktop is at login: it answers the client's first round trip
+// `late` seconds late, then keeps up. The compositor `upstream`, behind late-compositor.py --first, on a
+// socket in a folder of its own.
+class LateCompositor {
 public:
-    explicit ScriptedCompositor(QByteArrayList answers)
+    LateCompositor(const PrivateWayland& upstream, const QString& late)
     {
-        const sockaddr_un address = unixAddress(QFile::encodeName(m_folder.filePath(QStringLiteral("wayland"))));
-        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_folder.isValid() && ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-            && ::listen(listening, 8) == 0) {
-            m_listening = listening;
-            m_thread = std::thread([this, answers] { serve(answers); });
-        } else {
-            ::close(listening);
+        if (!upstream.running() || !m_folder.isValid()) {
+            return;
         }
-    }
-    ~ScriptedCompositor()
-    {
-        if (m_thread.joinable()) {
-            m_thread.join();
+        m_proxy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proxy.start(QStringLiteral(SYSTEM_PYTHON),
+            { QStringLiteral(LATE_COMPOSITOR), QStringLiteral("--first"), socketPath(), upstream.socketPath(), late });
+        // It takes clients once it listens, which nothing but a connection tells; one that asks nothing
+        // costs nothing.
+        const QDeadlineTimer deadline(30000);
+        m_proxy.waitForStarted(30000);
+        while (m_proxy.state() == QProcess::Running && !listens(socketPath()) && !deadline.hasExpired()) {
+            m_proxy.waitForFinished(10);
         }
-        if (m_listening >= 0) {
-            ::close(m_listening);
-        }
+        m_running = m_proxy.state() == QProcess::Running && listens(socketPath());
     }
-    ScriptedCompositor(const ScriptedCompositor&) = delete;
-    ScriptedCompositor& operator=(const ScriptedCompositor&) = delete;
-
-    // Empty where the socket could not be made.
-    QString socketPath() const { return m_listening >= 0 ? m_folder.filePath(QStringLiteral("wayland")) : QString(); }
-    QString folder() const { return m_folder.path(); }
-    // What the answered clients sent, and whether each closed its connection after the answer, once the
-    // compositor has served all it was told to.
-    QByteArrayList requests()
-    {
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-        return m_requests;
-    }
-    QList<bool> closedByClients()
-    {
-        requests();
-        return m_closedByClients;
-    }
+    bool running() const { return m_running; }
+    QString socketPath() const { return m_folder.filePath(QStringLiteral("late")); }
 
 private:
-    static bool ready(int descriptor)
-    {
-        pollfd waiting { descriptor, POLLIN, 0 };
-        return ::poll(&waiting, 1, 30000) > 0;
-    }
-
-    void serve(const QByteArrayList& answers)
-    {
-        for (qsizetype i = 0; i < answers.size(); ++i) {
-            if (!ready(m_listening)) {
-                return;
-            }
-            const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
-            if (i + 1 == answers.size()) {
-                ::close(std::exchange(m_listening, -1));
-            }
-            if (connection < 0) {
-                return;
-            }
-            if (answers[i].isEmpty()) {
-                ::close(connection);
-                continue;
-            }
-            QByteArray received;
-            char buffer[256];
-            while (received.size() < 12 && ready(connection)) {
-                const ssize_t count = ::recv(connection, buffer, size_t(12 - received.size()), 0);
-                if (count <= 0) {
-                    break;
-                }
-                received.append(buffer, count);
-            }
-            m_requests << received;
-            ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
-            bool closed = false;
-            while (!closed && ready(connection)) {
-                closed = ::recv(connection, buffer, sizeof buffer, 0) <= 0;
-            }
-            m_closedByClients << closed;
-            ::close(connection);
-        }
-    }
-
     QTemporaryDir m_folder;
-    int m_listening = -1;
-    QByteArrayList m_requests;
-    QList<bool> m_closedByClients;
-    std::thread m_thread;
+    ServerProcess m_proxy;
+    bool m_running = false;
 };
 
 // What the program did: whether it ended and its exit status (-1 when it crashed or did not end), what
@@ -276,12 +119,14 @@ struct ProgramStart {
 };
 
 // Starts the program once for each of `starts`, a few at a time, and gives what each did. A program
-// that has neither shown its start screen nor ended after a minute, far longer than any start here
-// takes, is taken for hung and ended; so is one that has not ended 15 seconds after it showed its
-// start screen.
+// that has neither shown its start screen nor ended after a minute and a half is taken for hung and
+// ended; so is one that has not ended half a minute after it showed its start screen. The longest start
+// here waits on a silent X server and then on a silent compositor (serverWait each) before it says why
+// it cannot start, some ten seconds on any machine; what else a start does takes a second or two on an
+// idle machine, and several times as long on a loaded one.
 QList<ProgramRun> runPrograms(const QList<ProgramStart>& starts, const QString& home)
 {
-    constexpr qsizetype together = 6;
+    constexpr qsizetype together = 8;
     QList<ProgramRun> runs(starts.size());
     QList<bool> hung(starts.size(), false);
     std::vector<std::unique_ptr<QProcess>> programs;
@@ -324,7 +169,7 @@ QList<ProgramRun> runPrograms(const QList<ProgramStart>& starts, const QString& 
                 const bool shown = runs[index].output.contains("shown\n");
                 runs[index].output += program->readAllStandardOutput();
                 if (!shown && runs[index].output.contains("shown\n")) {
-                    deadline->start(15000);
+                    deadline->start(30000);
                 }
             });
             const auto finish = [&runs, &hung, &running, &startMore, &waiting, &next, &starts, index, program] {
@@ -346,7 +191,7 @@ QList<ProgramRun> runPrograms(const QList<ProgramStart>& starts, const QString& 
                 }
             });
             ++running;
-            deadline->start(60000);
+            deadline->start(90000);
             program->start(QStringLiteral(VERNUBO_EXECUTABLE), start.arguments);
         }
     };
@@ -376,17 +221,25 @@ TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWh
     };
     const QByteArray socket = "/run/user/1000/wayland-0";
     const Case cases[] = {
-        { "X alone", { "", ":0", "", "/run/user/1000" }, Answers, none, { "xcb" }, true, true },
+        // Where X answers, Wayland comes after it, and is asked only where Qt's X platform fails.
+        { "X alone", { "", ":0", "", "/run/user/1000" }, Answers, none, { "xcb;wayland", false, {}, true }, true,
+            false },
+        { "X with no runtime folder, where no Wayland can be", { "", ":0", "" }, Answers, none, { "xcb" }, true,
+            false },
+        { "X beside a Wayland handed over by its compositor", { "", ":0", "", "", true }, Answers, none,
+            { "xcb;wayland", false, {}, true }, true, false },
+        { "X beside a Wayland that does not answer", { "", ":0", "wayland-0", "/run/user/1000" }, Answers,
+            WaylandState::Silent, { "xcb;wayland", false, {}, true }, true, false },
         { "Wayland alone", { "", "", "", "/run/user/1000" }, Answers, listens, { "wayland" }, false, true },
         { "Wayland with Xwayland beside it", { "", ":0", "wayland-0", "/run/user/1000" }, Answers, listens,
-            { "xcb;wayland" }, true, true },
+            { "xcb;wayland", false, {}, true }, true, false },
         { "the user's offscreen beside an X server: X is not asked, and goes with no session bus",
             { "offscreen", ":0", "" }, Answers, none, { {}, true, {} }, false, false },
         { "the user's offscreen beside an X server, with a session bus: X stays",
             { "offscreen", ":0", "", "", false, true }, Answers, none, {}, false, false },
         { "the user's X", { "xcb", ":0", "" }, Answers, none, {}, false, false },
         { "an empty choice is no choice", { "", ":1", "wayland-0", "/run/user/1000" }, Answers, listens,
-            { "xcb;wayland" }, true, true },
+            { "xcb;wayland", false, {}, true }, true, false },
         { "no window system at all", { "", "", "", "/run/user/1000" }, Answers, none,
             { {}, false, cannotStartMessage({}, Absent, none) }, false, true },
         { "a silent X server beside Wayland", { "", ":0", "wayland-0", "/run/user/1000" }, Silent, listens,
@@ -424,8 +277,16 @@ TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWh
             { {}, true, cannotStartMessage(":0", Silent, none) }, true, false },
         { "a silent X server before the user's offscreen", { "xcb;offscreen", ":0", "" }, Silent, none,
             { "offscreen", true, {} }, true, false },
+        // Qt would try the user's Wayland first, and wait on a compositor that does not answer.
         { "an X server that answers, beside the user's Wayland", { "wayland;xcb", ":0", "", "/run/user/1000" }, Answers,
-            listens, {}, true, false },
+            listens, {}, true, true },
+        { "an X server that answers, beside the user's Wayland that does not answer",
+            { "Wayland-EGL;xcb:nograb;offscreen", ":0", "", "/run/user/1000" }, Answers, WaylandState::Silent,
+            { "xcb:nograb;offscreen" }, true, true },
+        { "an X server that answers, before the user's Wayland", { "xcb;wayland", ":0", "", "/run/user/1000" }, Answers,
+            WaylandState::Silent, { {}, false, {}, true }, true, false },
+        { "an X server that answers, before the user's offscreen", { "xcb;offscreen", ":0", "" }, Answers, none, {},
+            true, false },
         { "no display beside the user's Wayland", { "wayland;xcb", "", "", "/run/user/1000" }, Answers, listens,
             { "wayland", false, {} }, false, true },
         { "no display and no compositor beside the user's X", { "wayland;xcb", "", "", "/run/user/1000" }, Answers,
@@ -441,7 +302,7 @@ TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWh
         { "a silent X server beside a runtime folder closed to the user", { "", ":0", "", "/run/user/1000" }, Silent,
             forbidden, { {}, true, cannotStartMessage(":0", Silent, forbidden, socket) }, true, true },
         { "an X server that answers beside a runtime folder closed to the user", { "", ":0", "", "/run/user/1000" },
-            Answers, forbidden, { "xcb" }, true, true },
+            Answers, forbidden, { "xcb;wayland", false, {}, true }, true, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -460,6 +321,7 @@ TEST(DisplayPlatformTest, XIsChosenWhereItAnswersElseWaylandElseTheProgramSaysWh
         EXPECT_EQ(choice.platform, c.choice.platform);
         EXPECT_EQ(choice.xGivenUp, c.choice.xGivenUp);
         EXPECT_EQ(choice.failure, c.choice.failure);
+        EXPECT_EQ(choice.waylandAskedIfXFails, c.choice.waylandAskedIfXFails);
         // Each is asked at most once, and only where its answer counts.
         EXPECT_EQ(xAsked, c.xAsked ? QByteArrayList { c.environment.x11Display } : QByteArrayList {});
         EXPECT_EQ(waylandAsked, c.waylandAsked ? QByteArrayList { waylandSocket(c.environment) } : QByteArrayList {});
@@ -478,8 +340,8 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
     };
     const Case cases[] = {
         { cannotStartMessage(":0", Silent, none),
-            "Vernubo: il server X del display :0 non risponde e non c'è un desktop Wayland: il programma non può "
-            "essere avviato.\n" },
+            "Vernubo: il server X del display :0 non ha risposto entro 5 secondi e non c'è un desktop Wayland: il "
+            "programma non può essere avviato.\n" },
         { cannotStartMessage(":7", Absent, none),
             "Vernubo: il display :7 non esiste e non c'è un desktop Wayland: il programma non può essere avviato.\n" },
         { cannotStartMessage({}, Absent, none),
@@ -491,16 +353,20 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
             "Vernubo: il server X del display :1 rifiuta la connessione e non c'è un desktop Wayland: il programma non "
             "può essere avviato.\n" },
         { cannotStartMessage(":0", Silent, forbidden, socket),
-            "Vernubo: il server X del display :0 non risponde e la cartella /run/user/1000 del desktop Wayland non è "
-            "accessibile a questo utente: il programma non può essere avviato.\n" },
+            "Vernubo: il server X del display :0 non ha risposto entro 5 secondi e la cartella /run/user/1000 del "
+            "desktop Wayland non è accessibile a questo utente: il programma non può essere avviato.\n" },
         { cannotStartMessage({}, Absent, forbidden, socket),
             "Vernubo: non c'è un server X e la cartella /run/user/1000 del desktop Wayland non è accessibile a questo "
             "utente: il programma non può essere avviato.\n" },
         { cannotStartMessage({}, Absent, WaylandState::Silent, socket),
-            "Vernubo: non c'è un server X e il desktop Wayland non risponde: il programma non può essere avviato.\n" },
-        { cannotStartMessage(":0", Silent, WaylandState::Silent, socket),
-            "Vernubo: il server X del display :0 non risponde e il desktop Wayland non risponde: il programma non può "
+            "Vernubo: non c'è un server X e il desktop Wayland non ha risposto entro 5 secondi: il programma non può "
             "essere avviato.\n" },
+        { cannotStartMessage(":0", Silent, WaylandState::Silent, socket),
+            "Vernubo: il server X del display :0 non ha risposto entro 5 secondi e il desktop Wayland non ha risposto "
+            "entro 5 secondi: il programma non può essere avviato.\n" },
+        { waylandChosenMessage(WaylandState::Silent, socket),
+            "Vernubo: è stato scelto Wayland ma il desktop Wayland non ha risposto entro 5 secondi: il programma non "
+            "può essere avviato.\n" },
         { cannotStartMessage(":1", Unauthorised, WaylandState::Closed, socket),
             "Vernubo: il server X del display :1 rifiuta la connessione per mancanza di autorizzazione e il desktop "
             "Wayland ha chiuso la connessione: il programma non può essere avviato.\n" },
@@ -531,81 +397,23 @@ TEST(DisplayPlatformTest, TheProgramSaysWhyItCannotStartInItsOwnWords)
             "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
         { platformFailedMessage({ "eglfs", ":1" }, {}, true),
             "Vernubo: non è stato possibile aprire il sistema grafico: il programma non può essere avviato.\n" },
+        // Qt's X platform failed where the X server had answered the check, and the compositor Qt would try
+        // next was asked then.
+        { xPlatformFailedMessage(":1", true, WaylandState::Silent, socket),
+            "Vernubo: il server X del display :1 non ha accettato la connessione e il desktop Wayland non ha risposto "
+            "entro 5 secondi: il programma non può essere avviato.\n" },
+        { xPlatformFailedMessage(":1", false, none, socket),
+            "Vernubo: non è stato possibile aprire il sistema grafico X e non c'è un desktop Wayland: il programma non "
+            "può essere avviato.\n" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.message, c.sentence);
     }
 }
 
-// The Wayland check asks the compositor a round trip, as a Wayland client's first, within the X server's
-// deadline: one that answers it listens, and has its connection closed again; one that takes the
-// connection and says nothing (a stopped or hung one), or not all of its answer, is silent; one that
-// closes it closed it.
-TEST(DisplayPlatformTest, TheWaylandCompositorIsAskedARoundTripWithinTheDeadline)
-{
-    struct Case {
-        const char* what;
-        QByteArrayList answers;
-        WaylandState state;
-    };
-    const Case cases[] = {
-        { "the callback's done and the delete_id", { waylandDone }, WaylandState::Listens },
-        { "the callback's done alone", { waylandMessage(2, 0, little32(7)) }, WaylandState::Listens },
-        { "the delete_id before the done", { waylandMessage(1, 1, little32(2)) + waylandMessage(2, 0, little32(7)) },
-            WaylandState::Listens },
-        { "the done cut in two", { waylandDone.left(5) }, WaylandState::Silent },
-        { "a connection never taken", {}, WaylandState::Silent },
-        { "a connection closed at once", { QByteArray() }, WaylandState::Closed },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedCompositor compositor(c.answers);
-        ASSERT_FALSE(compositor.socketPath().isEmpty());
-        const QByteArray socket = QFile::encodeName(compositor.socketPath());
-        EXPECT_EQ(
-            waylandState(socket, std::chrono::milliseconds(c.state == WaylandState::Silent ? 300 : 30000)), c.state);
-        if (c.answers.size() == 1 && !c.answers[0].isEmpty()) {
-            EXPECT_EQ(compositor.requests(), QByteArrayList { waylandSync });
-            EXPECT_EQ(compositor.closedByClients(), QList<bool> { true });
-        }
-    }
-}
-
-// A connection the program holds to the compositor is found among its own by the compositor's socket,
-// closed where the compositor closed it (Qt 6.4 would go on with it and crash at the first window), open
-// while the compositor keeps it; where the program holds none, none is closed.
-TEST(DisplayPlatformTest, AConnectionTheCompositorClosedIsFoundByItsSocket)
-{
-    struct Case {
-        const char* what;
-        QByteArrayList answers;
-        bool closed;
-    };
-    const Case cases[] = {
-        { "a compositor that answered and keeps the connection", { waylandDone }, false },
-        { "a compositor that closed the connection at once", { QByteArray() }, true },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedCompositor compositor(c.answers);
-        ASSERT_FALSE(compositor.socketPath().isEmpty());
-        const QByteArray socket = QFile::encodeName(compositor.socketPath());
-        EXPECT_FALSE(waylandConnectionClosed(socket)) << "no connection held yet";
-        const sockaddr_un address = unixAddress(socket);
-        const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        ASSERT_EQ(::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        // The compositor has acted once its answer, or its end of the connection, has come.
-        ASSERT_EQ(
-            ::send(connection, waylandSync.constData(), size_t(waylandSync.size()), MSG_NOSIGNAL), waylandSync.size());
-        pollfd acted { connection, short(POLLIN | POLLRDHUP), 0 };
-        ASSERT_EQ(::poll(&acted, 1, 30000), 1);
-        EXPECT_EQ(waylandConnectionClosed(socket), c.closed);
-        ::close(connection);
-    }
-}
-
 // Qt 6.4's messages as it fails to open its platform are told apart by their words: its X platform's
-// refusal from the fatal message that follows it, and both from what else it says meanwhile.
+// refusal, its word that it could not make its X platform (not another), the fatal message that follows
+// them, and all from what else it says meanwhile.
 TEST(DisplayPlatformTest, QtsReportsOfItsPlatformAreToldApart)
 {
     struct Case {
@@ -617,8 +425,13 @@ TEST(DisplayPlatformTest, QtsReportsOfItsPlatformAreToldApart)
     const Case cases[] = {
         { QtWarningMsg, "qt.qpa.xcb", "could not connect to display :1", QtPlatformReport::XConnectionRefused },
         { QtInfoMsg, "qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
-            QtPlatformReport::Other },
+            QtPlatformReport::XPlatformFailed },
         { QtWarningMsg, "qt.qpa.plugin", "Could not find the Qt platform plugin \"xcb\" in \"\"",
+            QtPlatformReport::XPlatformFailed },
+        { QtInfoMsg, "qt.qpa.plugin",
+            "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.",
+            QtPlatformReport::Other },
+        { QtInfoMsg, "default", "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
             QtPlatformReport::Other },
         { QtFatalMsg, "default",
             "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
@@ -744,24 +557,6 @@ TEST(DisplayPlatformTest, TheSessionBusIsFoundWithoutTheDisplayWhereItsLibraryFi
     EXPECT_FALSE(sessionBusWithoutDisplay({}, {}));
 }
 
-// A Wayland socket counts only where a compositor answers on it: not one left behind, not one that is
-// not there, and not a real compositor once it is stopped.
-TEST(DisplayPlatformTest, TheWaylandSocketListensOrNot)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    EXPECT_EQ(
-        waylandState(QFile::encodeName(leftSocket(folder.path(), QStringLiteral("wayland-0")))), WaylandState::Absent);
-    EXPECT_EQ(waylandState(QFile::encodeName(folder.filePath(QStringLiteral("wayland-1")))), WaylandState::Absent);
-    PrivateWayland wayland;
-    if (!wayland.running()) {
-        GTEST_SKIP() << "no Wayland compositor (weston) or no Wayland platform of Qt here";
-    }
-    EXPECT_EQ(waylandState(QFile::encodeName(wayland.socketPath())), WaylandState::Listens);
-    wayland.stop();
-    EXPECT_EQ(waylandState(QFile::encodeName(wayland.socketPath())), WaylandState::Silent);
-}
-
 // The program itself, started beside a silent X server, one that refuses it, displays no X server can
 // serve, Wayland or none, with a session bus or none, and with platforms and a display of the user's:
 // it shows its start screen, or says on its standard error why it cannot start and ends with status 1,
@@ -816,18 +611,29 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
     ScriptedCompositor silentBesideX({});
     ScriptedCompositor closing({ QByteArray() });
     ScriptedCompositor closingChosen({ QByteArray() });
+    ScriptedCompositor silentAfterRefusedX({});
+    ScriptedCompositor silentAfterBrokenX({});
+    ScriptedCompositor silentAfterQuietX({});
+    ScriptedCompositor silentBesideAnsweringX({});
+    ScriptedCompositor silentBeforeAnsweringX({});
     // One that answers the program's check, then closes the connection Qt opens.
     ScriptedCompositor closingOnQt({ waylandDone, QByteArray() });
-    ASSERT_FALSE(silentAlone.socketPath().isEmpty() || silentBesideX.socketPath().isEmpty()
-        || closing.socketPath().isEmpty() || closingChosen.socketPath().isEmpty()
-        || closingOnQt.socketPath().isEmpty());
+    for (const ScriptedCompositor* compositor :
+        { &silentAlone, &silentBesideX, &closing, &closingChosen, &silentAfterRefusedX, &silentAfterBrokenX,
+            &silentAfterQuietX, &silentBesideAnsweringX, &silentBeforeAnsweringX, &closingOnQt }) {
+        ASSERT_FALSE(compositor->socketPath().isEmpty());
+    }
+    // weston, busy as a client comes: its answer to the client's first round trip comes late.
+    LateCompositor slightlyLate(wayland, QStringLiteral("1.5"));
+    LateCompositor late(wayland, QStringLiteral("3"));
+    ASSERT_TRUE(slightlyLate.running() && late.running());
     const auto socketOf
         = [](const ScriptedCompositor& compositor) { return QFile::encodeName(compositor.socketPath()); };
     const TakenClientSlots allButOne(oneSlotLeft.display(), 1);
     const TakenClientSlots all(noSlotLeft.display(), 0);
     ASSERT_TRUE(allButOne.filled() && all.filled());
 
-    enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed, Scripted };
+    enum class Wayland { None, Named, Default, Path, Stale, Missing, Empty, Closed, Scripted, SlightlyLate, Late };
     struct Case {
         const char* what;
         QString display;
@@ -842,6 +648,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
         // Whether the program may find the failure before Qt says it: then Qt's words, where they come,
         // come before the program's sentence.
         bool foundFirstMaybe = false;
+        bool compositorUnasked = false; // whether the program leaves Wayland::Scripted's compositor alone
     };
     using enum XServerState;
     const WaylandState noCompositor = WaylandState::Absent;
@@ -915,12 +722,46 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             none, {} },
         { "an X server with no client slot left", full, Wayland::None, true, none,
             cannotStartMessage(full.toLatin1(), Refuses, noCompositor) },
+        // With no runtime folder there is no Wayland to try after X, and the X server answered the check.
         { "an XDM-AUTHORIZATION-1 the X server refuses, before the right cookie", answering, Wayland::None, true, none,
-            platformFailedMessage({ {}, answeringName }, { "xcb" }, true), { authority(ciphered) },
+            platformFailedMessage({ {}, answeringName }, { "xcb" }, true),
+            { authority(ciphered), { QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("") } },
             "could not connect to display " + answeringName },
+        // Where a compositor may be, it is asked once Qt's X platform has failed.
+        { "an XDM-AUTHORIZATION-1 the X server refuses, and a Wayland compositor that does not answer", answering,
+            Wayland::Scripted, true, none,
+            xPlatformFailedMessage(answeringName, true, WaylandState::Silent, socketOf(silentAfterRefusedX)),
+            { authority(ciphered) }, "could not connect to display " + answeringName, &silentAfterRefusedX },
         { "an X server that answers, and an X platform of Qt's that cannot be loaded", answering, Wayland::None, true,
-            none, platformFailedMessage({ {}, answeringName }, { "xcb" }, false),
+            none, xPlatformFailedMessage(answeringName, false, noCompositor),
             { authority(rightCookie), brokenLibraries }, "Could not load the Qt platform plugin \"xcb\"" },
+        { "an X platform of Qt's that cannot be loaded, beside Wayland", answering, Wayland::Named, true, none, {},
+            { authority(rightCookie), brokenLibraries } },
+        { "an X platform of Qt's that cannot be loaded, and a Wayland compositor that does not answer", answering,
+            Wayland::Scripted, true, none,
+            xPlatformFailedMessage(answeringName, false, WaylandState::Silent, socketOf(silentAfterBrokenX)),
+            { authority(rightCookie), brokenLibraries }, "Could not load the Qt platform plugin \"xcb\"",
+            &silentAfterBrokenX },
+        // Qt's word that its X platform failed is heard whatever the user's logging rules, and shown only
+        // where they show it.
+        { "the same, where the user's logging rules hide Qt's platform's words", answering, Wayland::Scripted, true,
+            none, xPlatformFailedMessage(answeringName, false, WaylandState::Silent, socketOf(silentAfterQuietX)),
+            { authority(rightCookie), brokenLibraries,
+                { QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.*=false") } },
+            {}, &silentAfterQuietX },
+        // A start where X answers does not wait on Wayland: the compositor is not even asked.
+        { "a Wayland compositor that does not answer, beside an X server that answers", answering, Wayland::Scripted,
+            true, none, {}, { authority(rightCookie) }, {}, &silentBesideAnsweringX, false, true },
+        // Qt would try the user's Wayland first.
+        { "the user's Wayland before X, with a compositor that does not answer, beside an X server that answers",
+            answering, Wayland::Scripted, true, none, {}, { authority(rightCookie), platform("wayland;xcb") }, {},
+            &silentBeforeAnsweringX },
+        // A busy compositor answers late, as a desktop does at login.
+        { "a Wayland compositor that answers 1.5 s late, alone", {}, Wayland::SlightlyLate, false, none, {} },
+        { "a Wayland compositor that answers 1.5 s late, beside a silent X server", silent, Wayland::SlightlyLate,
+            false, none, {} },
+        { "a Wayland compositor that answers 3 s late, beside an X server that refuses the program", answering,
+            Wayland::Late, false, none, {} },
         { "a Wayland compositor that does not answer, alone", {}, Wayland::Scripted, false, none,
             cannotStartMessage({}, Absent, WaylandState::Silent, socketOf(silentAlone)), {}, {}, &silentAlone },
         { "a Wayland compositor that does not answer, beside a silent X server", silent, Wayland::Scripted, false, none,
@@ -951,6 +792,8 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
             { Wayland::Empty, QStringLiteral("") },
             { Wayland::Closed, {} },
             { Wayland::Scripted, c.compositor ? c.compositor->socketPath() : QString() },
+            { Wayland::SlightlyLate, slightlyLate.socketPath() },
+            { Wayland::Late, late.socketPath() },
         }.at(c.wayland);
         const QString runtime = onWayland  ? wayland.runtimeFolder()
             : c.wayland == Wayland::Closed ? closed.path()
@@ -990,6 +833,9 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
                 EXPECT_EQ(run.errors, c.errors);
             }
             EXPECT_EQ(run.output, QByteArray());
+        }
+        if (c.compositorUnasked) {
+            EXPECT_FALSE(c.compositor->connectedTo());
         }
     }
 }

@@ -1,16 +1,23 @@
 #pragma once
 
-// What the tests of the window system's choice (DisplayPlatformTest.cpp) and of the program's X client
-// (XServerCheckTest.cpp) both start and write: servers of the test's own, Xauthority files, X
-// connection setups.
+// What the tests of the window system's choice (DisplayPlatformTest.cpp) and of the program's X and
+// Wayland clients (XServerCheckTest.cpp, WaylandCheckTest.cpp) start and write: servers of the test's
+// own, Xauthority files, X connection setups, Wayland messages.
 
 #include "app/XServerCheck.h"
 #include "support/OwnSessionProcess.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <poll.h>
 #include <signal.h>
@@ -18,8 +25,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -220,4 +229,201 @@ public:
 private:
     std::vector<int> m_taken;
     bool m_full = false;
+};
+
+// A private Wayland compositor (weston, with no screen), where one is installed, and Qt can reach it.
+// Its socket is the one a Wayland client looks for by default, "wayland-0", in a runtime folder of
+// its own.
+class PrivateWayland {
+public:
+    PrivateWayland()
+    {
+        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+        if (weston.isEmpty() || plugins.entryList({ QStringLiteral("*wayland*") }).isEmpty() || !m_runtime.isValid()) {
+            return;
+        }
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_compositor.setProcessEnvironment(environment);
+        m_compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The socket is there once the compositor takes clients.
+        const QString socket = socketPath();
+        QFileSystemWatcher watcher({ m_runtime.path() });
+        QEventLoop waiting;
+        QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &waiting, [&waiting, &socket] {
+            if (QFileInfo::exists(socket)) {
+                waiting.quit();
+            }
+        });
+        QObject::connect(&m_compositor, &QProcess::finished, &waiting, &QEventLoop::quit);
+        QTimer::singleShot(30000, &waiting, &QEventLoop::quit);
+        m_compositor.start(weston,
+            { QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socketName(),
+                QStringLiteral("--idle-time=0") });
+        if (!QFileInfo::exists(socket)) {
+            waiting.exec();
+        }
+        // The socket is there once the compositor has bound it; it takes clients a moment later, once it
+        // listens, which nothing but a connection tells.
+        const QDeadlineTimer deadline(30000);
+        while (QFileInfo::exists(socket) && m_compositor.state() == QProcess::Running && !listens(socket)
+            && !deadline.hasExpired()) {
+            m_compositor.waitForFinished(10);
+        }
+        m_running = m_compositor.state() == QProcess::Running && listens(socket);
+    }
+    bool running() const { return m_running; }
+    // Stops the compositor as a stopped or hung one is: it still takes connections, and answers none.
+    void stop() { m_compositor.signal(SIGSTOP); }
+    QString runtimeFolder() const { return m_runtime.path(); }
+    static QString socketName() { return QStringLiteral("wayland-0"); }
+    QString socketPath() const { return m_runtime.filePath(socketName()); }
+
+private:
+    QTemporaryDir m_runtime;
+    ServerProcess m_compositor;
+    bool m_running = false;
+};
+
+// A Unix socket left behind in `folder` by a server that is gone: the file is there and nobody
+// listens on it.
+inline QString leftSocket(const QString& folder, const QString& name)
+{
+    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+    const sockaddr_un address = unixAddress(path);
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(descriptor);
+    return QString::fromUtf8(path);
+}
+
+// A number of Wayland's wire protocol, in the machine's own order of bytes, as libwayland writes it.
+inline QByteArray waylandNumber(quint32 value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A Wayland message on the wire: its object, its size above its opcode, its arguments.
+inline QByteArray waylandMessage(quint32 object, quint32 opcode, const QByteArray& arguments)
+{
+    return waylandNumber(object) + waylandNumber(quint32(8 + arguments.size()) << 16 | opcode) + arguments;
+}
+
+// The round trip a Wayland client asks first: the display's sync (object 1, opcode 0) for the callback 2.
+inline const QByteArray waylandSync = waylandMessage(1, 0, waylandNumber(2));
+// A compositor's answer to it: the callback's done, then the display's delete_id of the callback.
+inline const QByteArray waylandDone = waylandMessage(2, 0, waylandNumber(7)) + waylandMessage(1, 1, waylandNumber(2));
+
+// A Wayland compositor of the test's own, on the socket `wayland` in a folder of its own. It takes the
+// connections in turn as it is told: an empty answer closes it at once; any other is sent `late` after a
+// request of 12 bytes (the round trip a client asks) has come, and the connection is then kept until
+// the client closes it, for at most half a minute. Once it has taken its last connection, it takes no
+// more; told nothing, it listens and takes none, as a stopped compositor does.
+class ScriptedCompositor {
+public:
+    explicit ScriptedCompositor(QByteArrayList answers, std::chrono::milliseconds late = {})
+        : m_late(late)
+    {
+        const sockaddr_un address = unixAddress(QFile::encodeName(m_folder.filePath(QStringLiteral("wayland"))));
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_folder.isValid() && ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+            && ::listen(listening, 8) == 0) {
+            m_listening = listening;
+            m_thread = std::thread([this, answers] { serve(answers); });
+        } else {
+            ::close(listening);
+        }
+    }
+    ~ScriptedCompositor()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        if (m_listening >= 0) {
+            ::close(m_listening);
+        }
+    }
+    ScriptedCompositor(const ScriptedCompositor&) = delete;
+    ScriptedCompositor& operator=(const ScriptedCompositor&) = delete;
+
+    // Empty where the socket could not be made.
+    QString socketPath() const { return m_listening >= 0 ? m_folder.filePath(QStringLiteral("wayland")) : QString(); }
+    QString folder() const { return m_folder.path(); }
+    // What the answered clients sent, and whether each closed its connection after the answer, once the
+    // compositor has served all it was told to.
+    QByteArrayList requests()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        return m_requests;
+    }
+    QList<bool> closedByClients()
+    {
+        requests();
+        return m_closedByClients;
+    }
+    // Whether a client connected, for a compositor told nothing: its connection waits to be taken, even
+    // once the client has gone.
+    bool connectedTo() const
+    {
+        pollfd waiting { m_listening, POLLIN, 0 };
+        return m_listening >= 0 && ::poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    static bool ready(int descriptor)
+    {
+        pollfd waiting { descriptor, POLLIN, 0 };
+        return ::poll(&waiting, 1, 30000) > 0;
+    }
+
+    void serve(const QByteArrayList& answers)
+    {
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            if (!ready(m_listening)) {
+                return;
+            }
+            const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            if (i + 1 == answers.size()) {
+                ::close(std::exchange(m_listening, -1));
+            }
+            if (connection < 0) {
+                return;
+            }
+            if (answers[i].isEmpty()) {
+                ::close(connection);
+                continue;
+            }
+            QByteArray received;
+            char buffer[256];
+            while (received.size() < 12 && ready(connection)) {
+                const ssize_t count = ::recv(connection, buffer, size_t(12 - received.size()), 0);
+                if (count <= 0) {
+                    break;
+                }
+                received.append(buffer, count);
+            }
+            m_requests << received;
+            std::this_thread::sleep_for(m_late);
+            ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
+            bool closed = false;
+            while (!closed && ready(connection)) {
+                closed = ::recv(connection, buffer, sizeof buffer, 0) <= 0;
+            }
+            m_closedByClients << closed;
+            ::close(connection);
+        }
+    }
+
+    std::chrono::milliseconds m_late;
+    QTemporaryDir m_folder;
+    int m_listening = -1;
+    QByteArrayList m_requests;
+    QList<bool> m_closedByClients;
+    std::thread m_thread;
 };

@@ -12,10 +12,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
+
+using namespace std::chrono_literals;
 
 TEST(XServerCheckTest, TheXAuthorisationIsReadAndChosenAsTheXClientLibraryDoes)
 {
@@ -87,14 +90,15 @@ int heldAbstractName(const QByteArray& name)
 
 // An X server of the test's own on a display number nobody uses, in the abstract name space where an X
 // client looks first, and on TCP on this machine's loopback address. It answers the connections in turn
-// as it is told: an empty answer closes the connection at once; any other is sent once the connection
-// setup has come, and the connection is kept as long as the server. Once it has taken its last
+// as it is told: an empty answer closes the connection at once; any other is sent `late` after the
+// connection setup has come, and the connection is kept as long as the server. Once it has taken its last
 // connection, it takes no more. Its display number stays its own until it is destroyed, so that no
 // other test program running beside this one (the other build's suite) puts a server of its own where
 // this one has gone.
 class ScriptedXServer {
 public:
-    explicit ScriptedXServer(QByteArrayList answers)
+    explicit ScriptedXServer(QByteArrayList answers, std::chrono::milliseconds late = {})
+        : m_late(late)
     {
         for (int number = 6100; number < 6200 && m_listening < 0; ++number) {
             const int reserved = heldAbstractName("vernubo-test-x-display-" + QByteArray::number(number));
@@ -212,11 +216,13 @@ private:
                 continue;
             }
             m_requests << request(connection);
+            std::this_thread::sleep_for(m_late);
             ::send(connection, answers[i].constData(), size_t(answers[i].size()), MSG_NOSIGNAL);
             m_answered.push_back(connection);
         }
     }
 
+    std::chrono::milliseconds m_late;
     int m_listening = -1;
     int m_overTcp = -1;
     int m_reserved = -1;
@@ -249,7 +255,8 @@ QByteArray moreAuthorisation(const QByteArray& reason)
 } // namespace
 
 // What an X server says to the connection setup is read as an X client reads it: its screens, its
-// refusals, a connection closed before an answer (asked once more), and the authorisation it is sent.
+// refusals, a connection closed before an answer (asked once more), and the authorisation it is sent;
+// a busy server's answer is waited for within the program's wait.
 TEST(XServerCheckTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
 {
     QTemporaryDir folder;
@@ -266,6 +273,7 @@ TEST(XServerCheckTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
         QByteArray screen; // after the display number
         bool fromUnix; // the display written "unix:N", which has no TCP beside it
         XServerState state;
+        std::chrono::milliseconds late = {};
     };
     const Case cases[] = {
         { "an answer", { success(1) }, "", false, Answers },
@@ -280,10 +288,11 @@ TEST(XServerCheckTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
         { "a closed connection, then an answer", { {}, success(1) }, "", false, Answers },
         { "a closed connection, then nothing: the server is gone", { {} }, "", true, Absent },
         { "a closed connection twice", { {}, {} }, "", false, Silent },
+        { "the answer of a busy server, 1.5 s late", { success(1) }, "", false, Answers, 1500ms },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedXServer server(c.answers);
+        ScriptedXServer server(c.answers, c.late);
         ASSERT_FALSE(server.number().isEmpty());
         const QByteArray display = (c.fromUnix ? "unix:" : ":") + server.number() + c.screen;
         const QByteArray xAuthority = authority(QStringLiteral("cookies"),
@@ -291,7 +300,7 @@ TEST(XServerCheckTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
                 { XAuthorityLocal, hostName(), server.number(), mitCookie, cookie },
                 { XAuthorityWild, {}, {}, mitCookie, otherCookie } });
         int held = -2;
-        EXPECT_EQ(xServerState(display, xAuthority, xServerWait, &held), c.state);
+        EXPECT_EQ(xServerState(display, xAuthority, serverWait, &held), c.state);
         // The connection that was answered is handed on, and only that one.
         EXPECT_EQ(held >= 0, c.state == Answers);
         if (held >= 0) {
@@ -319,7 +328,7 @@ TEST(XServerCheckTest, TheXServersAnswerIsReadAsAnXClientReadsIt)
         ScriptedXServer server({ success(1), h.second });
         ASSERT_FALSE(server.number().isEmpty());
         int held = -2;
-        EXPECT_EQ(xServerState(":" + server.number(), {}, xServerWait, &held), Answers);
+        EXPECT_EQ(xServerState(":" + server.number(), {}, serverWait, &held), Answers);
         EXPECT_EQ(held >= 0, h.held);
         if (held >= 0) {
             ::close(held);
@@ -399,9 +408,13 @@ TEST(XServerCheckTest, EveryFormOfADisplayNameReachesTheServerAnXClientReaches)
 }
 
 // An X server that takes the connection and never answers (a stopped one, as a hung one is) is told
-// apart from one that answers and from a display where nothing takes the connection.
+// apart from one that answers and from a display where nothing takes the connection. The server that
+// runs is given as long as a loaded machine may take; the stopped one says nothing however long it is
+// waited for.
 TEST(XServerCheckTest, TheXServerAnswersIsSilentOrIsAbsent)
 {
+    constexpr std::chrono::milliseconds loaded = 30000ms;
+    constexpr std::chrono::milliseconds stopped = 300ms;
     PrivateXServer x;
     if (x.display().isEmpty()) {
         GTEST_SKIP() << "no X server (Xvfb) to stop here";
@@ -409,24 +422,24 @@ TEST(XServerCheckTest, TheXServerAnswersIsSilentOrIsAbsent)
     // The connection it was answered on is handed on, to be kept until the program has its own: a
     // server whose last client leaves resets itself, and turns away whoever connects meanwhile.
     int held = -1;
-    EXPECT_EQ(xServerState(x.display(), {}, xServerWait, &held), XServerState::Answers);
+    EXPECT_EQ(xServerState(x.display(), {}, loaded, &held), XServerState::Answers);
     EXPECT_GE(held, 0);
-    EXPECT_EQ(xServerState("unix" + x.display() + ".0"), XServerState::Answers);
+    EXPECT_EQ(xServerState("unix" + x.display() + ".0", {}, loaded), XServerState::Answers);
     ::close(held);
-    EXPECT_EQ(xServerState(x.display()), XServerState::Answers);
+    EXPECT_EQ(xServerState(x.display(), {}, loaded), XServerState::Answers);
     // No X server at all at a display number nobody uses, nor at names no X client can open.
     const QByteArray absent = ":" + QByteArray::number(x.display().mid(1).toInt() + 1000);
     for (const QByteArray& display : { absent, QByteArray(":99999999"), QByteArray(":abc"), x.display() + "x",
              x.display() + ".", QByteArray("/tmp/.X11-unix/X0"), QByteArray("other/") + x.display() }) {
         SCOPED_TRACE(display.constData());
         held = 0;
-        EXPECT_EQ(xServerState(display, {}, xServerWait, &held), XServerState::Absent);
+        EXPECT_EQ(xServerState(display, {}, loaded, &held), XServerState::Absent);
         EXPECT_EQ(held, -1);
     }
 
     x.stop();
     held = 0;
-    EXPECT_EQ(xServerState(x.display(), {}, xServerWait, &held), XServerState::Silent);
+    EXPECT_EQ(xServerState(x.display(), {}, stopped, &held), XServerState::Silent);
     EXPECT_EQ(held, -1);
-    EXPECT_EQ(xServerState("unix" + x.display() + ".0"), XServerState::Silent);
+    EXPECT_EQ(xServerState("unix" + x.display() + ".0", {}, stopped), XServerState::Silent);
 }

@@ -5,8 +5,10 @@ Listens on LISTEN (a socket path), hands each client's connection on to the comp
 COMPOSITOR, and passes on what the compositor sends only DELAY seconds after it came, in its order;
 what the client sends goes on at once. Every message of the compositor is late the same: its answers
 to the client's requests, its configures and the frames it has shown. The file descriptors a message
-carries (the client's shared memory, the compositor's keymap) go with its bytes.
-Usage: late-compositor.py LISTEN COMPOSITOR DELAY. It runs until it is ended.
+carries (the client's shared memory, the compositor's keymap) go with its bytes. With --first, only
+what the compositor sends on a connection before its first message has reached the client is late,
+as where a compositor busy when the client came then keeps up: a client's first round trip.
+Usage: late-compositor.py [--first] LISTEN COMPOSITOR DELAY. It runs until it is ended.
 """
 
 import array
@@ -57,6 +59,7 @@ class Pair:
         self.compositor = compositor
         self.late = []  # (when it is due, bytes, file descriptors) from the compositor
         self.compositor_closed = False
+        self.answered = False  # whether a message of the compositor has reached the client
 
     def drop_late(self):
         for _, _, fds in self.late:
@@ -70,7 +73,7 @@ class Pair:
         self.compositor.close()
 
 
-def main(listen, compositor_path, delay):
+def main(listen, compositor_path, delay, first_only):
     server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     server.bind(listen)
     server.listen(16)
@@ -80,7 +83,9 @@ def main(listen, compositor_path, delay):
         for pair in list(pairs):
             while pair.late and pair.late[0][0] <= now:
                 _, data, fds = pair.late.pop(0)
-                if not send(pair.client, data, fds):
+                if send(pair.client, data, fds):
+                    pair.answered = True
+                else:
                     pair.compositor_closed = True
                     pair.drop_late()
             if pair.compositor_closed and not pair.late:
@@ -120,11 +125,13 @@ def main(listen, compositor_path, delay):
             elif got is None:
                 pair.compositor_closed = True
             else:
-                pair.late.append((time.monotonic() + delay, *got))
+                pair.late.append((time.monotonic() + (0 if first_only and pair.answered else delay), *got))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    first = len(sys.argv) > 1 and sys.argv[1] == "--first"
+    arguments = sys.argv[2:] if first else sys.argv[1:]
+    if len(arguments) != 3:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    main(sys.argv[1], sys.argv[2], float(sys.argv[3]))
+    main(arguments[0], arguments[1], float(arguments[2]), first)
