@@ -19,5 +19,12 @@ read -r -u "$kept" _
 exec {go}<"$VERNUBO_PROBE_GO"
 cat <&"$go" >/dev/null &
 waiting=$!
+# Told only once the job is cat (or has ended): until it has left this shell's code, it keeps the handler
+# of SIGTERM that the EXIT trap set, and would lose a SIGTERM that came then.
+running_cat() {
+    local name
+    ! kill -0 "$waiting" 2>/dev/null || { read -r name 2>/dev/null <"/proc/$waiting/comm" && [ "$name" = cat ]; }
+}
+until running_cat; do :; done
 echo up >"$VERNUBO_PROBE_UP"
 wait "$waiting"
