@@ -15,7 +15,9 @@ in its environment, its temporary folders go to a folder of this test's own (TMP
 empty folder (HOME, with no XDG_* folders given); once the run has ended, no process with the mark may
 still run (a session bus libdbus would start itself through the display, dbus-launch --autolaunch,
 would), the temporary folder and the home must be empty, and no socket file its processes listened on
-may be left (a server killed with its socket in /tmp leaves it there).
+may be left (a server killed with its socket in /tmp leaves it there). Last, the shell checks' folder
+watcher is started as by a check that ends between the watcher's making of its folder and the writing
+of the folder's path, which nobody then reads: once the watcher has ended, its folder must be gone.
 Usage: check-nothing-left.py XVFB WESTON PROBE. Every wait is bounded; what it finds left it ends and
 removes.
 """
@@ -30,7 +32,7 @@ import subprocess
 import sys
 import time
 
-from private_desktop import FOLDERS, LIBC, Failure, PrivateDesktop
+from private_desktop import FOLDER_WATCHER, FOLDERS, LIBC, Failure, PrivateDesktop
 
 WAIT = 60.0  # seconds for the script to be up, to end, and for its processes to be gone
 MARK = "VERNUBO_TEST_LEFT_BEHIND"
@@ -195,6 +197,18 @@ def wait_until_gone(pids, timeout):
             os.close(fd)
 
 
+def still_running(mark):
+    """Waits within WAIT for the processes with the mark to end; says which still run, and ends them."""
+    left = []
+    for pid in wait_until_gone(marked(mark), WAIT):
+        left.append("still running: %s" % command_line(pid))
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    return left
+
+
 def emptied(folder, timeout):
     """Waits within timeout seconds for the folder to be empty, as a test program's watcher empties it
     once the program has ended; what it still holds."""
@@ -269,12 +283,7 @@ def run(desktop, servers, number, command, ending, moment, status):
         desktop.processes.remove(check)
         if check.returncode != status:
             left.append("it ended with %d, not %d" % (check.returncode, status))
-        for pid in wait_until_gone(marked(mark), WAIT):
-            left.append("still running: %s" % command_line(pid))
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+        left += still_running(mark)
         for path in sorted(sockets):
             if os.path.lexists(path):
                 left.append("socket file left: " + path)
@@ -292,6 +301,26 @@ def run(desktop, servers, number, command, ending, moment, status):
         shutil.rmtree(case, ignore_errors=True)
 
 
+def unread_path(desktop, number):
+    """Starts the shell checks' folder watcher (watched-folder.py) as a check does whose end comes between
+    the watcher's making of the folder and its writing of the path: nobody reads the path. What it left
+    once the watcher has ended."""
+    case = os.path.join(desktop.folder, "case-%d" % number)
+    temporary = os.path.join(case, "tmp")
+    os.makedirs(temporary)
+    mark = os.path.basename(desktop.folder) + "-" + os.path.basename(case)
+    unread, path = os.pipe()
+    os.close(unread)
+    try:
+        environment = dict(desktop.environment, TMPDIR=temporary, **{MARK: mark})
+        subprocess.run([sys.executable, FOLDER_WATCHER, str(os.getpid()), "vernubo-check-"], stdout=path,
+                       env=environment, timeout=WAIT)
+        return still_running(mark) + ["left in the temporary folder: " + name for name in files_in(temporary)]
+    finally:
+        os.close(path)
+        shutil.rmtree(case, ignore_errors=True)
+
+
 def main(servers):
     failures = []
     with PrivateDesktop("vernubo-left-", dict(os.environ), WAIT) as desktop:
@@ -301,6 +330,8 @@ def main(servers):
                              for left in run(desktop, servers, number, command, ending, moment, status)]
             except Failure as failure:
                 failures.append("%s: %s" % (what, failure))
+        failures += ["a shell check's watcher whose path nobody read: " + left
+                     for left in unread_path(desktop, len(list(cases())))]
     for failure in failures:
         print("FAILED: " + failure)
     return 1 if failures else 0

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -101,6 +102,25 @@ void giveUserFolders(const QByteArray& folder)
 
 } // namespace
 
+void watchTemporaryFolder(char* pattern, int held, int named)
+{
+    ::setsid();
+    leaveTheStandardStreams();
+    // A program that ended before it read the name leaves the write to fail, not to end the watcher.
+    ::signal(SIGPIPE, SIG_IGN);
+    const bool made = ::mkdtemp(pattern) != nullptr;
+    const auto length = made ? static_cast<ssize_t>(std::strlen(pattern)) : 0;
+    const bool told = made && ::write(named, pattern, length) == length;
+    ::close(named);
+    // A folder whose name the program was not told is removed at once.
+    if (told) {
+        waitForClose(held);
+    }
+    if (made) {
+        removeTree(pattern);
+    }
+}
+
 OwnTemporaryFolder::OwnTemporaryFolder()
 {
     const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
@@ -125,25 +145,15 @@ OwnTemporaryFolder::OwnTemporaryFolder()
     // The watcher is started by a child that ends at once: CTest, at its limit, kills the test program's
     // children, and would kill the watcher with them. It makes the folder only once it is in a session of
     // its own, and says its name on the pipe `named`; it removes it once `held` is closed, which the
-    // kernel does when the program ends, however it ends.
+    // kernel does when the program ends, however it ends; it holds `removed` open until it ends.
+    char* const folderPattern = pattern.data();
     const pid_t starter = ::fork();
     if (starter == 0) {
         if (::fork() == 0) {
-            ::setsid();
             ::close(held[1]);
             ::close(removed[0]);
             ::close(named[0]);
-            leaveTheStandardStreams();
-            const bool made = ::mkdtemp(pattern.data()) != nullptr;
-            const bool told = made && ::write(named[1], pattern.constData(), pattern.size()) == pattern.size();
-            ::close(named[1]);
-            // A folder whose name the program was not told is removed at once.
-            if (told) {
-                waitForClose(held[0]);
-            }
-            if (made) {
-                removeTree(pattern.constData());
-            }
+            watchTemporaryFolder(folderPattern, held[0], named[1]);
         }
         ::_exit(0);
     }

@@ -15,9 +15,9 @@
 // cancelled job), or killed (CTest's limit), where no clean-up of the program's own runs. The watcher
 // makes the folder itself, once it has left the program's process group, and sends its name back: a
 // signal to the group while the program starts finds either no folder or one that a watcher out of its
-// reach will remove. Made before any thread is started and before any other static object
-// (init_priority), some of which make temporary folders; at its end it waits until the watcher has
-// removed the folder.
+// reach will remove, at once where the program did not live to read its name. Made before any thread is
+// started and before any other static object (init_priority), some of which make temporary folders; at
+// its end it waits until the watcher has removed the folder.
 class OwnTemporaryFolder {
 public:
     OwnTemporaryFolder();
@@ -29,3 +29,9 @@ private:
     int m_held = -1; // the end of the pipe the watcher reads until it is closed
     int m_removed = -1; // the end of the pipe the watcher closes once the folder is gone
 };
+
+// The watcher's part, in the process that is to be the watcher: in a session of its own, with no standard
+// streams, it makes a folder after pattern (mkdtemp's, which it fills in), writes its path on the pipe end
+// named, and removes the folder once the pipe end held reads the end of its pipe. Where the path can not
+// be written, the program that started it having ended before it read it, it removes the folder at once.
+void watchTemporaryFolder(char* pattern, int held, int named);

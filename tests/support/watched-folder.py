@@ -10,9 +10,11 @@ characters, on its standard output and ends at once. The folder is made and kept
 leaves behind: a process in a session of its own, out of the reach of whatever reaches the check's
 process group (SIGTERM to a suite, SIGKILL to a job), and no child of the check's (a test runner at its
 limit kills the test's children as well). The watcher makes the folder only once it has left the
-group, so that a signal to the group while the check starts leaves no folder behind; it waits for the
-check's end (a pidfd, which the kernel makes readable when the process ends) and removes the folder
-then, trying again for at most a minute, while a program killed with the check may still write in it.
+group, so that a signal to the group while the check starts leaves no folder behind, and removes at
+once a folder whose path it could not write, the check having ended before it read it; else it waits
+for the check's end (a pidfd, which the kernel makes readable when the process ends) and removes the
+folder then, trying again for at most a minute, while a program killed with the check may still write
+in it.
 """
 
 import os
@@ -31,20 +33,26 @@ def parent_of(pid):
 
 def watch(check, prefix):
     """The watcher: in a session of its own, makes the folder, says its path, and removes it once the
-    check has ended."""
+    check has ended; at once where the path could not be said (the check ended before it read it)."""
     os.setsid()
     try:
         folder = tempfile.mkdtemp(prefix=prefix)
     except OSError:
         folder = None
+    told = False
     if folder is not None:
-        os.write(1, (folder + "\n").encode())
+        try:
+            os.write(1, (folder + "\n").encode())
+            told = True
+        except OSError:
+            pass
     nothing = os.open(os.devnull, os.O_RDWR)
     for stream in (0, 1, 2):
         os.dup2(nothing, stream)
     if folder is None:
         return
-    select.select([check], [], [])
+    if told:
+        select.select([check], [], [])
     deadline = time.monotonic() + 60
     while True:
         shutil.rmtree(folder, ignore_errors=True)
