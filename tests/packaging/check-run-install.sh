@@ -28,9 +28,22 @@ if [ -n "$cache" ]; then
         CCACHE_STATSLOG="$home/ccache-statistics"
 fi
 mkdir -m 700 "$home/runtime"
-VERNUBO_BUILD_RELEASE="$folder" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+# The run command installs nothing here: scripts/test installed all it needs before any check. Where a
+# package is missing after all, it meets these in place of apt and sudo, which say so and fail, and
+# never the machine's package manager.
+mkdir "$home/no-installs"
+for command in apt-get apt sudo; do
+    printf '#!/bin/sh\necho "The run command would run %s $*: a package it needs is missing" >&2\nexit 1\n' \
+        "$command" >"$home/no-installs/$command"
+    chmod +x "$home/no-installs/$command"
+done
+# In a session of its own that ends with the check however the check ends, killed outright too
+# (tests/support/own-session.py), with its build: the keeper gives the run command's output on its own
+# standard error.
+python3 "$(dirname "$0")/../support/own-session.py" "$$" env PATH="$home/no-installs:$PATH" \
+    VERNUBO_BUILD_RELEASE="$folder" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
     XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$home/runtime" \
-    VERNUBO_EXIT_WHEN_SHOWN=1 "$source/scripts/run" | tee "$home/run.log"
+    VERNUBO_EXIT_WHEN_SHOWN=1 "$source/scripts/run" 2>&1 >/dev/null | tee "$home/run.log"
 if [ -f "$home/ccache-statistics" ]; then
     echo "The compiler cache in the run command's build:"
     ccache --show-log-stats
