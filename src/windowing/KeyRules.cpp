@@ -1,6 +1,7 @@
 #include "windowing/KeyRules.h"
 
 #include "platform/Windows1252.h"
+#include "windowing/PasteGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,8 +107,13 @@ public:
         if (result == code) {
             return false;
         }
+        // The character typed in place of the key's own is judged by the box's limit as the key's
+        // own would have been.
         if (typesAnother(result)) {
-            insertText(watched, characterOf(result));
+            const QString typed = characterOf(result);
+            if (keyMayType(static_cast<QWidget*>(watched), typed)) {
+                insertText(watched, typed);
+            }
         }
         return true;
     }

@@ -24,8 +24,9 @@ int characterCode(QChar c);
 enum class RuleUse { Entering, Judging };
 
 // A key rule of an input: gets the code of each key press and returns the code to let through
-// (the same one), another character to insert instead, or 0 to drop the key; its answer is the same
-// for both uses. A key that pastes (Ctrl+V) is no character typed and never reaches the rule: it
+// (the same one), another character to insert instead (judged by the box's limit as the key's own
+// would be, keyMayType in windowing/PasteGuard.h), or 0 to drop the key; its answer is the same for
+// both uses. A key that pastes (Ctrl+V) is no character typed and never reaches the rule: it
 // pastes as Shift+Insert and the box's menu do, under the box's paste checks (guardPastes, onPaste)
 // and its input guard.
 using KeyRule = std::function<int(int code, RuleUse use)>;

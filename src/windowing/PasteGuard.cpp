@@ -92,6 +92,7 @@ public:
 
     std::function<bool(const QString&, RuleUse)> rule;
     int multiLineLimit = multiLineBoxLimit;
+    std::function<void()> ownWords; // what the box says of a text past its limit, in place of the beep
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -120,7 +121,16 @@ public:
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->matches(QKeySequence::Paste)) {
-                return m_plain && !admitsTyped(typedBy(*key), event);
+                // A character the box's key rules refuse is theirs to refuse, with their own words,
+                // wherever their filters stand among the box's. A line box without words of its own
+                // leaves a key past its limit to Qt, which drops it silently.
+                const QString typed = typedBy(*key);
+                if (watched != box() || typed.isEmpty() || (m_line && !ownWords)
+                    || (typed.at(0).isPrint() && !typedByKeyRules(box(), typed, RuleUse::Judging)) || mayType(typed)) {
+                    return false;
+                }
+                event->accept();
+                return true;
             }
             if (!pastedHere(QClipboard::Clipboard, true)) {
                 return false;
@@ -138,7 +148,11 @@ public:
                 event->accept();
                 return true;
             }
-            return m_plain && !admitsTyped(entered.size(), event);
+            if (entered.isEmpty() || admitsTyped(entered)) {
+                return false;
+            }
+            event->accept();
+            return true;
         }
         case QEvent::ContextMenu: {
             if (watched != box() && !(m_plain && watched == m_plain->viewport())) {
@@ -183,18 +197,46 @@ public:
 
     bool isReadOnly() const { return onlyRead(box()); }
 
-    // Whether a text may go in in place of replaced of the box's characters: the limit, then the box's
-    // key rules as if its characters were typed (typedByKeyRules), then the rule a window adds. Entering,
-    // a refusal beeps or says why; only Judging, it says nothing.
+    // Whether a text may go in in place of replaced of the box's characters, judged as its characters
+    // would be typed one by one: each by the box's key rules (typedByKeyRules), then by the limit, so
+    // that what stops the first character a typist would be stopped at says why; then the rule a
+    // window adds. Past the room the box has left the key rules judge only the first character, so
+    // that a long text costs no more than the room. Entering, a refusal beeps or says why; only
+    // Judging, it says nothing.
     bool admits(const QString& entered, qsizetype replaced, RuleUse use = RuleUse::Entering) const
     {
-        if (!fits(entered.size(), replaced)) {
+        if (!typedByKeyRules(box(), entered.left(room(replaced) + 1), use)) {
+            return false;
+        }
+        if (entered.size() > room(replaced)) {
             if (use == RuleUse::Entering) {
-                m_tooLong();
+                sayTooLong();
             }
             return false;
         }
-        return typedByKeyRules(box(), entered, use) && (!rule || rule(entered, use));
+        return !rule || rule(entered, use);
+    }
+
+    // Whether a key may type typed over the box's selection: within the limit. Past it the box says
+    // why, in its own words or with the beep; a line box without words of its own drops such a key
+    // silently, as Qt's does.
+    bool mayType(const QString& typed) const
+    {
+        if (typed.size() <= room(selectedLength())) {
+            return true;
+        }
+        if (m_plain || ownWords) {
+            sayTooLong();
+        }
+        return false;
+    }
+
+    // Whether a text typed whole (an input method's) may go in over the selection, judged as its
+    // characters would be typed one by one: by the box's key rules, which say why they refuse one, and
+    // by the limit (mayType).
+    bool admitsTyped(const QString& typed) const
+    {
+        return typedByKeyRules(box(), typed.left(room(selectedLength()) + 1)) && mayType(typed);
     }
 
 private:
@@ -291,7 +333,10 @@ private:
 
     int limit() const { return m_line ? m_line->maxLength() : multiLineLimit; }
 
-    bool fits(qsizetype added, qsizetype replaced) const { return length() - replaced + added <= limit(); }
+    void sayTooLong() const { ownWords ? ownWords() : m_tooLong(); }
+
+    // How many characters may go in in place of replaced of the box's.
+    qsizetype room(qsizetype replaced) const { return std::max<qsizetype>(limit() - (length() - replaced), 0); }
 
     // Pastes the clipboard's text as the box takes it. True when the paste is done here: nothing went
     // in, or the text was cleaned (enteredText) and put in at the cursor, after place() where one is
@@ -337,30 +382,22 @@ private:
         endUndoStep(m_line);
     }
 
-    // How many characters a key types into a multi-line box over its selection: a line break, its
-    // text when that is printable, a tab where Tab does not move the focus; none for any other key.
-    qsizetype typedBy(const QKeyEvent& key) const
+    // What a key types into the box over its selection: its text when that is printable, and in a
+    // multi-line box a line break, or a tab where Tab does not move the focus; nothing for any other
+    // key.
+    QString typedBy(const QKeyEvent& key) const
     {
-        if (key.matches(QKeySequence::InsertParagraphSeparator) || key.matches(QKeySequence::InsertLineSeparator)) {
-            return 1;
+        if (m_plain
+            && (key.matches(QKeySequence::InsertParagraphSeparator)
+                || key.matches(QKeySequence::InsertLineSeparator))) {
+            return QStringLiteral("\n");
         }
         const QString text = key.text();
         if (text.isEmpty()) {
-            return 0;
+            return {};
         }
-        const bool types = text.at(0) == u'\t' ? !m_plain->tabChangesFocus() : text.at(0).isPrint();
-        return types ? text.size() : 0;
-    }
-
-    // Qt sets no limit to a multi-line box: what is typed past its limit is refused, as a paste is.
-    bool admitsTyped(qsizetype typed, QEvent* event) const
-    {
-        if (typed == 0 || fits(typed, selectedLength())) {
-            return true;
-        }
-        m_tooLong();
-        event->accept();
-        return false;
+        const bool types = text.at(0) == u'\t' ? m_plain && !m_plain->tabChangesFocus() : text.at(0).isPrint();
+        return types ? text : QString();
     }
 
     // The box's own menu, whose paste asks first: the menu's paste is put in place of the box's own,
@@ -449,13 +486,23 @@ void guardPastes(QWidget* input, std::function<void()> tooLong)
     }
 }
 
-void setLengthLimit(QWidget* input, int limit)
+void setLengthLimit(QWidget* input, int limit, std::function<void()> tooLong)
 {
+    PasteGuard* guard = pasteGuardOf(input);
     if (QLineEdit* line = lineOf(input)) {
         line->setMaxLength(limit);
-    } else if (PasteGuard* guard = pasteGuardOf(input)) {
+    } else if (guard) {
         guard->multiLineLimit = limit;
     }
+    if (guard) {
+        guard->ownWords = std::move(tooLong);
+    }
+}
+
+bool keyMayType(QWidget* box, const QString& typed)
+{
+    const PasteGuard* guard = pasteGuardOf(box);
+    return !guard || guard->mayType(typed);
 }
 
 void onPaste(QWidget* input, std::function<bool(const QString& pasted, RuleUse use)> accepts)

@@ -22,15 +22,19 @@ constexpr int multiLineBoxLimit = 65535;
 
 // Judges every paste into a one-line box, an editable list's text or a multi-line box before the box
 // takes it, however it comes (Ctrl+V, Shift+Insert, the context menu, the middle button, a drop). A
-// text that would take the box past its limit is refused whole and tooLong() runs, to beep: Qt would
-// silently cut it to a line box's limit, and a box holding megabytes slows every paint and key of its
-// window. A line box's limit is its maximum length, 32,767 characters unless the window gives it
-// another; a multi-line box's is multiLineBoxLimit unless the window sets one (setLengthLimit), and
-// what is typed past it (a line break too) is refused the same way. A refused paste leaves the box as
-// it was. A text that passes the limit is judged by the box's key rules (onKeyPress), as its
-// characters would be typed, and refused whole where a key of one would be, with the rule's own
-// message (typedByKeyRules); then by the rule a window adds (onPaste). What is pasted, dropped or
-// committed by an input method goes in as enteredText makes it, and is judged as such. A drop refused
+// text that would take the box past its limit is refused whole and tooLong() runs, to beep, or the
+// box says its own words for it (setLengthLimit): Qt would silently cut it to a line box's limit, and
+// a box holding megabytes slows every paint and key of its window. A line box's limit is its maximum
+// length, 32,767 characters unless the window gives it another; a multi-line box's is
+// multiLineBoxLimit unless the window sets one (setLengthLimit). What is typed past the limit (a line
+// break too) is refused the same way, a key a key rule types as another character included; only a
+// line box without words of its own drops such a key silently, as Qt's own does. A refused paste or
+// key leaves the box as it was. A text is judged as its characters would be typed one by one: each by
+// the box's key rules (onKeyPress), then by the limit, so that what refuses the first character a
+// typist would be stopped at says why, and refuses the whole text (a key rule with its own message,
+// typedByKeyRules); then by the rule a window adds (onPaste). What is pasted, dropped or
+// committed by an input method goes in as enteredText makes it, and is judged as such, an input
+// method's text as typed (by the key rules and the limit, as a key is). A drop refused
 // by any of these, or taken back by the box's own rule (guardInput: a character its code page cannot
 // hold), is answered as refused (Qt::IgnoreAction), so that the program the text was dragged from
 // keeps it, a move included. A dragged text is judged already as it enters and moves over the box,
@@ -57,7 +61,16 @@ void guardPastes(QWidget* input, std::function<void()> tooLong);
 std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced);
 
 // The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
-void setLengthLimit(QWidget* input, int limit);
+// tooLong, where given, is what the box says of a text or a key that would take it past the limit, in
+// place of the beep; a line box says it of a key typed past its limit too, which it otherwise drops
+// silently.
+void setLengthLimit(QWidget* input, int limit, std::function<void()> tooLong = {});
+
+// Whether a key may type typed into the box, over its selection, as the box's limit judges it (the
+// key's rules have judged it already): where it may not, the box says why as for a key typed past
+// the limit (guardPastes). True for a box whose pastes are not guarded. For a key rule that types
+// another character than the key's own.
+bool keyMayType(QWidget* box, const QString& typed);
 
 // Whether an action is the paste of a line box's standard context menu: found by its text as the
 // box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.

@@ -189,9 +189,10 @@ TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
         EXPECT_EQ(year->text(), QString());
         EXPECT_EQ(t.messages.beeps(), beeps + 1);
     }
-    // The rule judges the characters that were pasted, as if typed (the text too long for the box is
-    // refused before), never the control character 22 that X gives Ctrl+V.
-    EXPECT_EQ(judged, (QList<int> { '1', '9', '8', '0', '1', '9', '8', '0' }));
+    // The rule judges the characters that were pasted, as if typed (of a text too long for the box, up
+    // to the first character past its limit), never the control character 22 that X gives Ctrl+V.
+    const QList<int> pasted { '1', '9', '8', '0', '1', '9', '8', '0', '5' };
+    EXPECT_EQ(judged, pasted + pasted);
     // Copying and cutting stay keys the rule judges.
     judged.clear();
     QTest::sendKeyEvent(QTest::Press, year, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
