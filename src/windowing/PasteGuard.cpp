@@ -121,18 +121,19 @@ public:
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->matches(QKeySequence::Paste)) {
-                // A character the box's key rules refuse is theirs to refuse, with their own words,
-                // wherever their filters stand among the box's. A line box without words of its own
-                // leaves a key past its limit to Qt, which drops it silently.
+                // Judged silently first, so that the box's key rules are asked again only of a key the
+                // box refuses: a character they refuse is theirs to refuse, with their own words,
+                // wherever their filters stand among the box's.
                 const QString typed = typedBy(*key);
-                if (watched != box() || typed.isEmpty() || (m_line && !ownWords)
-                    || (typed.at(0).isPrint() && !typedByKeyRules(box(), typed, RuleUse::Judging)) || mayType(typed)) {
+                if (watched != box() || typed.isEmpty() || mayType(typed, RuleUse::Judging)
+                    || (typed.at(0).isPrint() && !typedByKeyRules(box(), typed, RuleUse::Judging))) {
                     return false;
                 }
+                mayType(typed); // says why it is refused
                 event->accept();
                 return true;
             }
-            if (!pastedHere(QClipboard::Clipboard, true)) {
+            if (!pastedHere(QClipboard::Clipboard)) {
                 return false;
             }
             event->accept();
@@ -168,14 +169,7 @@ public:
             if (click->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
                 return false;
             }
-            return pastedHere(QClipboard::Selection, false, [this, click] {
-                // Where the box's own middle click puts it: a line box has its cursor there since the press.
-                if (m_line) {
-                    m_line->deselect();
-                } else {
-                    m_plain->setTextCursor(m_plain->cursorForPosition(click->position().toPoint()));
-                }
-            });
+            return pastedHere(QClipboard::Selection, click->position().toPoint());
         }
         case QEvent::Drop: {
             if (m_dropping) {
@@ -183,7 +177,8 @@ public:
             }
             auto* drop = static_cast<QDropEvent*>(event);
             const QString entered = enteredText(box(), drop->mimeData()->text());
-            if (!admits(entered, movedHere(*drop) ? selectedLength() : 0)) {
+            const bool moved = movedHere(*drop);
+            if (!admits(entered, moved ? selectedLength() : 0, [&] { return textAfterDrop(*drop, entered, moved); })) {
                 refuse(*drop);
                 return true;
             }
@@ -200,10 +195,12 @@ public:
     // Whether a text may go in in place of replaced of the box's characters, judged as its characters
     // would be typed one by one: each by the box's key rules (typedByKeyRules), then by the limit, so
     // that what stops the first character a typist would be stopped at says why; then the rule a
-    // window adds. Past the room the box has left the key rules judge only the first character, so
-    // that a long text costs no more than the room. Entering, a refusal beeps or says why; only
-    // Judging, it says nothing.
-    bool admits(const QString& entered, qsizetype replaced, RuleUse use = RuleUse::Entering) const
+    // window adds, and the box's own rule (guardInput) on the whole text the box would then hold
+    // (after). Past the room the box has left the key rules judge only the first character, so that a
+    // long text costs no more than the room. Entering, a refusal beeps or says why; only Judging, it
+    // says nothing.
+    bool admits(const QString& entered, qsizetype replaced, const std::function<QString()>& after,
+        RuleUse use = RuleUse::Entering) const
     {
         if (!typedByKeyRules(box(), entered.left(room(replaced) + 1), use)) {
             return false;
@@ -214,21 +211,34 @@ public:
             }
             return false;
         }
-        return !rule || rule(entered, use);
+        if (rule && !rule(entered, use)) {
+            return false;
+        }
+        return use == RuleUse::Entering ? guardTakes(m_input, after()) : guardAccepts(m_input, after());
     }
 
-    // Whether a key may type typed over the box's selection: within the limit. Past it the box says
-    // why, in its own words or with the beep; a line box without words of its own drops such a key
-    // silently, as Qt's does.
-    bool mayType(const QString& typed) const
+    // Whether a key may type typed over the box's selection: within the limit, and taken by the box's
+    // own rule (guardInput) on the text the box would then hold, which beeps where it is not. Past the
+    // limit the box says why, in its own words or with the beep; a line box without words of its own
+    // drops such a key silently, as Qt's does. Only Judging, nothing is said.
+    bool mayType(const QString& typed, RuleUse use = RuleUse::Entering) const
     {
-        if (typed.size() <= room(selectedLength())) {
-            return true;
+        const qsizetype replaced = selectedLength();
+        if (typed.size() > room(replaced)) {
+            if (use == RuleUse::Entering && (m_plain || ownWords)) {
+                sayTooLong();
+            }
+            return false;
         }
-        if (m_plain || ownWords) {
-            sayTooLong();
-        }
-        return false;
+        const QString after = textWith(typed, selectionStart(), replaced);
+        return use == RuleUse::Entering ? guardTakes(m_input, after) : guardAccepts(m_input, after);
+    }
+
+    // The box's whole text, as its rule reads it, once text went in at the place given in place of
+    // replaced of its characters.
+    QString textWith(const QString& text, qsizetype at, qsizetype replaced) const
+    {
+        return inputText(m_input).replace(at, replaced, text);
     }
 
     // Whether a text typed whole (an input method's) may go in over the selection, judged as its
@@ -259,8 +269,9 @@ private:
     {
         const bool moved = movedHere(drag);
         const QString entered = enteredText(box(), drag.mimeData()->text());
-        return admits(entered, moved ? selectedLength() : 0, RuleUse::Judging)
-            && guardAccepts(m_input, textAfterDrop(drag, entered, moved));
+        return admits(
+            entered, moved ? selectedLength() : 0, [&] { return textAfterDrop(drag, entered, moved); },
+            RuleUse::Judging);
     }
 
     // The box's text once the dragged text went in where the pointer is, as the box's own drop puts
@@ -322,6 +333,15 @@ private:
 
     qsizetype length() const { return m_line ? m_line->text().size() : m_plain->document()->characterCount() - 1; }
 
+    // Where the selection begins, or the cursor stands where nothing is selected.
+    qsizetype selectionStart() const
+    {
+        if (m_line) {
+            return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+        }
+        return m_plain->textCursor().selectionStart();
+    }
+
     qsizetype selectedLength() const
     {
         if (m_line) {
@@ -338,27 +358,34 @@ private:
     // How many characters may go in in place of replaced of the box's.
     qsizetype room(qsizetype replaced) const { return std::max<qsizetype>(limit() - (length() - replaced), 0); }
 
-    // Pastes the clipboard's text as the box takes it. True when the paste is done here: nothing went
-    // in, or the text was cleaned (enteredText) and put in at the cursor, after place() where one is
-    // given. False when the text goes in as it was copied, by the box's own paste. A clipboard that
-    // holds nothing (nothing was copied since the session began, or the program that copied has
-    // ended) or no text (an image) pastes nothing and says nothing: Qt's own paste would read its
-    // data without asking, and a line box would lose its selection to the empty text.
-    bool pastedHere(QClipboard::Mode mode, bool replacesSelection, const std::function<void()>& place = {})
+    // Pastes the clipboard's text as the box takes it: over the selection, or where the pointer
+    // is, as the middle button pastes. True when the paste is done here: nothing went in, or the text
+    // was cleaned (enteredText) and put in. False when the text goes in as it was copied, by the box's
+    // own paste. A clipboard that holds nothing (nothing was copied since the session began, or the
+    // program that copied has ended) or no text (an image) pastes nothing and says nothing: Qt's own
+    // paste would read its data without asking, and a line box would lose its selection to the empty
+    // text.
+    bool pastedHere(QClipboard::Mode mode, std::optional<QPoint> pointer = std::nullopt)
     {
         const std::optional<QString> pasted = textIn(QGuiApplication::clipboard()->mimeData(mode));
         if (!pasted) {
             return true;
         }
         const QString entered = enteredText(box(), *pasted);
-        if (!admits(entered, replacesSelection ? selectedLength() : 0)) {
+        // Where the box's own middle click puts it: a line box has its cursor there since the press.
+        const QTextCursor pointed = pointer && m_plain ? m_plain->cursorForPosition(*pointer) : QTextCursor();
+        const qsizetype at = !pointer ? selectionStart() : m_line ? m_line->cursorPosition() : pointed.position();
+        const qsizetype replaced = pointer ? 0 : selectedLength();
+        if (!admits(entered, replaced, [&] { return textWith(entered, at, replaced); })) {
             return true;
         }
         if (entered == *pasted) {
             return false;
         }
-        if (place) {
-            place();
+        if (pointer && m_line) {
+            m_line->deselect();
+        } else if (pointer) {
+            m_plain->setTextCursor(pointed);
         }
         insert(entered);
         return true;
@@ -416,7 +443,7 @@ private:
             menu->insertAction(standard, asking);
             menu->removeAction(standard);
             QObject::connect(asking, &QAction::triggered, this, [this] {
-                if (!pastedHere(QClipboard::Clipboard, true)) {
+                if (!pastedHere(QClipboard::Clipboard)) {
                     m_line ? m_line->paste() : m_plain->paste();
                 }
             });
@@ -459,7 +486,7 @@ PasteGuard* pasteGuardOf(const QWidget* input)
 
 } // namespace
 
-std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced)
+std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype at, qsizetype replaced)
 {
     // Where no key could change the box, silently, as a key there says nothing.
     if (onlyRead(box) || !box->isEnabled() || blockedByModalWindow(box)) {
@@ -467,7 +494,7 @@ std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given,
     }
     const QString entered = enteredText(box, given);
     const PasteGuard* guard = pasteGuardOf(box);
-    if (guard && !guard->admits(entered, replaced)) {
+    if (guard && !guard->admits(entered, replaced, [&] { return guard->textWith(entered, at, replaced); })) {
         return std::nullopt;
     }
     return entered;

@@ -32,14 +32,16 @@ constexpr int multiLineBoxLimit = 65535;
 // key leaves the box as it was. A text is judged as its characters would be typed one by one: each by
 // the box's key rules (onKeyPress), then by the limit, so that what refuses the first character a
 // typist would be stopped at says why, and refuses the whole text (a key rule with its own message,
-// typedByKeyRules); then by the rule a window adds (onPaste). What is pasted, dropped or
-// committed by an input method goes in as enteredText makes it, and is judged as such, an input
-// method's text as typed (by the key rules and the limit, as a key is). A drop refused
-// by any of these, or taken back by the box's own rule (guardInput: a character its code page cannot
-// hold), is answered as refused (Qt::IgnoreAction), so that the program the text was dragged from
-// keeps it, a move included. A dragged text is judged already as it enters and moves over the box,
-// as its drop would be (the text the box would then hold by its own rule, the dragged text put in
-// where the pointer is, over the selection only where the box's own text is moved), but silently
+// typedByKeyRules); then by the rule a window adds (onPaste); then by the box's own rule (guardInput:
+// a character its code page cannot hold, a field's width) on the whole text the box would then hold,
+// a key included, so that a text it refuses never goes in to be taken back. What is pasted, dropped
+// or committed by an input method goes in as enteredText makes it, and is judged as such, an input
+// method's text as typed (by the key rules and the limit, as a key is). A drop refused by any of
+// these, or taken back by the box's own rule all the same, is answered as refused (Qt::IgnoreAction),
+// so that the program the text was dragged from keeps it, a move included. A dragged text is judged
+// already as it enters and moves over the box, as its drop would be (the text the box would then hold
+// by its own rule, the dragged text put in where the pointer is, over the selection only where the
+// box's own text is moved), but silently
 // (RuleUse::Judging): a text the box would refuse is refused there (Qt::IgnoreAction), so that the
 // pointer shows the refusal and the program the text is dragged from is told so, whatever its
 // window system passes on of the drop itself; nothing is said or beeped, there or at the release.
@@ -50,15 +52,15 @@ constexpr int multiLineBoxLimit = 65535;
 // any other control is left alone.
 void guardPastes(QWidget* input, std::function<void()> tooLong);
 
-// What of a text a screen reader puts in a box, in place of replaced of its characters (an insertion,
-// a replacement, a deletion, the whole text set), may go in: enteredText, judged by the guarded box's
-// limit, key rules and paste rule as a paste is, a refusal beeping or saying why as for a paste. None
-// when it is refused whole; and none, silently, wherever no key could change the box: a text only
-// read (onlyRead, windowing/InputText.h), a disabled box, a box whose window waits on a message box
-// or a modal list (blockedByModalWindow), where a key is not even heard and so says nothing. A box
-// whose pastes are not guarded takes the cleaned text as it is. The box's guardInput rule judges the
-// text once it is in, as for any change. Every edit a screen reader makes comes through here.
-std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced);
+// What of a text a screen reader puts in a box at the place at, in place of replaced of its characters
+// (an insertion, a replacement, a deletion, the whole text set), may go in: enteredText, judged by the
+// guarded box's limit, key rules, paste rule and own rule (guardInput) as a paste is, a refusal
+// beeping or saying why as for a paste. None when it is refused whole; and none, silently, wherever
+// no key could change the box: a text only read (onlyRead, windowing/InputText.h), a disabled box, a
+// box whose window waits on a message box or a modal list (blockedByModalWindow), where a key is not
+// even heard and so says nothing. A box whose pastes are not guarded takes the cleaned text as it is.
+// Every edit a screen reader makes comes through here.
+std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype at, qsizetype replaced);
 
 // The limit guardPastes keeps a box to: a line box's maximum length, or a guarded multi-line box's own.
 // tooLong, where given, is what the box says of a text or a key that would take it past the limit, in

@@ -13,15 +13,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -446,6 +451,68 @@ TEST(PasteGuard, ADropIsToldTakenOnlyWhereTheBoxTookItAndUndoTakesBackTheDropAlo
                 undo(typing);
                 EXPECT_EQ(inputText(box->widget.get()), taken ? QStringLiteral("xy") : QString());
             }
+        }
+    }
+}
+
+namespace {
+
+// Counts the changes of a box's text that anything watching the box sees.
+std::unique_ptr<QSignalSpy> changesOf(QWidget* box)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        return std::make_unique<QSignalSpy>(plain, &QPlainTextEdit::textChanged);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(box)) {
+        return std::make_unique<QSignalSpy>(list, &QComboBox::editTextChanged);
+    }
+    return std::make_unique<QSignalSpy>(qobject_cast<QLineEdit*>(box), &QLineEdit::textChanged);
+}
+
+} // namespace
+
+// The rule a box keeps its whole text to (guardInput: the code page, as a window's) judges what would
+// come in before it goes in, by every road (a key, an input method, a paste, a drop, a screen reader):
+// a text it refuses never goes in, so that nothing watching the box sees it change (a window that
+// withdraws a result on show, a screen reader told of the text inserted), and the box beeps once,
+// where the road is told a refusal.
+TEST(PasteGuard, ATextTheBoxsOwnRuleRefusesNeverGoesInByAnyRoad)
+{
+    installAccessibleInterfaces();
+    const QString refused = QStringLiteral("A") + QChar(0x15D);
+    struct Road {
+        std::string name;
+        bool told;
+        std::function<void(QWidget* box)> put;
+    };
+    std::vector<Road> roads = {
+        { "typed", true,
+            [](QWidget* box) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x15D)));
+                QApplication::sendEvent(lineBoxOf(box) ? lineBoxOf(box) : box, &press);
+            } },
+        { "an input method's text", true,
+            [refused](QWidget* box) {
+                QInputMethodEvent committed;
+                committed.setCommitString(refused);
+                QApplication::sendEvent(box, &committed);
+            } },
+    };
+    for (const PasteWay way : everyPasteWay) {
+        if (canPaste(way)) {
+            roads.push_back(
+                { nameOf(way), refusalIsTold(way), [way, refused](QWidget* box) { userPaste(box, refused, way); } });
+        }
+    }
+    for (const char* kind : kinds) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(kind) + ", " + road.name);
+            const auto box = droppedOnBox(kind);
+            const std::unique_ptr<QSignalSpy> changes = changesOf(box->widget.get());
+            road.put(box->widget.get());
+            EXPECT_EQ(inputText(box->widget.get()), QStringLiteral("xy"));
+            EXPECT_EQ(changes->count(), 0);
+            EXPECT_EQ(box->beeps, road.told ? 1 : 0);
         }
     }
 }
