@@ -271,29 +271,23 @@ void frmBrimol::connectInputs()
     }
 
     const auto digitFilter = [this](const QString& message) {
-        return [this, message](int code, RuleUse use) {
+        return [this, message](int code) -> KeyAnswer {
             if (code == 8 || code == 13 || (code >= 48 && code <= 57)) {
                 return code;
             }
-            if (use == RuleUse::Entering) {
-                refuse(message);
-            }
-            return 0;
+            return { 0, [this, message] { refuse(message); } };
         };
     };
     onKeyPress(combo("txtGiorno"), digitFilter(twoDigitsOnly));
     onKeyPress(combo("txtMese"), digitFilter(twoDigitsOnly));
     onKeyPress(edit("txtAnno"), digitFilter(yearDigitsOnly));
-    onKeyPress(combo("txtProv"), [this](int code, RuleUse use) {
+    onKeyPress(combo("txtProv"), [this](int code) -> KeyAnswer {
         if (code >= 97 && code <= 122) {
             code -= 32;
         }
         // A character outside Windows-1252 (256 and up) is no letter of a province code either.
         if ((code >= 32 && code <= 64) || (code >= 91 && code <= 126) || code >= 160 || code == 145 || code == 146) {
-            if (use == RuleUse::Entering) {
-                refuse(provinceLettersOnly);
-            }
-            return 0;
+            return { 0, [this] { refuse(provinceLettersOnly); } };
         }
         return code;
     });

@@ -69,7 +69,7 @@ void endUndoStep(QLineEdit* line)
 }
 
 // What judges the pastes into one box, a line box or a multi-line box: its limit, its key rules and
-// the rule a window adds. A child of the box, watching its events (a multi-line box's viewport gets
+// its own rule (guardInput). A child of the box, watching its events (a multi-line box's viewport gets
 // the mouse and the drops; an editable list hands the paste keys to its text with a direct call, so
 // its keys are watched too).
 class PasteGuard : public QObject {
@@ -90,7 +90,6 @@ public:
 
     void watchKeysOf(QComboBox* list) { list->installEventFilter(this); }
 
-    std::function<bool(const QString&, RuleUse)> rule;
     int multiLineLimit = multiLineBoxLimit;
     std::function<void()> ownWords; // what the box says of a text past its limit, in place of the beep
 
@@ -194,11 +193,10 @@ public:
 
     // Whether a text may go in in place of replaced of the box's characters, judged as its characters
     // would be typed one by one: each by the box's key rules (typedByKeyRules), then by the limit, so
-    // that what stops the first character a typist would be stopped at says why; then the rule a
-    // window adds, and the box's own rule (guardInput) on the whole text the box would then hold
-    // (after). Past the room the box has left the key rules judge only the first character, so that a
-    // long text costs no more than the room. Entering, a refusal beeps or says why; only Judging, it
-    // says nothing.
+    // that what stops the first character a typist would be stopped at says why; then the box's own
+    // rule (guardInput) on the whole text the box would then hold (after). Past the room the box has left the key rules
+    // judge only the first character, so that a long text costs no more than the room. Entering, a refusal beeps or
+    // says why; only Judging, it says nothing.
     bool admits(const QString& entered, qsizetype replaced, const std::function<QString()>& after,
         RuleUse use = RuleUse::Entering) const
     {
@@ -209,9 +207,6 @@ public:
             if (use == RuleUse::Entering) {
                 sayTooLong();
             }
-            return false;
-        }
-        if (rule && !rule(entered, use)) {
             return false;
         }
         return use == RuleUse::Entering ? guardTakes(m_input, after()) : guardAccepts(m_input, after());
@@ -530,11 +525,4 @@ bool keyMayType(QWidget* box, const QString& typed)
 {
     const PasteGuard* guard = pasteGuardOf(box);
     return !guard || guard->mayType(typed);
-}
-
-void onPaste(QWidget* input, std::function<bool(const QString& pasted, RuleUse use)> accepts)
-{
-    if (PasteGuard* guard = pasteGuardOf(input)) {
-        guard->rule = std::move(accepts);
-    }
 }

@@ -32,7 +32,7 @@ constexpr int multiLineBoxLimit = 65535;
 // key leaves the box as it was. A text is judged as its characters would be typed one by one: each by
 // the box's key rules (onKeyPress), then by the limit, so that what refuses the first character a
 // typist would be stopped at says why, and refuses the whole text (a key rule with its own message,
-// typedByKeyRules); then by the rule a window adds (onPaste); then by the box's own rule (guardInput:
+// typedByKeyRules); then by the box's own rule (guardInput:
 // a character its code page cannot hold, a field's width) on the whole text the box would then hold,
 // a key included, so that a text it refuses never goes in to be taken back. What is pasted, dropped
 // or committed by an input method goes in as enteredText makes it, and is judged as such, an input
@@ -54,7 +54,7 @@ void guardPastes(QWidget* input, std::function<void()> tooLong);
 
 // What of a text a screen reader puts in a box at the place at, in place of replaced of its characters
 // (an insertion, a replacement, a deletion, the whole text set), may go in: enteredText, judged by the
-// guarded box's limit, key rules, paste rule and own rule (guardInput) as a paste is, a refusal
+// guarded box's limit, key rules and own rule (guardInput) as a paste is, a refusal
 // beeping or saying why as for a paste. None when it is refused whole; and none, silently, wherever
 // no key could change the box: a text only read (onlyRead, windowing/InputText.h), a disabled box, a
 // box whose window waits on a message box or a modal list (blockedByModalWindow), where a key is not
@@ -77,8 +77,3 @@ bool keyMayType(QWidget* box, const QString& typed);
 // Whether an action is the paste of a line box's standard context menu: found by its text as the
 // box's own translation gives it (followed by its keys), or by the name newer Qt versions give it.
 bool isPasteAction(const QAction* action);
-
-// A rule a pasted text must also pass, beyond the box's key rules, which judge it already: it gets
-// the whole text and says why when it refuses a text Entering, nothing when it is only Judging (a
-// text dragged over the box). The box must be guarded already.
-void onPaste(QWidget* input, std::function<bool(const QString& pasted, RuleUse use)> accepts);
