@@ -284,16 +284,13 @@ void frmEuro::buildPanels()
         // first character a key could not type, with its message: pasted, "1.000" would be one lira,
         // not a thousand. A pasted line break or tab arrives as a blank (the other control characters
         // are left out before), which no key of an amount types.
-        onKeyPress(side->entry, [this, side, verdictOf](int code, RuleUse use) {
+        onKeyPress(side->entry, [this, side, verdictOf](int code) -> KeyAnswer {
             const KeyVerdict verdict = verdictOf(code);
             if (verdict.action == KeyVerdict::Action::Refuse) {
-                if (use == RuleUse::Entering) {
-                    inform(verdict.message, verdict.subject);
-                }
-                return 0;
+                return { 0, [this, verdict] { inform(verdict.message, verdict.subject); } };
             }
-            if (verdict.action == KeyVerdict::Action::Convert && use == RuleUse::Entering) {
-                convert(*side);
+            if (verdict.action == KeyVerdict::Action::Convert) {
+                return { code, [this, side] { convert(*side); } };
             }
             return code;
         });

@@ -14,6 +14,7 @@
 #include "windowing/IconAboveCaption.h"
 #include "windowing/KeyRules.h"
 #include "windowing/Keys.h"
+#include "windowing/PasteGuard.h"
 #include "windowing/PictureButton.h"
 #include "windowing/Windows.h"
 
@@ -196,7 +197,8 @@ void frmBrimol::buildWindow()
         label(name)->setWordWrap(false);
         fitWidth(label(name));
     }
-    edit("txtAnno")->setMaxLength(4);
+    // The year's four digits keep their limit silently, as any box without words of its own does.
+    setLengthLimit(edit("txtAnno"), 4);
 
     IconAboveCaption::apply(
         m_controls.get<QPushButton>(QStringLiteral("cmdCalcola")), QStringLiteral(":/taxcode/calcola.svg"));
@@ -247,6 +249,9 @@ void frmBrimol::connectInputs()
         connect(edit(name), &QLineEdit::textChanged, this, &frmBrimol::InvalidateResult);
     }
     connect(combo("txtSesso"), &QComboBox::currentIndexChanged, this, &frmBrimol::InvalidateResult);
+    // Two characters at most, judged before a text goes in by every road (a key, a paste, a drop, a
+    // screen reader): a text that would make more is refused whole, with the box's message, and the
+    // box keeps what it held.
     const std::pair<const char*, QString> twoCharacterBoxes[] = {
         { "txtProv",
             QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita.") },
@@ -256,8 +261,8 @@ void frmBrimol::connectInputs()
     for (const auto& [name, message] : twoCharacterBoxes) {
         QComboBox* box = combo(name);
         // An init-capture: clang 14 cannot capture a structured binding by name.
-        connect(
-            box, &QComboBox::editTextChanged, this, [this, box, message = message] { twoCharacterRule(box, message); });
+        setLengthLimit(box, 2, [this, message = message] { refuse(message); });
+        connect(box, &QComboBox::editTextChanged, this, &frmBrimol::InvalidateResult);
     }
 
     for (const char* name :
@@ -266,29 +271,23 @@ void frmBrimol::connectInputs()
     }
 
     const auto digitFilter = [this](const QString& message) {
-        return [this, message](int code, RuleUse use) {
+        return [this, message](int code) -> KeyAnswer {
             if (code == 8 || code == 13 || (code >= 48 && code <= 57)) {
                 return code;
             }
-            if (use == RuleUse::Entering) {
-                refuse(message);
-            }
-            return 0;
+            return { 0, [this, message] { refuse(message); } };
         };
     };
     onKeyPress(combo("txtGiorno"), digitFilter(twoDigitsOnly));
     onKeyPress(combo("txtMese"), digitFilter(twoDigitsOnly));
     onKeyPress(edit("txtAnno"), digitFilter(yearDigitsOnly));
-    onKeyPress(combo("txtProv"), [this](int code, RuleUse use) {
+    onKeyPress(combo("txtProv"), [this](int code) -> KeyAnswer {
         if (code >= 97 && code <= 122) {
             code -= 32;
         }
         // A character outside Windows-1252 (256 and up) is no letter of a province code either.
         if ((code >= 32 && code <= 64) || (code >= 91 && code <= 126) || code >= 160 || code == 145 || code == 146) {
-            if (use == RuleUse::Entering) {
-                refuse(provinceLettersOnly);
-            }
-            return 0;
+            return { 0, [this] { refuse(provinceLettersOnly); } };
         }
         return code;
     });
@@ -329,16 +328,6 @@ void frmBrimol::inform(const QString& text, const QString& subject)
 void frmBrimol::refuse(const QString& message)
 {
     inform(message, invalidData);
-}
-
-void frmBrimol::twoCharacterRule(QComboBox* box, const QString& message)
-{
-    const QString text = box->currentText();
-    if (text.size() > 2) {
-        refuse(message);
-        box->setEditText(text.left(2));
-    }
-    InvalidateResult();
 }
 
 void frmBrimol::setCode(const QString& code)

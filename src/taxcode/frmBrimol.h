@@ -38,7 +38,6 @@ private:
     void buildWindow();
     void fillLists();
     void connectInputs();
-    void twoCharacterRule(QComboBox* box, const QString& message);
     void refuse(const QString& message);
     void inform(const QString& text, const QString& subject);
     // The eight inputs as the controls hold them, for the computation and for the sheet alike.

@@ -585,7 +585,7 @@ public:
     {
         if (t != QAccessible::Value) {
             m_qts->setText(t, text);
-        } else if (const std::optional<QString> entered = enteredByScreenReader(box(), text, characterCount())) {
+        } else if (const std::optional<QString> entered = enteredByScreenReader(box(), text, 0, characterCount())) {
             m_qts->setText(t, *entered);
         }
     }
@@ -617,7 +617,7 @@ public:
     // then edits it through its value (setText), which refuses as well.
     void insertText(int offset, const QString& text) override
     {
-        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, 0)) {
+        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, inText(offset), 0)) {
             qtsEditing()->insertText(inText(offset), *entered);
         }
     }
@@ -625,14 +625,15 @@ public:
     {
         const int start = inText(std::min(startOffset, endOffset));
         const int end = inText(std::max(startOffset, endOffset));
-        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, end - start)) {
+        if (const std::optional<QString> entered = enteredByScreenReader(box(), text, start, end - start)) {
             qtsEditing()->replaceText(start, end, *entered);
         }
     }
     void deleteText(int startOffset, int endOffset) override
     {
-        const int removed = inText(std::max(startOffset, endOffset)) - inText(std::min(startOffset, endOffset));
-        if (enteredByScreenReader(box(), QString(), removed)) {
+        const int start = inText(std::min(startOffset, endOffset));
+        const int removed = inText(std::max(startOffset, endOffset)) - start;
+        if (enteredByScreenReader(box(), QString(), start, removed)) {
             qtsEditing()->deleteText(startOffset, endOffset);
         }
     }

@@ -127,6 +127,16 @@ bool guardAccepts(const QWidget* input, const QString& text)
     return !state || state->accepts(text);
 }
 
+bool guardTakes(const QWidget* input, const QString& text)
+{
+    const InputGuardState* state = stateOf(input);
+    if (!state || state->accepts(text)) {
+        return true;
+    }
+    state->refused();
+    return false;
+}
+
 bool refusedWhile(QWidget* input, const std::function<void()>& change)
 {
     const InputGuardState* state = stateOf(input);

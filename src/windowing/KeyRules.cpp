@@ -1,6 +1,7 @@
 #include "windowing/KeyRules.h"
 
 #include "platform/Windows1252.h"
+#include "windowing/PasteGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -102,18 +103,31 @@ public:
         if (key->matches(QKeySequence::Paste)) {
             return false;
         }
-        const int result = m_rule(code, RuleUse::Entering);
+        const int result = answer(code, RuleUse::Entering);
         if (result == code) {
             return false;
         }
+        // The character typed in place of the key's own is judged by the box's limit as the key's
+        // own would have been.
         if (typesAnother(result)) {
-            insertText(watched, characterOf(result));
+            const QString typed = characterOf(result);
+            if (keyMayType(static_cast<QWidget*>(watched), typed)) {
+                insertText(watched, typed);
+            }
         }
         return true;
     }
 
-    // What the rule answers for a key of that code, asked for the use given.
-    int judge(int code, RuleUse use) const { return m_rule(code, use); }
+    // What the rule answers for a key of that code: what the answer does besides is done only
+    // Entering.
+    int answer(int code, RuleUse use) const
+    {
+        const KeyAnswer answered = m_rule(code);
+        if (use == RuleUse::Entering && answered.does) {
+            answered.does();
+        }
+        return answered.code;
+    }
 
     // Whether an answer other than the key's own code types that character: it does where it is one.
     static bool typesAnother(int result) { return result >= 32; }
@@ -150,7 +164,7 @@ bool typedByKeyRules(QWidget* input, const QString& text, RuleUse use)
     for (const QChar c : text) {
         const int code = characterCode(c);
         for (const KeyRuleFilter* rule : rules) {
-            const int result = rule->judge(code, use);
+            const int result = rule->answer(code, use);
             if (result == code) {
                 continue;
             }

@@ -95,17 +95,19 @@ void forwardKeysToText(QComboBox* box)
 
 void enterMovesOn(QWidget* input)
 {
-    onKeyPress(input, [input](int code, RuleUse use) {
-        if (code == 13 && use == RuleUse::Entering) {
-            QTimer::singleShot(0, input, [input] {
-                if (QWidget* window = input->window()) {
-                    // The window moves the focus as Tab would.
-                    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                    QCoreApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &tab);
-                }
-            });
+    onKeyPress(input, [input](int code) -> KeyAnswer {
+        if (code != 13) {
+            return code;
         }
-        return code;
+        return { code, [input] {
+                    QTimer::singleShot(0, input, [input] {
+                        if (QWidget* window = input->window()) {
+                            // The window moves the focus as Tab would.
+                            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                            QCoreApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &tab);
+                        }
+                    });
+                } };
     });
 }
 
@@ -123,7 +125,7 @@ void escapeCloses(QWidget* window)
 
 void capitalsOnly(QWidget* input)
 {
-    onKeyPress(input, [](int code, RuleUse) {
+    onKeyPress(input, [](int code) -> KeyAnswer {
         if (code >= 'a' && code <= 'z') {
             return code - 32;
         }

@@ -69,7 +69,7 @@ void endUndoStep(QLineEdit* line)
 }
 
 // What judges the pastes into one box, a line box or a multi-line box: its limit, its key rules and
-// the rule a window adds. A child of the box, watching its events (a multi-line box's viewport gets
+// its own rule (guardInput). A child of the box, watching its events (a multi-line box's viewport gets
 // the mouse and the drops; an editable list hands the paste keys to its text with a direct call, so
 // its keys are watched too).
 class PasteGuard : public QObject {
@@ -90,8 +90,8 @@ public:
 
     void watchKeysOf(QComboBox* list) { list->installEventFilter(this); }
 
-    std::function<bool(const QString&, RuleUse)> rule;
     int multiLineLimit = multiLineBoxLimit;
+    std::function<void()> ownWords; // what the box says of a text past its limit, in place of the beep
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -120,9 +120,19 @@ public:
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->matches(QKeySequence::Paste)) {
-                return m_plain && !admitsTyped(typedBy(*key), event);
+                // Judged silently first, so that the box's key rules are asked again only of a key the
+                // box refuses: a character they refuse is theirs to refuse, with their own words,
+                // wherever their filters stand among the box's.
+                const QString typed = typedBy(*key);
+                if (watched != box() || typed.isEmpty() || mayType(typed, RuleUse::Judging)
+                    || (typed.at(0).isPrint() && !typedByKeyRules(box(), typed, RuleUse::Judging))) {
+                    return false;
+                }
+                mayType(typed); // says why it is refused
+                event->accept();
+                return true;
             }
-            if (!pastedHere(QClipboard::Clipboard, true)) {
+            if (!pastedHere(QClipboard::Clipboard)) {
                 return false;
             }
             event->accept();
@@ -138,7 +148,11 @@ public:
                 event->accept();
                 return true;
             }
-            return m_plain && !admitsTyped(entered.size(), event);
+            if (entered.isEmpty() || admitsTyped(entered)) {
+                return false;
+            }
+            event->accept();
+            return true;
         }
         case QEvent::ContextMenu: {
             if (watched != box() && !(m_plain && watched == m_plain->viewport())) {
@@ -154,14 +168,7 @@ public:
             if (click->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
                 return false;
             }
-            return pastedHere(QClipboard::Selection, false, [this, click] {
-                // Where the box's own middle click puts it: a line box has its cursor there since the press.
-                if (m_line) {
-                    m_line->deselect();
-                } else {
-                    m_plain->setTextCursor(m_plain->cursorForPosition(click->position().toPoint()));
-                }
-            });
+            return pastedHere(QClipboard::Selection, click->position().toPoint());
         }
         case QEvent::Drop: {
             if (m_dropping) {
@@ -169,7 +176,8 @@ public:
             }
             auto* drop = static_cast<QDropEvent*>(event);
             const QString entered = enteredText(box(), drop->mimeData()->text());
-            if (!admits(entered, movedHere(*drop) ? selectedLength() : 0)) {
+            const bool moved = movedHere(*drop);
+            if (!admits(entered, moved ? selectedLength() : 0, [&] { return textAfterDrop(*drop, entered, moved); })) {
                 refuse(*drop);
                 return true;
             }
@@ -183,18 +191,57 @@ public:
 
     bool isReadOnly() const { return onlyRead(box()); }
 
-    // Whether a text may go in in place of replaced of the box's characters: the limit, then the box's
-    // key rules as if its characters were typed (typedByKeyRules), then the rule a window adds. Entering,
-    // a refusal beeps or says why; only Judging, it says nothing.
-    bool admits(const QString& entered, qsizetype replaced, RuleUse use = RuleUse::Entering) const
+    // Whether a text may go in in place of replaced of the box's characters, judged as its characters
+    // would be typed one by one: each by the box's key rules (typedByKeyRules), then by the limit, so
+    // that what stops the first character a typist would be stopped at says why; then the box's own
+    // rule (guardInput) on the whole text the box would then hold (after). Past the room the box has left the key rules
+    // judge only the first character, so that a long text costs no more than the room. Entering, a refusal beeps or
+    // says why; only Judging, it says nothing.
+    bool admits(const QString& entered, qsizetype replaced, const std::function<QString()>& after,
+        RuleUse use = RuleUse::Entering) const
     {
-        if (!fits(entered.size(), replaced)) {
+        if (!typedByKeyRules(box(), entered.left(room(replaced) + 1), use)) {
+            return false;
+        }
+        if (entered.size() > room(replaced)) {
             if (use == RuleUse::Entering) {
-                m_tooLong();
+                sayTooLong();
             }
             return false;
         }
-        return typedByKeyRules(box(), entered, use) && (!rule || rule(entered, use));
+        return use == RuleUse::Entering ? guardTakes(m_input, after()) : guardAccepts(m_input, after());
+    }
+
+    // Whether a key may type typed over the box's selection: within the limit, and taken by the box's
+    // own rule (guardInput) on the text the box would then hold, which beeps where it is not. Past the
+    // limit the box says why, in its own words or with the beep; a line box without words of its own
+    // drops such a key silently, as Qt's does. Only Judging, nothing is said.
+    bool mayType(const QString& typed, RuleUse use = RuleUse::Entering) const
+    {
+        const qsizetype replaced = selectedLength();
+        if (typed.size() > room(replaced)) {
+            if (use == RuleUse::Entering && (m_plain || ownWords)) {
+                sayTooLong();
+            }
+            return false;
+        }
+        const QString after = textWith(typed, selectionStart(), replaced);
+        return use == RuleUse::Entering ? guardTakes(m_input, after) : guardAccepts(m_input, after);
+    }
+
+    // The box's whole text, as its rule reads it, once text went in at the place given in place of
+    // replaced of its characters.
+    QString textWith(const QString& text, qsizetype at, qsizetype replaced) const
+    {
+        return inputText(m_input).replace(at, replaced, text);
+    }
+
+    // Whether a text typed whole (an input method's) may go in over the selection, judged as its
+    // characters would be typed one by one: by the box's key rules, which say why they refuse one, and
+    // by the limit (mayType).
+    bool admitsTyped(const QString& typed) const
+    {
+        return typedByKeyRules(box(), typed.left(room(selectedLength()) + 1)) && mayType(typed);
     }
 
 private:
@@ -217,8 +264,9 @@ private:
     {
         const bool moved = movedHere(drag);
         const QString entered = enteredText(box(), drag.mimeData()->text());
-        return admits(entered, moved ? selectedLength() : 0, RuleUse::Judging)
-            && guardAccepts(m_input, textAfterDrop(drag, entered, moved));
+        return admits(
+            entered, moved ? selectedLength() : 0, [&] { return textAfterDrop(drag, entered, moved); },
+            RuleUse::Judging);
     }
 
     // The box's text once the dragged text went in where the pointer is, as the box's own drop puts
@@ -280,6 +328,15 @@ private:
 
     qsizetype length() const { return m_line ? m_line->text().size() : m_plain->document()->characterCount() - 1; }
 
+    // Where the selection begins, or the cursor stands where nothing is selected.
+    qsizetype selectionStart() const
+    {
+        if (m_line) {
+            return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+        }
+        return m_plain->textCursor().selectionStart();
+    }
+
     qsizetype selectedLength() const
     {
         if (m_line) {
@@ -291,29 +348,39 @@ private:
 
     int limit() const { return m_line ? m_line->maxLength() : multiLineLimit; }
 
-    bool fits(qsizetype added, qsizetype replaced) const { return length() - replaced + added <= limit(); }
+    void sayTooLong() const { ownWords ? ownWords() : m_tooLong(); }
 
-    // Pastes the clipboard's text as the box takes it. True when the paste is done here: nothing went
-    // in, or the text was cleaned (enteredText) and put in at the cursor, after place() where one is
-    // given. False when the text goes in as it was copied, by the box's own paste. A clipboard that
-    // holds nothing (nothing was copied since the session began, or the program that copied has
-    // ended) or no text (an image) pastes nothing and says nothing: Qt's own paste would read its
-    // data without asking, and a line box would lose its selection to the empty text.
-    bool pastedHere(QClipboard::Mode mode, bool replacesSelection, const std::function<void()>& place = {})
+    // How many characters may go in in place of replaced of the box's.
+    qsizetype room(qsizetype replaced) const { return std::max<qsizetype>(limit() - (length() - replaced), 0); }
+
+    // Pastes the clipboard's text as the box takes it: over the selection, or where the pointer
+    // is, as the middle button pastes. True when the paste is done here: nothing went in, or the text
+    // was cleaned (enteredText) and put in. False when the text goes in as it was copied, by the box's
+    // own paste. A clipboard that holds nothing (nothing was copied since the session began, or the
+    // program that copied has ended) or no text (an image) pastes nothing and says nothing: Qt's own
+    // paste would read its data without asking, and a line box would lose its selection to the empty
+    // text.
+    bool pastedHere(QClipboard::Mode mode, std::optional<QPoint> pointer = std::nullopt)
     {
         const std::optional<QString> pasted = textIn(QGuiApplication::clipboard()->mimeData(mode));
         if (!pasted) {
             return true;
         }
         const QString entered = enteredText(box(), *pasted);
-        if (!admits(entered, replacesSelection ? selectedLength() : 0)) {
+        // Where the box's own middle click puts it: a line box has its cursor there since the press.
+        const QTextCursor pointed = pointer && m_plain ? m_plain->cursorForPosition(*pointer) : QTextCursor();
+        const qsizetype at = !pointer ? selectionStart() : m_line ? m_line->cursorPosition() : pointed.position();
+        const qsizetype replaced = pointer ? 0 : selectedLength();
+        if (!admits(entered, replaced, [&] { return textWith(entered, at, replaced); })) {
             return true;
         }
         if (entered == *pasted) {
             return false;
         }
-        if (place) {
-            place();
+        if (pointer && m_line) {
+            m_line->deselect();
+        } else if (pointer) {
+            m_plain->setTextCursor(pointed);
         }
         insert(entered);
         return true;
@@ -337,30 +404,22 @@ private:
         endUndoStep(m_line);
     }
 
-    // How many characters a key types into a multi-line box over its selection: a line break, its
-    // text when that is printable, a tab where Tab does not move the focus; none for any other key.
-    qsizetype typedBy(const QKeyEvent& key) const
+    // What a key types into the box over its selection: its text when that is printable, and in a
+    // multi-line box a line break, or a tab where Tab does not move the focus; nothing for any other
+    // key.
+    QString typedBy(const QKeyEvent& key) const
     {
-        if (key.matches(QKeySequence::InsertParagraphSeparator) || key.matches(QKeySequence::InsertLineSeparator)) {
-            return 1;
+        if (m_plain
+            && (key.matches(QKeySequence::InsertParagraphSeparator)
+                || key.matches(QKeySequence::InsertLineSeparator))) {
+            return QStringLiteral("\n");
         }
         const QString text = key.text();
         if (text.isEmpty()) {
-            return 0;
+            return {};
         }
-        const bool types = text.at(0) == u'\t' ? !m_plain->tabChangesFocus() : text.at(0).isPrint();
-        return types ? text.size() : 0;
-    }
-
-    // Qt sets no limit to a multi-line box: what is typed past its limit is refused, as a paste is.
-    bool admitsTyped(qsizetype typed, QEvent* event) const
-    {
-        if (typed == 0 || fits(typed, selectedLength())) {
-            return true;
-        }
-        m_tooLong();
-        event->accept();
-        return false;
+        const bool types = text.at(0) == u'\t' ? m_plain && !m_plain->tabChangesFocus() : text.at(0).isPrint();
+        return types ? text : QString();
     }
 
     // The box's own menu, whose paste asks first: the menu's paste is put in place of the box's own,
@@ -379,7 +438,7 @@ private:
             menu->insertAction(standard, asking);
             menu->removeAction(standard);
             QObject::connect(asking, &QAction::triggered, this, [this] {
-                if (!pastedHere(QClipboard::Clipboard, true)) {
+                if (!pastedHere(QClipboard::Clipboard)) {
                     m_line ? m_line->paste() : m_plain->paste();
                 }
             });
@@ -422,7 +481,7 @@ PasteGuard* pasteGuardOf(const QWidget* input)
 
 } // namespace
 
-std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype replaced)
+std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given, qsizetype at, qsizetype replaced)
 {
     // Where no key could change the box, silently, as a key there says nothing.
     if (onlyRead(box) || !box->isEnabled() || blockedByModalWindow(box)) {
@@ -430,7 +489,7 @@ std::optional<QString> enteredByScreenReader(QWidget* box, const QString& given,
     }
     const QString entered = enteredText(box, given);
     const PasteGuard* guard = pasteGuardOf(box);
-    if (guard && !guard->admits(entered, replaced)) {
+    if (guard && !guard->admits(entered, replaced, [&] { return guard->textWith(entered, at, replaced); })) {
         return std::nullopt;
     }
     return entered;
@@ -449,18 +508,21 @@ void guardPastes(QWidget* input, std::function<void()> tooLong)
     }
 }
 
-void setLengthLimit(QWidget* input, int limit)
+void setLengthLimit(QWidget* input, int limit, std::function<void()> tooLong)
 {
+    PasteGuard* guard = pasteGuardOf(input);
     if (QLineEdit* line = lineOf(input)) {
         line->setMaxLength(limit);
-    } else if (PasteGuard* guard = pasteGuardOf(input)) {
+    } else if (guard) {
         guard->multiLineLimit = limit;
+    }
+    if (guard) {
+        guard->ownWords = std::move(tooLong);
     }
 }
 
-void onPaste(QWidget* input, std::function<bool(const QString& pasted, RuleUse use)> accepts)
+bool keyMayType(QWidget* box, const QString& typed)
 {
-    if (PasteGuard* guard = pasteGuardOf(input)) {
-        guard->rule = std::move(accepts);
-    }
+    const PasteGuard* guard = pasteGuardOf(box);
+    return !guard || guard->mayType(typed);
 }

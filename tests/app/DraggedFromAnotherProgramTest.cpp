@@ -245,13 +245,17 @@ struct Case {
     const char* box;
     QString text;
     bool taken;
+    QString held = {}; // what the box holds before the drag
+    int place = -1; // where in the text it is dropped (0 before the first character); -1: the box's middle
 };
 
 } // namespace
 
 // A text the box refuses (a character outside Windows-1252, a text longer than the box takes, a key
-// its rule refuses) is refused as the drag moves over the box, silently, and stays in the program it
-// was moved from; a text the box takes is moved: the other program loses it and the box holds it.
+// its rule refuses, a text that would make the tax code's two-character boxes longer, wherever in what
+// they hold it is dropped) is refused as the drag moves over the box, silently, and stays in the
+// program it was moved from, the box keeping what it held; a text the box takes is moved: the other
+// program loses it and the box holds it.
 TEST(DraggedFromAnotherProgram, ARefusedTextStaysWhereItWasMovedFromAndATakenOneIsMoved)
 {
     ASSERT_TRUE(QGuiApplication::platformName() == QLatin1String("xcb")
@@ -270,6 +274,12 @@ TEST(DraggedFromAnotherProgram, ARefusedTextStaysWhereItWasMovedFromAndATakenOne
         { "a declaration's body, longer than the body takes", "frmGenerica", "txtCodFisc",
             QStringLiteral("di aver versato i contributi dovuti ").repeated(2000).left(65536), false },
         { "a declaration's body, taken", "frmGenerica", "txtCodFisc", QStringLiteral("Dichiaro"), true },
+        { "a province of two letters, a third at the end", "frmBrimol", "txtProv", QStringLiteral("M"), false,
+            QStringLiteral("RA"), 2 },
+        { "a day of two digits, a third between them", "frmBrimol", "txtGiorno", QStringLiteral("3"), false,
+            QStringLiteral("12"), 1 },
+        { "a month of one digit, two more before it", "frmBrimol", "txtMese", QStringLiteral("12"), false,
+            QStringLiteral("0"), 0 },
     };
 
     TestServices t;
@@ -283,8 +293,11 @@ TEST(DraggedFromAnotherProgram, ARefusedTextStaysWhereItWasMovedFromAndATakenOne
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         QWidget* box = window->findChild<QWidget*>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);
-        clearInput(box);
+        setInputText(box, c.held);
         QWidget* surface = surfaceOf(box);
+        const std::optional<QPoint> dropped
+            = c.place < 0 ? surface->rect().center() : placeInLineBox(lineBoxOf(box), c.place);
+        ASSERT_TRUE(dropped) << "no place " << c.place << " in " << c.held.toStdString();
         const QSize screen = window->screen()->geometry().size();
 
         // The window's top left corner on the screen: on Wayland where weston shows its mark.
@@ -298,7 +311,7 @@ TEST(DraggedFromAnotherProgram, ARefusedTextStaysWhereItWasMovedFromAndATakenOne
                 << "weston shows no mark of the window";
             origin = *found;
         }
-        const QPoint target = origin + surface->mapTo(window, surface->rect().center());
+        const QPoint target = origin + surface->mapTo(window, *dropped);
         DragPlaces places(window->windowHandle());
 
         // The other program's window away from the box, in the half of the screen the box is not in:
@@ -344,8 +357,8 @@ TEST(DraggedFromAnotherProgram, ARefusedTextStaysWhereItWasMovedFromAndATakenOne
         ASSERT_EQ(dragging, QByteArray("dragging"));
         ASSERT_TRUE(onTheServer({ QStringLiteral("keydown"), QStringLiteral("shift") }));
         // Then over the box, one move at a time, each answered by the box, and its answer taken by the
-        // window system, before the next.
-        for (const QPoint& step : { target - QPoint(12, 0), target - QPoint(4, 0), target, target + QPoint(3, 0) }) {
+        // window system, before the next; the last where the text is to go.
+        for (const QPoint& step : { target - QPoint(12, 0), target - QPoint(4, 0), target + QPoint(3, 0), target }) {
             const int taken = onWayland() ? answers.taken() : 0;
             ASSERT_TRUE(onTheServer(movedTo(step)));
             ASSERT_TRUE(QTest::qWaitFor([&] { return places.last == step - origin; }, Answer))
@@ -377,7 +390,7 @@ TEST(DraggedFromAnotherProgram, ARefusedTextStaysWhereItWasMovedFromAndATakenOne
             EXPECT_EQ(action, int(Qt::IgnoreAction));
             EXPECT_EQ(kept, c.text);
             QApplication::processEvents();
-            EXPECT_EQ(inputText(box), QString());
+            EXPECT_EQ(inputText(box), c.held);
         }
         EXPECT_TRUE(t.messages.asked().isEmpty());
         EXPECT_EQ(t.messages.beeps(), 0);

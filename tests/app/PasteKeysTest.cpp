@@ -123,9 +123,10 @@ TEST(PasteKeys, EveryRoadPastesAsShiftInsertAndTheMenuDoInEveryBoxWithAKeyRule)
         // Longer than the year's four digits: refused whole.
         { "frmBrimol", "txtAnno", QStringLiteral("19805"), { QString(), {}, 1 } },
         { "frmBrimol", "txtGiorno", QStringLiteral("07"), { QStringLiteral("07"), {}, 0 } },
-        { "frmBrimol", "txtGiorno", QStringLiteral("123"), { QStringLiteral("12"), { twoDigitsOfTheDay }, 0 } },
+        // Longer than the two characters of the day or the province: refused whole, with the box's words.
+        { "frmBrimol", "txtGiorno", QStringLiteral("123"), { QString(), { twoDigitsOfTheDay }, 0 } },
         { "frmBrimol", "txtMese", QStringLiteral("11"), { QStringLiteral("11"), {}, 0 } },
-        { "frmBrimol", "txtProv", QStringLiteral("ROMA"), { QStringLiteral("RO"), { provinceLetters }, 0 } },
+        { "frmBrimol", "txtProv", QStringLiteral("ROMA"), { QString(), { provinceLetters }, 0 } },
         // A character the box's key refuses: the whole paste is refused, with the key's message.
         { "frmBrimol", "txtProv", QStringLiteral("R1"), { QString(), { provinceKeys }, 0 } },
         { "frmBrimol", "txtProv", QStringLiteral("R M"), { QString(), { provinceKeys }, 0 } },

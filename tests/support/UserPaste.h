@@ -165,16 +165,38 @@ struct DropAnswer {
     Qt::DropAction action = Qt::IgnoreAction;
 };
 
+// The point of a line box (or an editable list's text), in its own coordinates, where a click or a
+// drop puts the cursor at the given place of its text (0 before the first character): the middle of
+// the stretch of its width that gives that place. None where no point gives it.
+inline std::optional<QPoint> placeInLineBox(QLineEdit* line, int place)
+{
+    const int y = line->height() / 2;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < line->width(); ++x) {
+        if (line->cursorPositionAt(QPoint(x, y)) == place) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    if (first < 0) {
+        return std::nullopt;
+    }
+    return QPoint((first + last) / 2, y);
+}
+
 // Drags the data from another program onto the box and drops them there, as the window system hands
-// such a drag to the box's window: it enters the window and moves to the middle of the box, and
-// where the box takes the move, drops there, else leaves. The drag offers the one action given. The
-// answer is the one the window system passes on to the source.
-inline DropAnswer dropOn(QWidget* input, const PastedData& dragged, Qt::DropAction action = Qt::CopyAction)
+// such a drag to the box's window: it enters the window and moves to the point of the box given (in
+// the coordinates of surfaceOf(input)), or to its middle, and where the box takes the move, drops
+// there, else leaves. The drag offers the one action given. The answer is the one the window system
+// passes on to the source.
+inline DropAnswer dropOn(QWidget* input, const PastedData& dragged, Qt::DropAction action = Qt::CopyAction,
+    std::optional<QPoint> point = std::nullopt)
 {
     QWidget* surface = surfaceOf(input);
     QWindow* window = surface->window()->windowHandle();
     std::unique_ptr<QMimeData> data(dragged());
-    const QPoint at = surface->mapTo(surface->window(), surface->rect().center());
+    const QPoint at = surface->mapTo(surface->window(), point.value_or(surface->rect().center()));
     QDragEnterEvent enter(at, action, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
     QDragMoveEvent move(at, action, data.get(), Qt::LeftButton, Qt::NoModifier);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,12 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -467,14 +474,109 @@ TEST_F(CalculatorTest, ProvinceTakesCapitalsAndCompletesToTheFirstCode)
     EXPECT_LT(province->currentText().size(), 2) << province->currentText().toStdString();
     EXPECT_TRUE(t.messages.asked().isEmpty());
 
-    // The paste shortcut passes the filter; a pasted text of four letters is cut to its first two.
+    // The paste shortcut passes the filter; a pasted text of four letters is refused whole, with the
+    // box's message, and the box stays empty.
     province->setEditText(QString());
     t.messages.clear();
     QGuiApplication::clipboard()->setText(u"ROMA"_s);
     QTest::keyClick(province, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(province->currentText(), u"RO"_s);
+    EXPECT_EQ(province->currentText(), QString());
     EXPECT_EQ(shownTexts(),
         QStringList({ u"Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."_s }));
+    // Two letters over the whole text go in.
+    t.messages.clear();
+    province->setEditText(u"PD"_s);
+    QGuiApplication::clipboard()->setText(u"MI"_s);
+    text->selectAll();
+    QTest::keyClick(province, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(province->currentText(), u"MI"_s);
+    EXPECT_TRUE(t.messages.asked().isEmpty()) << shownTexts().join(u'|').toStdString();
+}
+
+// "Provincia", "Giorno di nascita" and "Mese di nascita" hold two characters at most: a text that would
+// make more is refused whole before it goes in, at the start, in the middle or at the end, by every
+// road (typed, pasted, dropped, a screen reader's insertion at its caret). The box keeps what it held,
+// the code on show stays, and the box's message says why, or the key rule's own where it refuses the
+// character; a dragged text is refused as it moves over the box, silently.
+TEST_F(CalculatorTest, ATextThatWouldMakeATwoCharacterBoxLongerIsRefusedWholeWhereverItGoesIn)
+{
+    const QString province = u"Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."_s;
+    const QString day = u"Utilizzare non più di due cifre per indicare il giorno di nascita."_s;
+    const QString month = u"Utilizzare non più di due cifre per indicare il mese di nascita."_s;
+    struct Row {
+        const char* box;
+        QString held;
+        QString added;
+        QString message;
+    };
+    const Row rows[] = {
+        { "txtProv", u"PD"_s, u"M"_s, province },
+        { "txtProv", u"PD"_s, u"m"_s, province }, // a small letter, typed as a capital by the box's key rule
+        { "txtProv", u"PD"_s, u"MI"_s, province },
+        { "txtGiorno", u"12"_s, u"3"_s, day },
+        { "txtMese", u"01"_s, u"12"_s, month },
+        { "txtMese", u"1"_s, u"12"_s, month },
+        // A character the digit rule refuses says that rule's message, before the box's.
+        { "txtGiorno", u"12"_s, u"a"_s, u"Digitare solo caratteri numerici (massimo due cifre)."_s },
+    };
+    // The roads a text takes into the box at a place of its text (at the caret, or where it is dropped),
+    // and whether a refusal there is told.
+    struct Road {
+        std::string name;
+        bool told;
+        std::function<void(QComboBox* box, const QString& text, int place)> put;
+    };
+    std::vector<Road> roads = {
+        { "typed", true, [](QComboBox* box, const QString& text, int) { QTest::keyClicks(box, text); } },
+        { "an input method's text", true,
+            [](QComboBox* box, const QString& text, int) {
+                QInputMethodEvent committed;
+                committed.setCommitString(text);
+                QCoreApplication::sendEvent(box, &committed);
+            } },
+        { nameOf(PasteWay::Drop), false,
+            [](QComboBox* box, const QString& text, int place) {
+                const std::optional<QPoint> at = placeInLineBox(box->lineEdit(), place);
+                ASSERT_TRUE(at);
+                EXPECT_FALSE(dropOn(box, textData(text), Qt::MoveAction, at).taken);
+            } },
+    };
+    for (const PasteWay way :
+        { PasteWay::Keys, PasteWay::CtrlV, PasteWay::Menu, PasteWay::MiddleClick, PasteWay::ScreenReaderInsert }) {
+        if (canPaste(way)) {
+            roads.push_back(
+                { nameOf(way), true, [way](QComboBox* box, const QString& text, int) { userPaste(box, text, way); } });
+        }
+    }
+    fillRossiMario();
+    for (const Row& row : rows) {
+        for (int place = 0; place <= row.held.size(); ++place) {
+            for (const Road& road : roads) {
+                // Typed, a text goes in key by key: only a key into a full box is refused.
+                if (road.name == "typed" && (row.held.size() < 2 || row.added.size() > 1)) {
+                    continue;
+                }
+                SCOPED_TRACE(std::string(row.box) + " holding " + row.held.toStdString() + ", "
+                    + row.added.toStdString() + " at " + std::to_string(place) + ", " + road.name);
+                QComboBox* box = combo(QString::fromLatin1(row.box));
+                box->setEditText(row.held);
+                calcola();
+                const QString code = caption(u"lblCodice"_s);
+                ASSERT_NE(code, taxCodePlaceholder) << shownTexts().join(u'|').toStdString();
+                t.messages.clear();
+
+                box->setFocus();
+                box->lineEdit()->setCursorPosition(place);
+                road.put(box, row.added, place);
+                EXPECT_EQ(box->currentText(), row.held);
+                EXPECT_EQ(caption(u"lblCodice"_s), code);
+                EXPECT_EQ(shownTexts(), road.told ? QStringList { row.message } : QStringList());
+                EXPECT_EQ(t.messages.beeps(), 0);
+            }
+        }
+        // The person's own again, for the next row.
+        combo(QString::fromLatin1(row.box))->setEditText(std::string_view(row.box) == "txtProv" ? u"PD"_s : u"01"_s);
+    }
 }
 
 TEST_F(CalculatorTest, EnterMovesAlongTheTabOrder)

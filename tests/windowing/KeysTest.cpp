@@ -84,7 +84,7 @@ TEST(Keys, ARuleDropsOrReplacesCharactersAndLetsOtherKeysPass)
         = buildControls(window.panel(), { { QStringLiteral("txtUno"), ControlKind::TextBox, QRect(0, 0, 1500, 300) } });
     auto* edit = controls.get<QLineEdit>(QStringLiteral("txtUno"));
     QList<int> seen;
-    onKeyPress(edit, [&](int code, RuleUse) {
+    onKeyPress(edit, [&](int code) {
         seen << code;
         if (code == 'x') {
             return 0;
@@ -138,7 +138,7 @@ TEST(Keys, AnEditableListsTextRunsItsRulesOnceForEveryKey)
     enterMovesOn(combo);
     capitalsOnly(combo);
     QList<int> seen;
-    onKeyPress(combo, [&](int code, RuleUse) {
+    onKeyPress(combo, [&](int code) {
         seen << code;
         return code == '1' ? 0 : code;
     });
@@ -171,7 +171,7 @@ TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
     auto* year = controls.get<QLineEdit>(QStringLiteral("txtAnno"));
     year->setMaxLength(4);
     QList<int> judged;
-    onKeyPress(year, [&judged](int code, RuleUse) {
+    onKeyPress(year, [&judged](int code) {
         judged << code;
         return code >= '0' && code <= '9' ? code : 0;
     });
@@ -189,9 +189,10 @@ TEST(Keys, TheKeysThatPasteReachNoKeyRuleAndPasteAsShiftInsertDoes)
         EXPECT_EQ(year->text(), QString());
         EXPECT_EQ(t.messages.beeps(), beeps + 1);
     }
-    // The rule judges the characters that were pasted, as if typed (the text too long for the box is
-    // refused before), never the control character 22 that X gives Ctrl+V.
-    EXPECT_EQ(judged, (QList<int> { '1', '9', '8', '0', '1', '9', '8', '0' }));
+    // The rule judges the characters that were pasted, as if typed (of a text too long for the box, up
+    // to the first character past its limit), never the control character 22 that X gives Ctrl+V.
+    const QList<int> pasted { '1', '9', '8', '0', '1', '9', '8', '0', '5' };
+    EXPECT_EQ(judged, pasted + pasted);
     // Copying and cutting stay keys the rule judges.
     judged.clear();
     QTest::sendKeyEvent(QTest::Press, year, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
@@ -222,11 +223,11 @@ TEST(Keys, ATextThatComesInWholeIsJudgedByTheKeyRulesAsItsCharactersTyped)
         QLineEdit box;
         QList<int> firstSaw;
         QList<int> lastSaw;
-        onKeyPress(&box, [&firstSaw](int code, RuleUse) {
+        onKeyPress(&box, [&firstSaw](int code) {
             firstSaw << code;
             return code == '9' ? 0 : code;
         });
-        onKeyPress(&box, [&lastSaw](int code, RuleUse) {
+        onKeyPress(&box, [&lastSaw](int code) {
             lastSaw << code;
             if (code == '1') {
                 return 0;

@@ -13,15 +13,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -104,36 +109,35 @@ TEST(PasteGuard, APastedTextThatReplacesTheSelectionNeedsOnlyTheRoomItLeaves)
     }
 }
 
-TEST(PasteGuard, APasteRuleRefusesThePasteWholeAndNothingElse)
+// A pasted text holding a character a key rule refuses is refused whole, the rule saying why once, at
+// that character; a drag the rule refuses is refused as it moves, silently, and never dropped. What
+// the program writes is no paste, and a key typed is judged as the key.
+TEST(PasteGuard, AKeyRuleRefusesAPasteWholeAndSaysWhyOnce)
 {
     for (const bool list : { false, true }) {
         for (const PasteWay way : ways) {
             SCOPED_TRACE(std::string(list ? "editable list" : "line edit") + ", " + nameOf(way));
             const auto box = pasteGuardedBox(list, 0);
-            // What the rule was asked where it says why it refuses.
-            QStringList judged;
-            onPaste(box->widget.get(), [&judged](const QString& pasted, RuleUse use) {
-                if (use == RuleUse::Entering) {
-                    judged.append(pasted);
+            // What the rule said, each time it said why it refuses.
+            QList<int> said;
+            onKeyPress(box->widget.get(), [&said](int code) -> KeyAnswer {
+                if (code != '#') {
+                    return code;
                 }
-                return !pasted.contains(QChar(0x3A9));
+                return { 0, [&said, code] { said.append(code); } };
             });
-            userPaste(box->widget.get(), QStringLiteral("cd Ω ef"), way);
+            userPaste(box->widget.get(), QStringLiteral("cd # e#f"), way);
             EXPECT_EQ(box->line()->text(), QStringLiteral("ab"));
             userPaste(box->widget.get(), QStringLiteral("cd"), way);
             EXPECT_EQ(box->line()->text().size(), 4);
-            // A drag the rule refuses is refused as it moves, silently, and never dropped.
-            const QStringList asked = refusalIsTold(way)
-                ? QStringList({ QStringLiteral("cd Ω ef"), QStringLiteral("cd") })
-                : QStringList({ QStringLiteral("cd") });
-            EXPECT_EQ(judged, asked);
+            const QList<int> told = refusalIsTold(way) ? QList<int> { '#' } : QList<int> {};
+            EXPECT_EQ(said, told);
             EXPECT_EQ(box->beeps, 0); // the rule says why itself
 
-            // What the program writes, and what is typed, is no paste.
-            box->line()->setText(QStringLiteral("Ω"));
-            QTest::keyClicks(box->widget.get(), QStringLiteral("x"));
-            EXPECT_EQ(box->line()->text(), QStringLiteral("Ωx"));
-            EXPECT_EQ(judged, asked);
+            box->line()->setText(QStringLiteral("#"));
+            QTest::keyClicks(box->line(), QStringLiteral("x#"));
+            EXPECT_EQ(box->line()->text(), QStringLiteral("#x"));
+            EXPECT_EQ(said, told + QList<int> { '#' });
         }
     }
 }
@@ -385,22 +389,20 @@ TEST(PasteGuard, AScreenReaderPutsNothingInABoxThatCannotBeEdited)
 
 namespace {
 
-// A box of each kind guarded as a window guards its own: its code page judging every change, its
-// pastes and drops a limit of thirty characters and a key rule that drops "#", each refusal beeping
-// (the key rule's stands for its message); "xy" typed into it.
+// A box of each kind guarded as the archive guards its fields: its own rule, the code page and a
+// width of eight characters, judging its whole text, its pastes and drops a limit of thirty characters
+// and a key rule that drops "#", each refusal beeping (the key rule's stands for its message); "xy"
+// typed into it.
 std::unique_ptr<PasteGuardedBox> droppedOnBox(const char* kind)
 {
     auto box = emptyGuardedBox(kind);
     PasteGuardedBox* counted = box.get();
     guardInput(
-        box->widget.get(), [](const QString& text) { return windows1252::canHold(text); },
+        box->widget.get(), [](const QString& text) { return windows1252::canHold(text) && text.size() <= 8; },
         [counted] { ++counted->beeps; });
-    onKeyPress(box->widget.get(), [counted](int code, RuleUse use) {
+    onKeyPress(box->widget.get(), [counted](int code) -> KeyAnswer {
         if (code == '#') {
-            if (use == RuleUse::Entering) {
-                ++counted->beeps;
-            }
-            return 0;
+            return { 0, [counted] { ++counted->beeps; } };
         }
         return code;
     });
@@ -408,6 +410,23 @@ std::unique_ptr<PasteGuardedBox> droppedOnBox(const char* kind)
     QTest::keyClicks(typing, QStringLiteral("xy"));
     return box;
 }
+
+// A text dragged onto a box of droppedOnBox, and what the box then holds after the "xy" typed; none
+// where the box refuses it.
+struct DroppedText {
+    const char* what;
+    QString dragged;
+    QString cleaned;
+};
+
+const DroppedText droppedTexts[] = {
+    { "a text the box takes", QStringLiteral("AB"), QStringLiteral("xyAB") },
+    { "a text the box takes once cleaned", QStringLiteral("A\tB\x01"), QStringLiteral("xyA B") },
+    { "a character outside Windows-1252", QStringLiteral("A") + QChar(0x15D) + u'B', QString() },
+    { "a text past the box's length", QString(29, u'z'), QString() },
+    { "a text past the width the box's own rule keeps to", QStringLiteral("ABCDEFG"), QString() },
+    { "a character the box's key rule refuses", QStringLiteral("A#B"), QString() },
+};
 
 } // namespace
 
@@ -417,21 +436,9 @@ std::unique_ptr<PasteGuardedBox> droppedOnBox(const char* kind)
 // then takes back the drop alone, the typing before it staying.
 TEST(PasteGuard, ADropIsToldTakenOnlyWhereTheBoxTookItAndUndoTakesBackTheDropAlone)
 {
-    struct Case {
-        const char* what;
-        QString dragged;
-        QString cleaned; // what the box then holds after the "xy" typed; none where it is refused
-    };
-    const Case cases[] = {
-        { "a text the box takes", QStringLiteral("AB"), QStringLiteral("xyAB") },
-        { "a text the box takes once cleaned", QStringLiteral("A\tB\x01"), QStringLiteral("xyA B") },
-        { "a character outside Windows-1252", QStringLiteral("A") + QChar(0x15D) + u'B', QString() },
-        { "a text past the box's length", QString(29, u'z'), QString() },
-        { "a character the box's key rule refuses", QStringLiteral("A#B"), QString() },
-    };
     for (const char* kind : kinds) {
         for (const Qt::DropAction action : { Qt::CopyAction, Qt::MoveAction }) {
-            for (const Case& c : cases) {
+            for (const DroppedText& c : droppedTexts) {
                 SCOPED_TRACE(
                     std::string(kind) + ", " + (action == Qt::CopyAction ? "copied" : "moved") + ", " + c.what);
                 const auto box = droppedOnBox(kind);
@@ -446,6 +453,68 @@ TEST(PasteGuard, ADropIsToldTakenOnlyWhereTheBoxTookItAndUndoTakesBackTheDropAlo
                 undo(typing);
                 EXPECT_EQ(inputText(box->widget.get()), taken ? QStringLiteral("xy") : QString());
             }
+        }
+    }
+}
+
+namespace {
+
+// Counts the changes of a box's text that anything watching the box sees.
+std::unique_ptr<QSignalSpy> changesOf(QWidget* box)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        return std::make_unique<QSignalSpy>(plain, &QPlainTextEdit::textChanged);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(box)) {
+        return std::make_unique<QSignalSpy>(list, &QComboBox::editTextChanged);
+    }
+    return std::make_unique<QSignalSpy>(qobject_cast<QLineEdit*>(box), &QLineEdit::textChanged);
+}
+
+} // namespace
+
+// The rule a box keeps its whole text to (guardInput: the code page, as a window's) judges what would
+// come in before it goes in, by every road (a key, an input method, a paste, a drop, a screen reader):
+// a text it refuses never goes in, so that nothing watching the box sees it change (a window that
+// withdraws a result on show, a screen reader told of the text inserted), and the box beeps once,
+// where the road is told a refusal.
+TEST(PasteGuard, ATextTheBoxsOwnRuleRefusesNeverGoesInByAnyRoad)
+{
+    installAccessibleInterfaces();
+    const QString refused = QStringLiteral("A") + QChar(0x15D);
+    struct Road {
+        std::string name;
+        bool told;
+        std::function<void(QWidget* box)> put;
+    };
+    std::vector<Road> roads = {
+        { "typed", true,
+            [](QWidget* box) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x15D)));
+                QApplication::sendEvent(lineBoxOf(box) ? lineBoxOf(box) : box, &press);
+            } },
+        { "an input method's text", true,
+            [refused](QWidget* box) {
+                QInputMethodEvent committed;
+                committed.setCommitString(refused);
+                QApplication::sendEvent(box, &committed);
+            } },
+    };
+    for (const PasteWay way : everyPasteWay) {
+        if (canPaste(way)) {
+            roads.push_back(
+                { nameOf(way), refusalIsTold(way), [way, refused](QWidget* box) { userPaste(box, refused, way); } });
+        }
+    }
+    for (const char* kind : kinds) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(kind) + ", " + road.name);
+            const auto box = droppedOnBox(kind);
+            const std::unique_ptr<QSignalSpy> changes = changesOf(box->widget.get());
+            road.put(box->widget.get());
+            EXPECT_EQ(inputText(box->widget.get()), QStringLiteral("xy"));
+            EXPECT_EQ(changes->count(), 0);
+            EXPECT_EQ(box->beeps, road.told ? 1 : 0);
         }
     }
 }
@@ -467,44 +536,13 @@ DropAnswer answerOf(const QDropEvent& event)
 // saying why; a text the box takes goes in at the drop.
 TEST(PasteGuard, ADraggedTextIsJudgedSilentlyAtEveryMoveAsItsDropWouldBe)
 {
-    struct Case {
-        const char* what;
-        QString dragged;
-        QString cleaned; // what the box holds after the drop, after the "xy" typed; none where refused
-    };
-    const Case cases[] = {
-        { "a text the box takes", QStringLiteral("AB"), QStringLiteral("xyAB") },
-        { "a text the box takes once cleaned", QStringLiteral("A\tB\x01"), QStringLiteral("xyA B") },
-        { "a character outside Windows-1252", QStringLiteral("A") + QChar(0x15D) + u'B', QString() },
-        { "a text past the box's length", QString(29, u'z'), QString() },
-        { "a text past the width the box's own rule keeps to", QStringLiteral("ABCDEFG"), QString() },
-        { "a character the box's key rule refuses", QStringLiteral("A#B"), QString() },
-    };
     for (const char* kind : kinds) {
         for (const Qt::DropAction action : { Qt::CopyAction, Qt::MoveAction }) {
-            for (const Case& c : cases) {
+            for (const DroppedText& c : droppedTexts) {
                 SCOPED_TRACE(
                     std::string(kind) + ", " + (action == Qt::CopyAction ? "copied" : "moved") + ", " + c.what);
-                // As the archive guards its fields: the code page and a width of eight characters
-                // judged on the whole text, a key rule besides, each refusal beeping.
-                const auto box = emptyGuardedBox(kind);
-                PasteGuardedBox* counted = box.get();
-                guardInput(
-                    box->widget.get(),
-                    [](const QString& text) { return windows1252::canHold(text) && text.size() <= 8; },
-                    [counted] { ++counted->beeps; });
-                onKeyPress(box->widget.get(), [counted](int code, RuleUse use) {
-                    if (code != '#') {
-                        return code;
-                    }
-                    if (use == RuleUse::Entering) {
-                        ++counted->beeps;
-                    }
-                    return 0;
-                });
+                const auto box = droppedOnBox(kind);
                 QWidget* surface = surfaceOf(box->widget.get());
-                QTest::keyClicks(lineBoxOf(box->widget.get()) ? lineBoxOf(box->widget.get()) : box->widget.get(),
-                    QStringLiteral("xy"));
                 const bool taken = !c.cleaned.isNull();
                 const DropAnswer told = taken ? DropAnswer { true, action } : DropAnswer {};
                 const std::unique_ptr<QMimeData> data(textData(c.dragged)());
@@ -546,24 +584,28 @@ TEST(PasteGuard, ADraggedTextIsJudgedSilentlyAtEveryMoveAsItsDropWouldBe)
 }
 
 // The key rules judge a text dragged over a box without a word, and a typed key or a pasted text as
-// they always did: the rule hears which, and says why and acts only for what comes in.
+// they always did: what a rule's answer does besides (its message, what the key does) is done for what
+// comes in and never for what is only judged, whatever the rule, which does not hear which it is.
 TEST(PasteGuard, KeyRulesSayWhyForATypedKeyOrAPasteAndNothingForADrag)
 {
     QLineEdit box;
-    QList<RuleUse> heard;
-    onKeyPress(&box, [&heard](int code, RuleUse use) {
-        heard.append(use);
-        return code == '#' ? 0 : code;
+    QList<int> asked;
+    QList<int> said;
+    onKeyPress(&box, [&asked, &said](int code) -> KeyAnswer {
+        asked.append(code);
+        return { code == '#' ? 0 : code, [&said, code] { said.append(code); } };
     });
     EXPECT_FALSE(typedByKeyRules(&box, QStringLiteral("a#b#"), RuleUse::Judging));
-    EXPECT_EQ(heard, QList<RuleUse>({ RuleUse::Judging, RuleUse::Judging }));
-    heard.clear();
+    EXPECT_EQ(asked, QList<int>({ 'a', '#' }));
+    EXPECT_EQ(said, QList<int>());
+    asked.clear();
     EXPECT_FALSE(typedByKeyRules(&box, QStringLiteral("a#b#")));
-    EXPECT_EQ(heard, QList<RuleUse>({ RuleUse::Entering, RuleUse::Entering }));
-    heard.clear();
+    EXPECT_EQ(asked, QList<int>({ 'a', '#' }));
+    EXPECT_EQ(said, QList<int>({ 'a', '#' }));
+    said.clear();
     box.show();
     box.setFocus();
     QTest::keyClicks(&box, QStringLiteral("a#"));
-    EXPECT_EQ(heard, QList<RuleUse>({ RuleUse::Entering, RuleUse::Entering }));
+    EXPECT_EQ(said, QList<int>({ 'a', '#' }));
     EXPECT_EQ(box.text(), QStringLiteral("a"));
 }
