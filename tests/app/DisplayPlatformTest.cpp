@@ -830,7 +830,7 @@ TEST(DisplayPlatformTest, AStartNeverHangsAndShowsTheProgramOrSaysWhyItCannot)
                     (said < 0 && c.foundFirstMaybe) || (said >= 0 && said < run.errors.size() - c.errors.size()))
                     << run.errors.toStdString();
             } else {
-                EXPECT_EQ(run.errors, c.errors);
+                EXPECT_EQ(run.errors.toStdString(), c.errors.toStdString());
             }
             EXPECT_EQ(run.output, QByteArray());
         }

@@ -21,10 +21,12 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -322,7 +324,9 @@ inline const QByteArray waylandDone = waylandMessage(2, 0, waylandNumber(7)) + w
 // connections in turn as it is told: an empty answer closes it at once; any other is sent `late` after a
 // request of 12 bytes (the round trip a client asks) has come, and the connection is then kept until
 // the client closes it, for at most half a minute. Once it has taken its last connection, it takes no
-// more; told nothing, it listens and takes none, as a stopped compositor does.
+// more; told nothing, it listens and takes none, as a stopped compositor does. It waits for its
+// connections for as long as it lives, or until its requests are read: on a busy machine a client of
+// a long table may come only after a minute.
 class ScriptedCompositor {
 public:
     explicit ScriptedCompositor(QByteArrayList answers, std::chrono::milliseconds late = {})
@@ -340,12 +344,11 @@ public:
     }
     ~ScriptedCompositor()
     {
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
+        served();
         if (m_listening >= 0) {
             ::close(m_listening);
         }
+        ::close(m_stop);
     }
     ScriptedCompositor(const ScriptedCompositor&) = delete;
     ScriptedCompositor& operator=(const ScriptedCompositor&) = delete;
@@ -357,9 +360,7 @@ public:
     // compositor has served all it was told to.
     QByteArrayList requests()
     {
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
+        served();
         return m_requests;
     }
     QList<bool> closedByClients()
@@ -382,10 +383,27 @@ private:
         return ::poll(&waiting, 1, 30000) > 0;
     }
 
+    // Ends the serving once the connections that came have been served: none comes any more.
+    void served()
+    {
+        const quint64 one = 1;
+        if (m_thread.joinable() && ::write(m_stop, &one, sizeof one) == sizeof one) {
+            m_thread.join();
+        }
+    }
+
+    // Whether a connection waits to be taken: waited for until one comes or the serving ends.
+    bool connectionWaits() const
+    {
+        pollfd waiting[] = { { m_listening, POLLIN, 0 }, { m_stop, POLLIN, 0 } };
+        while (::poll(waiting, 2, -1) < 0 && errno == EINTR) { }
+        return (waiting[0].revents & POLLIN) != 0;
+    }
+
     void serve(const QByteArrayList& answers)
     {
         for (qsizetype i = 0; i < answers.size(); ++i) {
-            if (!ready(m_listening)) {
+            if (!connectionWaits()) {
                 return;
             }
             const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
@@ -423,6 +441,7 @@ private:
     std::chrono::milliseconds m_late;
     QTemporaryDir m_folder;
     int m_listening = -1;
+    int m_stop = ::eventfd(0, EFD_CLOEXEC); // readable once the serving is to end
     QByteArrayList m_requests;
     QList<bool> m_closedByClients;
     std::thread m_thread;
