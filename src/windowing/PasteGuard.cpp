@@ -209,7 +209,7 @@ public:
             }
             return false;
         }
-        return use == RuleUse::Entering ? guardTakes(m_input, after()) : guardAccepts(m_input, after());
+        return ownRuleTakes(after(), use);
     }
 
     // Whether a key may type typed over the box's selection: within the limit, and taken by the box's
@@ -225,7 +225,13 @@ public:
             }
             return false;
         }
-        const QString after = textWith(typed, selectionStart(), replaced);
+        return ownRuleTakes(textWith(typed, selectionStart(), replaced), use);
+    }
+
+    // Whether the box's own rule (guardInput) takes the whole text the box would then hold: Entering, a
+    // refusal beeps; only Judging, it says nothing.
+    bool ownRuleTakes(const QString& after, RuleUse use) const
+    {
         return use == RuleUse::Entering ? guardTakes(m_input, after) : guardAccepts(m_input, after);
     }
 
